@@ -1,0 +1,68 @@
+#include "app/game_session.h"
+
+#include <cmath>
+
+#include "build_config.h"
+#include "engine/audio/register_audio_components.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/data/scene_loader.h"
+#include "engine/input/keyboard.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/sqlite_store.h"
+#include "engine/ui/register_ui_components.h"
+#include "game/register_game_components.h"
+
+namespace aegis::app {
+
+std::filesystem::path defaultContentRoot() { return build::contentDir; }
+
+GameSession::GameSession(const SessionConfig& config)
+    : engine_(std::make_unique<Engine>()), contentRoot_(config.contentRoot), frameSeconds_(config.frameSeconds) {
+    Random::global().seed(config.seed);
+    if (config.storeFile)
+        engine_->install<SettingsStore>(SqliteStore::open(*config.storeFile));
+    else
+        engine_->install<SettingsStore>(std::make_unique<MemoryStore>());
+
+    Keyboard& keys = engine_->install(std::make_unique<Keyboard>());
+    engine_->addStageHandler(FrameStage::Input, [&keys] { keys.beginFrame(); });
+
+    TypeRegistry& registry = installDataServices(*engine_, contentRoot_);
+    registerUiComponents(registry);
+    registerAudioComponents(registry, *engine_->service<AssetRegistry>());
+    game::registerGameComponents(registry);
+}
+
+GameSession::~GameSession() = default;
+
+SettingsStore& GameSession::store() { return *engine_->service<SettingsStore>(); }
+TypeRegistry& GameSession::types() { return *engine_->service<TypeRegistry>(); }
+Keyboard& GameSession::keyboard() { return *engine_->service<Keyboard>(); }
+
+bool GameSession::boot(std::string& error) {
+    if (!registerContentScenes(*engine_, contentRoot_, error)) return false;
+    const auto first = engine_->scenes().nameOfBuildIndex(0);
+    if (!first) {
+        error = "the content has no scene of build index 0";
+        return false;
+    }
+    if (!engine_->scenes().loadSceneNow(*first)) {
+        error = "the first scene '" + *first + "' did not load (see the log)";
+        return false;
+    }
+    return true;
+}
+
+void GameSession::runFrames(long frames) {
+    for (long i = 0; i < frames; ++i) engine_->frame(frameSeconds_);
+}
+
+void GameSession::runFor(double seconds) {
+    if (seconds <= 0.0) return;
+    // A whole number of fixed frames; the rounding keeps 2 s at 1/60 s exactly 120 frames.
+    const long frames = std::max(1L, std::lround(seconds / frameSeconds_));
+    runFrames(frames);
+}
+
+}  // namespace aegis::app

@@ -1,0 +1,56 @@
+#pragma once
+// One run of the game: the engine with every service wired, the content's scenes registered and
+// the first scene loaded. The executable and the scenario tests both start the game through this.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/engine.h"
+
+namespace aegis {
+class SettingsStore;
+class TypeRegistry;
+class Keyboard;
+}
+
+namespace aegis::app {
+
+struct SessionConfig {
+    std::filesystem::path contentRoot;
+    // The settings file; none keeps settings in memory (tests).
+    std::optional<std::filesystem::path> storeFile;
+    std::uint32_t seed = 1;
+    float frameSeconds = 1.0f / 60.0f;
+};
+
+class GameSession {
+public:
+    explicit GameSession(const SessionConfig& config);
+    ~GameSession();
+
+    // Registers the content's scenes and loads the scene of build index 0. False with `error` set
+    // when the content cannot be read or the first scene does not load.
+    bool boot(std::string& error);
+
+    Engine& engine() { return *engine_; }
+    SettingsStore& store();
+    TypeRegistry& types();
+    Keyboard& keyboard();
+    float frameSeconds() const { return frameSeconds_; }
+
+    // Runs frames of the fixed frame time.
+    void runFrames(long frames);
+    // Runs as many fixed frames as fit in `seconds` of real time (at least one when above 0).
+    void runFor(double seconds);
+
+private:
+    std::unique_ptr<Engine> engine_;
+    std::filesystem::path contentRoot_;
+    float frameSeconds_;
+};
+
+// The content folder: the option if given, else the one the game was built with.
+std::filesystem::path defaultContentRoot();
+
+}  // namespace aegis::app

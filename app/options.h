@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace aegis::app {
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> storePath;  // --store PATH
+    std::optional<std::string> scriptPath; // --script FILE
+    std::optional<std::string> contentDir; // --content DIR
+    std::uint32_t seed = 1;
+    float frameSeconds = 1.0f / 60.0f;     // --dt, the fixed frame time of headless runs
+    std::optional<float> runSeconds;       // --run-for: stop after this much real time
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: print it with the usage and exit 2
+};
+
+ParseResult parseOptions(const std::vector<std::string>& arguments);
+std::string usage();
+
+}  // namespace aegis::app

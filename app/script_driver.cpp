@@ -1,0 +1,361 @@
+#include "app/script_driver.h"
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "app/script_tokens.h"
+#include "engine/core/log.h"
+#include "engine/data/scene_loader.h"
+#include "engine/input/keyboard.h"
+#include "engine/store/settings_store.h"
+#include "engine/ui/text.h"
+
+namespace aegis::app {
+namespace {
+
+// A command's outcome: nothing, a failed expectation, or a line the driver cannot run.
+struct Outcome {
+    enum Kind { Ok, Failed, Malformed } kind = Ok;
+    std::string message;
+};
+Outcome ok() { return {}; }
+Outcome failed(std::string expected, std::string got) {
+    return {Outcome::Failed, "expected " + std::move(expected) + ", got " + std::move(got)};
+}
+Outcome malformed(std::string why) { return {Outcome::Malformed, std::move(why)}; }
+
+// A value written as in the scene files; a bare word that is not JSON reads as a string where
+// `bareIsString` allows it (settings keys and values).
+std::optional<Json> parseValue(const ScriptWord& word, bool bareIsString) {
+    if (word.quoted) return Json(word.text);
+    Json value = Json::parse(word.text, nullptr, false);
+    if (!value.is_discarded()) return value;
+    if (bareIsString) return Json(word.text);
+    return std::nullopt;
+}
+
+bool sameValue(const Json& a, const Json& b) {
+    if (a.is_number() && b.is_number()) {
+        const double x = a.get<double>(), y = b.get<double>();
+        return std::fabs(x - y) <= 1e-4 * std::max(1.0, std::fabs(y));
+    }
+    if (a.is_array() && b.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!sameValue(a[i], b[i])) return false;
+        return true;
+    }
+    return a == b;
+}
+
+std::string lowerCase(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Reads references in values written by a script against the live world.
+class LiveReadContext : public ReadContext {
+public:
+    LiveReadContext(Engine& engine, GameObject& current) : engine_(engine), current_(current) {}
+    GameObject* resolveObject(const std::string& path) override {
+        if (path == ".") return &current_;
+        if (path.rfind("./", 0) == 0) return current_.find(path.substr(2));
+        if (path.rfind("../", 0) == 0) return current_.parent() ? current_.parent()->find(path.substr(3)) : nullptr;
+        return engine_.world().findByPath(path);
+    }
+    GameObject* currentObject() override { return &current_; }
+    AssetRegistry* assets() override { return engine_.service<AssetRegistry>(); }
+    void defer(std::function<std::string()> fixup) override { deferred_.push_back(std::move(fixup)); }
+    std::string finish() {
+        for (auto& f : deferred_)
+            if (auto err = f(); !err.empty()) return err;
+        return {};
+    }
+
+private:
+    Engine& engine_;
+    GameObject& current_;
+    std::vector<std::function<std::string()>> deferred_;
+};
+
+class Driver {
+public:
+    explicit Driver(GameSession& session) : session_(session), engine_(session.engine()) {}
+
+    Outcome run(const ScriptLine& line) {
+        const std::string& name = line.words[0].text;
+        const auto it = commands().find(name);
+        if (it == commands().end()) return malformed("unknown command '" + name + "'");
+        return (this->*(it->second))(line);
+    }
+
+private:
+    using Handler = Outcome (Driver::*)(const ScriptLine&);
+    static const std::map<std::string, Handler>& commands() {
+        static const std::map<std::string, Handler> table = {
+            {"wait", &Driver::wait},           {"frames", &Driver::frames},
+            {"load", &Driver::load},           {"key", &Driver::key},
+            {"set-pref", &Driver::setPref},    {"del-pref", &Driver::delPref},
+            {"expect-pref", &Driver::expectPref}, {"expect-scene", &Driver::expectScene},
+            {"expect-active", &Driver::expectActive}, {"expect-text", &Driver::expectText},
+            {"expect-field", &Driver::expectField},   {"set-field", &Driver::setField},
+            {"call", &Driver::call},           {"expect-log", &Driver::expectLog},
+            {"press", &Driver::notYet},        {"hold", &Driver::notYet},
+            {"release", &Driver::notYet},      {"drag", &Driver::notYet},
+            {"screenshot", &Driver::notYet},
+        };
+        return table;
+    }
+
+    static Outcome arity(const ScriptLine& line, std::size_t min, std::size_t max, const char* form) {
+        const std::size_t n = line.words.size() - 1;
+        if (n < min || n > max) return malformed(std::string("usage: ") + form);
+        return ok();
+    }
+
+    Outcome notYet(const ScriptLine& line) {
+        return malformed("'" + line.words[0].text + "' is not available yet in this build of the game");
+    }
+
+    Outcome wait(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "wait SECONDS"); a.kind) return a;
+        double seconds = 0;
+        if (!number(line.words[1], seconds) || seconds < 0) return malformed("wait takes seconds, got '" + line.words[1].text + "'");
+        session_.runFor(seconds);
+        return ok();
+    }
+
+    Outcome frames(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "frames N"); a.kind) return a;
+        double n = 0;
+        if (!number(line.words[1], n) || n < 0 || n != std::floor(n)) return malformed("frames takes a whole number, got '" + line.words[1].text + "'");
+        session_.runFrames(static_cast<long>(n));
+        return ok();
+    }
+
+    Outcome load(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "load NAME"); a.kind) return a;
+        if (!engine_.scenes().loadSceneNow(line.words[1].text))
+            return failed("scene '" + line.words[1].text + "' to load", "an error (see the log)");
+        session_.runFrames(1);
+        return ok();
+    }
+
+    Outcome key(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "key NAME"); a.kind) return a;
+        if (!Keyboard::isKnownKey(line.words[1].text)) return malformed("unknown key '" + line.words[1].text + "'");
+        session_.keyboard().keyDown(line.words[1].text);
+        session_.runFrames(1);
+        session_.keyboard().keyUp(line.words[1].text);
+        session_.runFrames(1);
+        return ok();
+    }
+
+    Outcome setPref(const ScriptLine& line) {
+        if (auto a = arity(line, 3, 3, "set-pref int|float|string KEY VALUE"); a.kind) return a;
+        const std::string& type = line.words[1].text;
+        const std::string& keyName = line.words[2].text;
+        const ScriptWord& value = line.words[3];
+        SettingsStore& store = session_.store();
+        double n = 0;
+        if (type == "string") {
+            store.setString(keyName, value.text);
+        } else if (type == "int") {
+            if (!number(value, n) || n != std::floor(n) || n < INT32_MIN || n > INT32_MAX) return malformed("not a whole number: '" + value.text + "'");
+            store.setInt(keyName, static_cast<int>(n));
+        } else if (type == "float") {
+            if (!number(value, n)) return malformed("not a number: '" + value.text + "'");
+            store.setFloat(keyName, static_cast<float>(n));
+        } else {
+            return malformed("set-pref takes int, float or string, got '" + type + "'");
+        }
+        return ok();
+    }
+
+    Outcome delPref(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "del-pref KEY"); a.kind) return a;
+        session_.store().deleteKey(line.words[1].text);
+        return ok();
+    }
+
+    Outcome expectPref(const ScriptLine& line) {
+        if (auto a = arity(line, 2, 2, "expect-pref KEY VALUE"); a.kind) return a;
+        const std::string& keyName = line.words[1].text;
+        const ScriptWord& want = line.words[2];
+        const auto stored = session_.store().get(keyName);
+        const std::string subject = "\"" + keyName + "\" = ";
+        if (!want.quoted && want.text == "absent") {
+            if (!stored) return ok();
+            return failed(subject + "absent", describe(*stored));
+        }
+        if (!stored) return failed(subject + want.text, "absent");
+        if (stored->type == StoredType::String) {
+            if (stored->stringValue == want.text) return ok();
+            return failed(subject + "\"" + want.text + "\"", describe(*stored));
+        }
+        double n = 0;
+        if (!number(want, n)) return failed(subject + want.text, describe(*stored));
+        const bool same = stored->type == StoredType::Int
+                              ? static_cast<double>(stored->intValue) == n
+                              : std::fabs(stored->floatValue - n) <= 1e-5 * std::max(1.0, std::fabs(n));
+        if (same) return ok();
+        return failed(subject + want.text, describe(*stored));
+    }
+
+    Outcome expectScene(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "expect-scene NAME"); a.kind) return a;
+        const std::string& active = engine_.scenes().activeSceneName();
+        if (lowerCase(active) == lowerCase(line.words[1].text)) return ok();
+        return failed("scene " + line.words[1].text, active.empty() ? "no scene" : active);
+    }
+
+    Outcome expectActive(const ScriptLine& line) {
+        if (auto a = arity(line, 2, 2, "expect-active PATH true|false"); a.kind) return a;
+        const std::string& want = line.words[2].text;
+        if (want != "true" && want != "false") return malformed("expect-active takes true or false, got '" + want + "'");
+        GameObject* object = engine_.world().findByPath(line.words[1].text);
+        if (!object) return failed(line.words[1].text + " to exist", "no such object");
+        const bool active = object->activeInHierarchy();
+        if (active == (want == "true")) return ok();
+        return failed(line.words[1].text + " active " + want, active ? "true" : "false");
+    }
+
+    Outcome expectText(const ScriptLine& line) {
+        if (auto a = arity(line, 2, 2, "expect-text PATH \"TEXT\""); a.kind) return a;
+        GameObject* object = engine_.world().findByPath(line.words[1].text);
+        if (!object) return failed(line.words[1].text + " to exist", "no such object");
+        const Text* text = object->getComponent<Text>();
+        if (!text) return failed(line.words[1].text + " to carry a text label", "none");
+        if (text->text == line.words[2].text) return ok();
+        return failed("text \"" + line.words[2].text + "\"", "\"" + text->text + "\"");
+    }
+
+    // PATH COMPONENT.FIELD: the component and the field's registration, or the reason not.
+    struct FieldTarget {
+        Component* component = nullptr;
+        const FieldInfo* field = nullptr;
+        const OperationInfo* operation = nullptr;
+    };
+    Outcome target(const ScriptWord& path, const ScriptWord& member, bool wantOperation, FieldTarget& out) {
+        const auto dot = member.text.find('.');
+        if (dot == std::string::npos) return malformed("expected COMPONENT.NAME, got '" + member.text + "'");
+        const std::string type = member.text.substr(0, dot), name = member.text.substr(dot + 1);
+        const ComponentTypeInfo* info = session_.types().find(type);
+        if (!info) return malformed("no component type named '" + type + "'");
+        if (wantOperation) {
+            out.operation = info->operation(name);
+            if (!out.operation) return malformed(type + " has no operation named '" + name + "'");
+        } else {
+            out.field = info->field(name);
+            if (!out.field) return malformed(type + " has no field named '" + name + "'");
+        }
+        GameObject* object = engine_.world().findByPath(path.text);
+        if (!object) return failed(path.text + " to exist", "no such object");
+        out.component = session_.types().componentOn(*object, type);
+        if (!out.component) return failed(path.text + " to carry " + type, "none");
+        return ok();
+    }
+
+    Outcome expectField(const ScriptLine& line) {
+        if (line.words.size() < 4) return malformed("usage: expect-field PATH COMPONENT.FIELD VALUE");
+        FieldTarget t;
+        if (auto r = target(line.words[1], line.words[2], false, t); r.kind) return r;
+        auto want = parseValue(line.words[3], false);
+        if (!want || line.words.size() > 4) return malformed("the value must be written as in the scene files: " + line.restFrom(3));
+        PathWriter writer;
+        const Json got = t.field->write(*t.component, writer);
+        if (sameValue(got, *want)) return ok();
+        return failed(line.words[2].text + " = " + want->dump(), got.dump());
+    }
+
+    Outcome setField(const ScriptLine& line) {
+        if (line.words.size() != 4) return malformed("usage: set-field PATH COMPONENT.FIELD VALUE");
+        FieldTarget t;
+        if (auto r = target(line.words[1], line.words[2], false, t); r.kind) return r;
+        auto value = parseValue(line.words[3], false);
+        if (!value) return malformed("the value must be written as in the scene files: " + line.restFrom(3));
+        LiveReadContext context(engine_, t.component->gameObject());
+        std::string error = t.field->read(*t.component, *value, context);
+        if (error.empty()) error = context.finish();
+        if (!error.empty()) return malformed(line.words[2].text + ": " + error);
+        return ok();
+    }
+
+    Outcome call(const ScriptLine& line) {
+        if (line.words.size() < 3) return malformed("usage: call PATH COMPONENT.OPERATION [ARGS...]");
+        FieldTarget t;
+        if (auto r = target(line.words[1], line.words[2], true, t); r.kind) return r;
+        std::vector<Json> args;
+        for (std::size_t i = 3; i < line.words.size(); ++i) {
+            auto v = parseValue(line.words[i], false);
+            if (!v) return malformed("argument " + std::to_string(i - 2) + " must be a number, true/false or a quoted string");
+            args.push_back(*v);
+        }
+        if (auto error = t.operation->call(*t.component, args); !error.empty()) return malformed(error);
+        return ok();
+    }
+
+    Outcome expectLog(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "expect-log \"TEXT\""); a.kind) return a;
+        if (Log::contains(line.words[1].text)) return ok();
+        return failed("a log line containing \"" + line.words[1].text + "\"", "none");
+    }
+
+    static bool number(const ScriptWord& word, double& out) {
+        if (word.quoted) return false;
+        const Json j = Json::parse(word.text, nullptr, false);
+        if (j.is_discarded() || !j.is_number()) return false;
+        out = j.get<double>();
+        return true;
+    }
+
+    static std::string describe(const StoredValue& v) {
+        switch (v.type) {
+            case StoredType::Int: return std::to_string(v.intValue) + " (int)";
+            case StoredType::Float: {
+                std::ostringstream out;
+                out << v.floatValue << " (float)";
+                return out.str();
+            }
+            case StoredType::String: return "\"" + v.stringValue + "\" (string)";
+        }
+        return "?";
+    }
+
+    GameSession& session_;
+    Engine& engine_;
+};
+
+}  // namespace
+
+ScriptResult runScript(GameSession& session, std::istream& script, const std::string& label) {
+    ScriptResult result;
+    Driver driver(session);
+    std::string text;
+    int lineNumber = 0;
+    while (std::getline(script, text)) {
+        ++lineNumber;
+        std::string error;
+        const auto line = splitScriptLine(text, error);
+        const std::string where = label + ":" + std::to_string(lineNumber) + ": ";
+        if (!line) return {2, where + error, result.commandsRun};
+        if (line->words.empty()) continue;
+        const Outcome outcome = driver.run(*line);
+        ++result.commandsRun;
+        if (outcome.kind == Outcome::Failed) return {1, where + outcome.message, result.commandsRun};
+        if (outcome.kind == Outcome::Malformed) return {2, where + outcome.message, result.commandsRun};
+    }
+    result.message = label + ": " + std::to_string(result.commandsRun) + " commands, every expectation held";
+    return result;
+}
+
+ScriptResult runScriptFile(GameSession& session, const std::string& file) {
+    std::ifstream in(file);
+    if (!in) return {2, "cannot read the script '" + file + "'", 0};
+    return runScript(session, in, file);
+}
+
+}  // namespace aegis::app

@@ -1,0 +1,25 @@
+#include "engine/audio/register_audio_components.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/data/asset_registry.h"
+#include "engine/data/type_registry.h"
+
+namespace aegis {
+
+void registerAudioComponents(TypeRegistry& registry, AssetRegistry& assets) {
+    registry.add<AudioSource>("AudioSource")
+        .field("clip", &AudioSource::clip)
+        .field("volume", &AudioSource::volume)
+        .field("mute", &AudioSource::mute)
+        .field("pitch", &AudioSource::pitch)
+        .field("loop", &AudioSource::loop)
+        .field("playOnAwake", &AudioSource::playOnAwake)
+        .operation("play", &AudioSource::play)
+        .operation("stop", &AudioSource::stop);
+    assets.setLoader<AudioClip>([](const std::string& name, AssetRegistry& registry, std::string& error) {
+        return loadAudioClip(registry.contentRoot(), name, error);
+    });
+}
+
+}  // namespace aegis

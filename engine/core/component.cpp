@@ -1,0 +1,67 @@
+#include "engine/core/component.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace aegis {
+
+Component::~Component() = default;
+
+World& Component::world() const { return *owner_->world(); }
+Engine& Component::engine() const { return *owner_->world()->engine(); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (owner_ && owner_->world()) owner_->world()->componentEnabledChanged(*this);
+}
+
+void Component::startRoutine(Routine routine) {
+    if (!routine.valid()) return;
+    if (!owner_ || !owner_->world() || !owner_->activeInHierarchy() || !alive()) {
+        Log::line("Routine not started: object '", owner_ ? owner_->name() : std::string("?"), "' is inactive");
+        return;
+    }
+    routines_.push_back(std::make_unique<RoutineSlot>(RoutineSlot{std::move(routine), false}));
+    RoutineSlot* slot = routines_.back().get();
+    world().routineStarted(*this);
+    const bool wasResuming = resuming_;
+    resuming_ = true;
+    slot->routine.begin(world().clock().frameCount());
+    resuming_ = wasResuming;
+    if (!resuming_)
+        std::erase_if(routines_, [](const auto& s) { return s->cancelled || s->routine.done(); });
+}
+
+void Component::stopAllRoutines() {
+    if (resuming_) {
+        // A routine of ours is running right now: it ends at its next wait.
+        for (auto& slot : routines_) slot->cancelled = true;
+        return;
+    }
+    routines_.clear();
+}
+
+std::size_t Component::runningRoutineCount() const {
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) {
+        return !s->cancelled && !s->routine.done();
+    }));
+}
+
+void Component::scheduleCall(const InvokeKey& key, std::function<void()> call, float delay, float period) {
+    if (!owner_ || !owner_->world()) return;
+    world().scheduleCall(*this, key, std::move(call), delay, period);
+}
+
+void Component::cancelCalls(const InvokeKey* key) {
+    if (owner_ && owner_->world()) world().cancelCalls(*this, key);
+}
+
+bool Component::hasCall(const InvokeKey* key) const {
+    return owner_ && owner_->world() && world().hasCall(*this, key);
+}
+
+}  // namespace aegis

@@ -1,0 +1,115 @@
+#pragma once
+// Components: the behaviour attached to objects. The world calls the lifecycle hooks in this order:
+// awake (once, when the object first becomes active in the hierarchy), onEnable (each time the
+// component becomes enabled and active), start (once, before its first update), update, lateUpdate,
+// onDisable (each time it stops being enabled and active), onDestroy (once).
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/object_ref.h"
+#include "engine/core/routine.h"
+
+namespace aegis {
+
+class GameObject;
+class World;
+class Engine;
+
+// A timed call is keyed by the member function it calls, so cancelling one is type-checked.
+struct InvokeKey {
+    std::type_index type = typeid(void);
+    std::array<unsigned char, 16> bytes{};
+    friend bool operator==(const InvokeKey&, const InvokeKey&) = default;
+
+    template <class T>
+    static InvokeKey of(void (T::*method)()) {
+        static_assert(sizeof(method) <= 16, "member function pointers larger than expected");
+        InvokeKey key;
+        key.type = typeid(T);
+        std::memcpy(key.bytes.data(), &method, sizeof(method));
+        return key;
+    }
+};
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    World& world() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy: the only state in which it runs.
+    bool isActiveAndEnabled() const { return live_; }
+
+    // Routines. Hiding the object or destroying the component stops them; disabling it does not.
+    void startRoutine(Routine routine);
+    void stopAllRoutines();
+    std::size_t runningRoutineCount() const;
+
+    // Timed calls of a member function after `delay` seconds of game time, once or repeatedly.
+    template <class T>
+    void invoke(void (T::*method)(), float delay) {
+        scheduleCall(InvokeKey::of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1.0f);
+    }
+    template <class T>
+    void invokeRepeating(void (T::*method)(), float delay, float period) {
+        scheduleCall(InvokeKey::of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay,
+                     period > 0.0f ? period : 0.0f);
+    }
+    template <class T>
+    void cancelInvoke(void (T::*method)()) {
+        cancelCalls(&InvokeKey::of(method));
+    }
+    void cancelInvoke() { cancelCalls(nullptr); }
+    template <class T>
+    bool isInvoking(void (T::*method)()) const {
+        return hasCall(&InvokeKey::of(method));
+    }
+
+    // Lifecycle hooks.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // The name the component type is registered under ("GameController"); empty when unregistered.
+    virtual std::string typeName() const { return {}; }
+
+private:
+    friend class World;
+    friend class GameObject;
+    void scheduleCall(const InvokeKey& key, std::function<void()> call, float delay, float period);
+    void cancelCalls(const InvokeKey* key);
+    bool hasCall(const InvokeKey* key) const;
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;           // enabled and active: its hooks run
+    bool destroyQueued_ = false;
+    std::size_t liveIndex_ = 0;   // its slot in the world's list of running components
+
+    struct RoutineSlot {
+        Routine routine;
+        bool cancelled = false;
+    };
+    std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    bool resuming_ = false;  // its routines are being resumed: stopping them is deferred
+    bool routineListed_ = false;  // the world knows it has routines to resume
+};
+
+}  // namespace aegis

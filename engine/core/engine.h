@@ -1,0 +1,83 @@
+#pragma once
+// The running game: its clock, its world of objects, its scenes, the services other parts of the
+// engine install (settings store, audio, UI, physics...) and the frame loop that drives them all.
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
+
+namespace aegis {
+
+// Points of the frame where engine services do their work.
+enum class FrameStage { Input, FixedStep, AfterLateUpdate, Render, EndOfFrame };
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of the running game, for the game's static helpers (settings, scene loads).
+    // There is one at a time: the most recently created that still lives.
+    static Engine& current();
+    static bool hasCurrent();
+
+    Clock& clock() { return clock_; }
+    World& world() { return world_; }
+    SceneManager& scenes() { return scenes_; }
+
+    // One frame of the game, `realSeconds` after the previous one.
+    void frame(float realSeconds);
+
+    // Services: one instance per type, owned by the engine, released in reverse order of install.
+    template <class T>
+    T& install(std::unique_ptr<T> service) {
+        T& ref = *service;
+        remove<T>();
+        services_.push_back(Service{typeid(T), std::shared_ptr<void>(std::move(service))});
+        return ref;
+    }
+    template <class T>
+    T* service() const {
+        for (const auto& s : services_)
+            if (s.type == typeid(T)) return static_cast<T*>(s.instance.get());
+        return nullptr;
+    }
+    template <class T>
+    void remove() {
+        std::erase_if(services_, [](const Service& s) { return s.type == typeid(T); });
+    }
+
+    // Work done at a point of every frame; the returned id removes it.
+    int addStageHandler(FrameStage stage, std::function<void()> handler);
+    void removeStageHandler(int id);
+
+private:
+    void runStage(FrameStage stage);
+
+    struct Service {
+        std::type_index type;
+        std::shared_ptr<void> instance;
+    };
+    struct StageHandler {
+        int id;
+        FrameStage stage;
+        std::function<void()> handler;
+    };
+
+    Clock clock_;
+    World world_;
+    SceneManager scenes_;
+    std::vector<Service> services_;
+    std::vector<StageHandler> stageHandlers_;
+    int nextHandlerId_ = 1;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace aegis

@@ -1,0 +1,169 @@
+#pragma once
+// Scene objects: a name, a tag, a physics layer, an active flag, a transform in a hierarchy and
+// the components attached to it. Children and components are owned by their object; the world
+// owns the roots.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+
+namespace aegis {
+
+class World;
+
+class GameObject : public Object {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+
+    // Active flags. Showing or hiding an object runs the hooks of everything below it.
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+
+    // Kept when a scene replaces the current one (only roots can survive; others are moved to the root).
+    void markSurvivesLoads();
+    bool survivesLoads() const { return survivesLoads_; }
+
+    // Transform, local to the parent.
+    const glm::vec3& localPosition() const { return localPosition_; }
+    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    glm::vec3 localEulerAngles() const;
+    void setLocalEulerAngles(const glm::vec3& degrees);
+
+    // Transform in the world.
+    glm::mat4 localMatrix() const;
+    glm::mat4 localToWorld() const;
+    glm::mat4 worldToLocal() const;
+    glm::vec3 position() const;
+    void setPosition(const glm::vec3& p);
+    glm::quat rotation() const;
+    void setRotation(const glm::quat& q);
+    glm::vec3 eulerAngles() const;
+    void setEulerAngles(const glm::vec3& degrees);
+    glm::vec3 lossyScale() const;
+    glm::vec3 forward() const;
+    glm::vec3 right() const;
+    glm::vec3 up() const;
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 transformDirection(const glm::vec3& local) const;
+    void translate(const glm::vec3& worldOffset) { setPosition(position() + worldOffset); }
+    void lookAt(const glm::vec3& worldTarget);
+
+    // Hierarchy.
+    GameObject* parent() const { return parent_; }
+    GameObject& root();
+    std::size_t childCount() const { return children_.size(); }
+    GameObject* child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // Moves this object under `newParent` (or to the root of its world for null). With
+    // `worldPositionStays` the world transform is kept, else the local one.
+    void setParent(GameObject* newParent, bool worldPositionStays = true);
+    // Adds a detached object (not yet in any world) as the last child.
+    GameObject& addChild(std::unique_ptr<GameObject> child);
+    // A descendant by a relative path of names, "Panel/Button"; inactive ones included.
+    GameObject* find(std::string_view relativePath) const;
+    GameObject* findChild(std::string_view name) const;
+    // "/Root/Child/Grandchild"
+    std::string path() const;
+    bool isChildOf(const GameObject& ancestor) const;
+    std::size_t siblingIndex() const;
+
+    // Components.
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        attach(std::move(component));
+        return ref;
+    }
+    Component& addComponent(std::unique_ptr<Component> component) { return attach(std::move(component)); }
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> found;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) found.push_back(t);
+        return found;
+    }
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (const auto& child : children_)
+            if (auto* t = child->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        collectInChildren<T>(found, includeInactive);
+        return found;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    World* world() const { return world_; }
+    bool destroyQueued() const { return destroyQueued_; }
+
+private:
+    friend class World;
+    friend class Component;
+    Component& attach(std::unique_ptr<Component> component);
+    template <class T>
+    void collectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto* t : getComponents<T>()) found.push_back(t);
+        for (const auto& child : children_) child->collectInChildren<T>(found, includeInactive);
+    }
+    void setWorldRecursive(World* world);
+    void markDeadRecursive();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool survivesLoads_ = false;
+    bool destroyQueued_ = false;
+    bool everActive_ = false;  // has been active in the hierarchy once: its components are awake
+
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+
+    GameObject* parent_ = nullptr;
+    World* world_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace aegis

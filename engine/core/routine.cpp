@@ -1,0 +1,63 @@
+#include "engine/core/routine.h"
+
+#include "engine/core/log.h"
+
+namespace aegis {
+namespace {
+// Routines run only on the main thread, inside the world's frame; this points at its clock.
+const RoutineClock* currentClock = nullptr;
+RoutineClock fallbackClock;
+const RoutineClock& clock() { return currentClock ? *currentClock : fallbackClock; }
+}  // namespace
+
+void setRoutineClock(const RoutineClock* c) { currentClock = c; }
+
+void RoutinePromise::unhandled_exception() {
+    // The game's code does not throw; a routine that does is ended and reported, the game goes on.
+    Log::write("A routine ended with an exception");
+}
+
+bool RoutinePromise::ready(double gameTime, double realTime, std::int64_t frame) const {
+    if (frame <= suspendedOnFrame) return false;  // never resumed in the frame it waited in
+    switch (waitKind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame: return true;
+        case WaitKind::GameSeconds: return gameTime + 1e-9 >= resumeAt;
+        case WaitKind::RealSeconds: return realTime + 1e-9 >= resumeAt;
+        case WaitKind::Until: return !predicate || predicate();
+    }
+    return true;
+}
+
+void Routine::begin(std::int64_t frame) {
+    if (!handle_ || handle_.done()) return;
+    handle_.promise().suspendedOnFrame = frame - 1;
+    handle_.resume();
+}
+
+bool Routine::step(double gameTime, double realTime, std::int64_t frame) {
+    if (!handle_ || handle_.done()) return false;
+    Handle innermost = handle_;
+    while (innermost.promise().child) innermost = innermost.promise().child;
+    if (innermost.promise().ready(gameTime, realTime, frame)) innermost.resume();
+    return !handle_.done();
+}
+
+bool WaitAwaiter::await_ready() const noexcept { return false; }
+
+void WaitAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
+    RoutinePromise& p = h.promise();
+    const RoutineClock& c = clock();
+    p.waitKind = kind;
+    p.suspendedOnFrame = c.frame;
+    p.predicate = std::move(predicate);
+    if (kind == WaitKind::GameSeconds) p.resumeAt = c.gameTime + seconds;
+    if (kind == WaitKind::RealSeconds) p.resumeAt = c.realTime + seconds;
+}
+
+WaitAwaiter wait(double gameSeconds) { return {WaitKind::GameSeconds, gameSeconds, {}}; }
+WaitAwaiter waitRealtime(double realSeconds) { return {WaitKind::RealSeconds, realSeconds, {}}; }
+WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0.0, {}}; }
+WaitAwaiter until(std::function<bool()> predicate) { return {WaitKind::Until, 0.0, std::move(predicate)}; }
+
+}  // namespace aegis

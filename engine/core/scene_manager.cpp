@@ -1,0 +1,135 @@
+#include "engine/core/scene_manager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace aegis {
+namespace {
+std::string lowerCase(std::string_view s) {
+    std::string out(s);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+}  // namespace
+
+void SceneManager::registerScene(std::string name, int buildIndex, Builder builder) {
+    std::string key = lowerCase(name);
+    std::erase_if(scenes_, [&](const Entry& e) { return e.key == key; });
+    scenes_.push_back(Entry{std::move(name), std::move(key), buildIndex, std::move(builder)});
+}
+
+const SceneManager::Entry* SceneManager::findByName(std::string_view name) const {
+    const std::string key = lowerCase(name);
+    for (const auto& e : scenes_)
+        if (e.key == key) return &e;
+    return nullptr;
+}
+
+const SceneManager::Entry* SceneManager::findByIndex(int buildIndex) const {
+    for (const auto& e : scenes_)
+        if (e.buildIndex == buildIndex) return &e;
+    return nullptr;
+}
+
+std::optional<std::string> SceneManager::nameOfBuildIndex(int buildIndex) const {
+    if (const Entry* e = findByIndex(buildIndex)) return e->name;
+    return std::nullopt;
+}
+
+bool SceneManager::loadScene(std::string_view name) {
+    const Entry* e = findByName(name);
+    if (!e) {
+        Log::line("Scene '", name, "' couldn't be loaded because it is not in the build");
+        return false;
+    }
+    pending_ = e->key;
+    return true;
+}
+
+bool SceneManager::loadScene(int buildIndex) {
+    const Entry* e = findByIndex(buildIndex);
+    if (!e) {
+        Log::line("Scene with build index ", buildIndex, " couldn't be loaded because it is not in the build");
+        return false;
+    }
+    pending_ = e->key;
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::startAsync(const Entry* entry, std::string_view requested) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName_ = entry ? entry->name : std::string(requested);
+    if (!entry) {
+        Log::line("Scene '", requested, "' couldn't be loaded because it is not in the build");
+        op->done_ = true;
+        op->failed_ = true;
+        return op;
+    }
+    asyncOps_.push_back(op);
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(std::string_view name) {
+    return startAsync(findByName(name), name);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex) {
+    return startAsync(findByIndex(buildIndex), "#" + std::to_string(buildIndex));
+}
+
+bool SceneManager::loadSceneNow(std::string_view name) {
+    const Entry* e = findByName(name);
+    if (!e) {
+        Log::line("Scene '", name, "' couldn't be loaded because it is not in the build");
+        return false;
+    }
+    return swapIn(*e, e->builder());
+}
+
+bool SceneManager::swapIn(const Entry& entry, SceneBuild build) {
+    if (!build.error.empty()) {
+        Log::line("Scene '", entry.name, "' was not loaded: ", build.error);
+        return false;
+    }
+    world_.clearForSceneChange();
+    activeName_ = entry.name;
+    activeIndex_ = entry.buildIndex;
+    for (auto& root : build.roots) world_.adopt(std::move(root));
+    return true;
+}
+
+void SceneManager::processPendingLoads() {
+    // Asynchronous loads: the scene is built in one frame and swapped in the next, so the progress
+    // is seen moving. A replacing load asked for in the same frame wins over them.
+    for (std::size_t i = 0; i < asyncOps_.size(); ++i) {
+        auto op = asyncOps_[i];
+        const Entry* e = findByName(op->sceneName_);
+        if (!e) {
+            op->done_ = op->failed_ = true;
+            continue;
+        }
+        if (op->stage_ == 0) {
+            op->build_ = e->builder();
+            op->progress_ = 0.9f;
+            op->stage_ = 1;
+        } else if (!pending_) {
+            const bool ok = swapIn(*e, std::move(*op->build_));
+            op->build_.reset();
+            op->progress_ = 1.0f;
+            op->done_ = true;
+            op->failed_ = !ok;
+        }
+    }
+    std::erase_if(asyncOps_, [](const auto& op) { return op->done_; });
+
+    if (pending_) {
+        const std::string key = *pending_;
+        pending_.reset();
+        if (const Entry* e = findByName(key)) swapIn(*e, e->builder());
+    }
+}
+
+}  // namespace aegis

@@ -1,0 +1,87 @@
+#pragma once
+// Scenes registered by name (looked up without regard to letter case) and build index; replacing
+// loads happen at the end of the frame that asks for them, asynchronous loads over a few frames
+// with their progress readable meanwhile.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+namespace aegis {
+
+class World;
+
+struct SceneBuild {
+    std::vector<std::unique_ptr<GameObject>> roots;
+    std::string error;  // non-empty: the scene is not loaded at all
+};
+
+class AsyncOperation {
+public:
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    bool failed() const { return failed_; }
+    const std::string& sceneName() const { return sceneName_; }
+
+private:
+    friend class SceneManager;
+    std::string sceneName_;
+    float progress_ = 0.0f;
+    bool done_ = false;
+    bool failed_ = false;
+    int stage_ = 0;
+    std::optional<SceneBuild> build_;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<SceneBuild()>;
+
+    explicit SceneManager(World& world) : world_(world) {}
+
+    void registerScene(std::string name, int buildIndex, Builder builder);
+    bool hasScene(std::string_view name) const { return findByName(name) != nullptr; }
+    std::optional<std::string> nameOfBuildIndex(int buildIndex) const;
+    std::size_t sceneCount() const { return scenes_.size(); }
+
+    // Replacing loads, carried out at the end of the current frame. False (and a log line) for an
+    // unknown scene.
+    bool loadScene(std::string_view name);
+    bool loadScene(int buildIndex);
+    std::shared_ptr<AsyncOperation> loadSceneAsync(std::string_view name);
+    std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex);
+    // Builds and swaps in the scene at once, outside the frame (start-up, tools, tests).
+    bool loadSceneNow(std::string_view name);
+
+    const std::string& activeSceneName() const { return activeName_; }
+    int activeSceneBuildIndex() const { return activeIndex_; }
+    bool loadPending() const { return pending_.has_value() || !asyncOps_.empty(); }
+
+    // The frame's scene-change step.
+    void processPendingLoads();
+
+private:
+    struct Entry {
+        std::string name;
+        std::string key;  // lower case
+        int buildIndex;
+        Builder builder;
+    };
+    const Entry* findByName(std::string_view name) const;
+    const Entry* findByIndex(int buildIndex) const;
+    bool swapIn(const Entry& entry, SceneBuild build);
+    std::shared_ptr<AsyncOperation> startAsync(const Entry* entry, std::string_view requested);
+
+    World& world_;
+    std::vector<Entry> scenes_;
+    std::optional<std::string> pending_;  // lower-case key of a requested replacing load
+    std::vector<std::shared_ptr<AsyncOperation>> asyncOps_;
+    std::string activeName_;
+    int activeIndex_ = -1;
+};
+
+}  // namespace aegis

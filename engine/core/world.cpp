@@ -1,0 +1,426 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace aegis {
+
+World::World(Clock& clock) : clock_(clock) { updateRoutineClock(); }
+
+World::~World() {
+    clear();
+    setRoutineClock(nullptr);
+}
+
+bool World::updateRoutineClock() {
+    routineClock_ = {clock_.time(), clock_.unscaledTime(), clock_.frameCount()};
+    setRoutineClock(&routineClock_);
+    return true;
+}
+
+GameObject& World::createObject(std::string name, GameObject* parent) {
+    return adopt(std::make_unique<GameObject>(std::move(name)), parent, false);
+}
+
+GameObject& World::adopt(std::unique_ptr<GameObject> tree, GameObject* parent, bool worldPositionStays) {
+    GameObject& ref = *tree;
+    const glm::vec3 worldPos = ref.localPosition();
+    const glm::quat worldRot = ref.localRotation();
+    if (parent) {
+        parent->children_.push_back(std::move(tree));
+        ref.parent_ = parent;
+    } else {
+        ref.parent_ = nullptr;
+        roots_.push_back(std::move(tree));
+    }
+    ref.setWorldRecursive(this);
+    if (parent && worldPositionStays) {
+        ref.setPosition(worldPos);
+        ref.setRotation(worldRot);
+    }
+    if (ref.activeInHierarchy()) activateTree(ref);
+    return ref;
+}
+
+void World::attachRoot(std::unique_ptr<GameObject> object) {
+    object->parent_ = nullptr;
+    object->setWorldRecursive(this);
+    roots_.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> World::detach(GameObject& object) {
+    for (auto it = roots_.begin(); it != roots_.end(); ++it)
+        if (it->get() == &object) {
+            auto owned = std::move(*it);
+            roots_.erase(it);
+            return owned;
+        }
+    return nullptr;
+}
+
+GameObject* World::instantiate(const Prefab& prefab, GameObject* parent, bool worldPositionStays) {
+    auto tree = prefab.build();
+    if (!tree) return nullptr;
+    return &adopt(std::move(tree), parent, worldPositionStays);
+}
+
+GameObject* World::instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
+    if (!cloner_) {
+        Log::line("Cannot copy '", original.name(), "': no object copier is installed");
+        return nullptr;
+    }
+    auto copy = cloner_(original);
+    if (!copy) return nullptr;
+    copy->setName(original.name() + "(Clone)");
+    if (worldPositionStays || !parent) {
+        copy->setLocalPosition(original.position());
+        copy->setLocalRotation(original.rotation());
+        return &adopt(std::move(copy), parent, parent != nullptr);
+    }
+    return &adopt(std::move(copy), parent, false);
+}
+
+// --- activation -------------------------------------------------------------------------------
+
+void World::objectActivated(GameObject& object) { activateTree(object); }
+void World::objectDeactivated(GameObject& object) { deactivateTree(object); }
+
+void World::activateTree(GameObject& object) {
+    if (!object.alive()) return;
+    object.everActive_ = true;
+    // Index loops: a hook may add components or children while we walk.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!c.alive()) continue;
+        if (!c.awoken_) {
+            c.awoken_ = true;
+            c.awake();
+        }
+        if (!object.activeInHierarchy()) return;  // the hook hid its own object
+        if (c.enabled_ && !c.live_ && c.alive()) goLive(c);
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        GameObject& child = *object.children_[i];
+        if (child.activeSelf_ && object.activeInHierarchy()) activateTree(child);
+    }
+}
+
+void World::deactivateTree(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        c.stopAllRoutines();
+        if (c.live_) goDormant(c);
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) {
+        GameObject& child = *object.children_[i];
+        if (child.activeSelf_) deactivateTree(child);
+    }
+}
+
+void World::goLive(Component& c) {
+    c.live_ = true;
+    c.liveIndex_ = live_.size();
+    live_.push_back(&c);
+    if (!c.started_) pendingStart_.emplace_back(&c);
+    c.onEnable();
+}
+
+void World::goDormant(Component& c) {
+    c.live_ = false;
+    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
+        live_[c.liveIndex_] = nullptr;
+        liveHasHoles_ = true;
+    }
+    c.onDisable();
+}
+
+void World::componentAttached(Component& c) {
+    GameObject& owner = c.gameObject();
+    if (!owner.activeInHierarchy() || !owner.alive()) return;
+    c.awoken_ = true;
+    c.awake();
+    if (c.enabled_ && !c.live_ && c.alive() && owner.activeInHierarchy()) goLive(c);
+}
+
+void World::componentEnabledChanged(Component& c) {
+    if (!c.awoken_ || !c.alive() || !c.gameObject().activeInHierarchy()) return;
+    if (c.enabled_ && !c.live_) goLive(c);
+    if (!c.enabled_ && c.live_) goDormant(c);
+}
+
+// --- routines and timed calls ------------------------------------------------------------------
+
+void World::routineStarted(Component& owner) {
+    if (owner.routineListed_) return;
+    owner.routineListed_ = true;
+    routineOwners_.emplace_back(&owner);
+}
+
+void World::runRoutines() {
+    updateRoutineClock();
+    const double now = clock_.time();
+    const double real = clock_.unscaledTime();
+    const std::int64_t frame = clock_.frameCount();
+    for (std::size_t i = 0; i < routineOwners_.size(); ++i) {
+        Component* owner = routineOwners_[i].get();
+        if (!owner) continue;
+        owner->resuming_ = true;
+        for (std::size_t r = 0; r < owner->routines_.size(); ++r) {
+            auto* slot = owner->routines_[r].get();
+            if (!slot->cancelled) slot->routine.step(now, real, frame);
+        }
+        owner->resuming_ = false;
+        std::erase_if(owner->routines_, [](const auto& s) { return s->cancelled || s->routine.done(); });
+    }
+    std::erase_if(routineOwners_, [](const Ref<Component>& ref) {
+        Component* c = ref.get();
+        if (c && !c->routines_.empty()) return false;
+        if (c) c->routineListed_ = false;
+        return true;
+    });
+}
+
+void World::scheduleCall(Component& owner, const InvokeKey& key, std::function<void()> call, float delay,
+                         float period) {
+    timedCalls_.push_back(TimedCall{Ref<Component>(&owner), key, std::move(call), clock_.time() + delay, period, false});
+}
+
+void World::cancelCalls(const Component& owner, const InvokeKey* key) {
+    for (auto& call : timedCalls_)
+        if (call.owner.get() == &owner && (!key || call.key == *key)) call.cancelled = true;
+}
+
+bool World::hasCall(const Component& owner, const InvokeKey* key) const {
+    return std::any_of(timedCalls_.begin(), timedCalls_.end(), [&](const TimedCall& call) {
+        return !call.cancelled && call.owner.get() == &owner && (!key || call.key == *key);
+    });
+}
+
+void World::runTimedCalls() {
+    updateRoutineClock();
+    const double now = clock_.time();
+    bool anyFinished = false;
+    // Calls scheduled by a call run from the next frame on; a deque keeps elements in place as it grows.
+    const std::size_t count = timedCalls_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TimedCall& call = timedCalls_[i];
+        if (call.cancelled || !call.owner) {
+            call.cancelled = true;
+            anyFinished = true;
+            continue;
+        }
+        if (now + 1e-9 < call.due) continue;
+        if (call.period < 0.0f) {
+            call.cancelled = true;
+            anyFinished = true;
+        } else {
+            call.due += call.period > 0.0f ? call.period : 0.0;
+            if (call.due < now) call.due = now + call.period;
+        }
+        call.call();
+    }
+    if (anyFinished) std::erase_if(timedCalls_, [](const TimedCall& c) { return c.cancelled; });
+}
+
+// --- per-frame hooks ---------------------------------------------------------------------------
+
+void World::runStarts() {
+    updateRoutineClock();
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i].get();
+        if (!c || c->started_ || !c->live_) continue;
+        c->started_ = true;
+        c->start();
+    }
+    pendingStart_.clear();
+}
+
+void World::runFixedUpdates() {
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = live_[i]; c && c->started_) c->fixedUpdate();
+    compactLive();
+}
+
+void World::runUpdates() {
+    updateRoutineClock();
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = live_[i]; c && c->started_) c->update();
+    compactLive();
+}
+
+void World::runLateUpdates() {
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = live_[i]; c && c->started_) c->lateUpdate();
+    compactLive();
+}
+
+void World::compactLive() {
+    if (!liveHasHoles_) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (!live_[i]) continue;
+        live_[i]->liveIndex_ = out;
+        live_[out++] = live_[i];
+    }
+    live_.resize(out);
+    liveHasHoles_ = false;
+}
+
+// --- destruction -------------------------------------------------------------------------------
+
+void World::destroy(GameObject& object) { queueDestroy(object); }
+
+void World::destroy(GameObject& object, float delay) {
+    if (delay <= 0.0f) return queueDestroy(object);
+    delayedDestroys_.push_back({Ref<GameObject>(&object), clock_.time() + delay});
+}
+
+void World::destroy(Component& component) {
+    if (component.destroyQueued_ || !component.alive()) return;
+    component.destroyQueued_ = true;
+    component.stopAllRoutines();
+    component.markDead();
+    componentDestroyQueue_.push_back(&component);
+}
+
+void World::queueDestroy(GameObject& object) {
+    if (object.destroyQueued_ || !object.alive()) return;
+    object.destroyQueued_ = true;
+    // It reads as absent at once; its routines stop now, its hooks run at the end of the frame.
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        for (auto& c : o->components_) c->stopAllRoutines();
+        for (auto& child : o->children_) stack.push_back(child.get());
+    }
+    object.markDeadRecursive();
+    destroyQueue_.push_back(&object);
+}
+
+void World::finalizeComponent(Component& c) {
+    c.routines_.clear();
+    if (c.live_) goDormant(c);
+    if (c.awoken_) c.onDestroy();
+}
+
+void World::finalizeTree(GameObject& object) {
+    for (auto& child : object.children_) finalizeTree(*child);
+    for (auto& c : object.components_) finalizeComponent(*c);
+}
+
+void World::flushDestroyed() {
+    const double now = clock_.time();
+    for (auto& d : delayedDestroys_)
+        if (d.object && now + 1e-9 >= d.due) queueDestroy(*d.object);
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.object; });
+
+    // Hooks run here may destroy more; keep going until nothing is queued.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : components) {
+            finalizeComponent(*c);
+            auto& list = c->gameObject().components_;
+            std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
+        }
+
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        // Only the topmost of a queued subtree is released: its descendants go with it.
+        std::vector<GameObject*> topmost;
+        for (GameObject* o : queue) {
+            bool underQueued = false;
+            for (GameObject* p = o->parent_; p; p = p->parent_)
+                if (p->destroyQueued_) underQueued = true;
+            if (!underQueued) topmost.push_back(o);
+        }
+        for (GameObject* o : topmost) finalizeTree(*o);
+        for (GameObject* o : topmost) {
+            auto& list = o->parent_ ? o->parent_->children_ : roots_;
+            std::erase_if(list, [o](const auto& owned) { return owned.get() == o; });
+        }
+    }
+    compactLive();
+}
+
+void World::clearForSceneChange() {
+    for (auto& root : roots_)
+        if (!root->survivesLoads_) queueDestroy(*root);
+    flushDestroyed();
+}
+
+void World::clear() {
+    for (auto& root : roots_) queueDestroy(*root);
+    flushDestroyed();
+    timedCalls_.clear();
+    routineOwners_.clear();
+    pendingStart_.clear();
+}
+
+// --- lookups -----------------------------------------------------------------------------------
+
+GameObject* World::findByPath(std::string_view path) const {
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    const auto slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (const auto& r : roots_) {
+        if (!r->alive() || r->name() != rootName) continue;
+        if (GameObject* found = rest.empty() ? r.get() : r->find(rest)) return found;
+    }
+    return nullptr;
+}
+
+namespace {
+GameObject* findActiveByName(const GameObject& o, std::string_view name) {
+    if (!o.alive() || !o.activeSelf()) return nullptr;
+    if (o.name() == name) return const_cast<GameObject*>(&o);
+    for (const auto& c : o.children())
+        if (GameObject* f = findActiveByName(*c, name)) return f;
+    return nullptr;
+}
+void collectTagged(const GameObject& o, std::string_view tag, std::vector<GameObject*>& out) {
+    if (!o.alive() || !o.activeSelf()) return;
+    if (o.tag() == tag) out.push_back(const_cast<GameObject*>(&o));
+    for (const auto& c : o.children()) collectTagged(*c, tag, out);
+}
+std::size_t countTree(const GameObject& o) {
+    std::size_t n = 1;
+    for (const auto& c : o.children()) n += countTree(*c);
+    return n;
+}
+}  // namespace
+
+GameObject* World::find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        GameObject* o = findByPath(nameOrPath);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    }
+    for (const auto& r : roots_)
+        if (GameObject* f = findActiveByName(*r, nameOrPath)) return f;
+    return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    auto all = findAllWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& r : roots_) collectTagged(*r, tag, out);
+    return out;
+}
+
+std::size_t World::objectCount() const {
+    std::size_t n = 0;
+    for (const auto& r : roots_) n += countTree(*r);
+    return n;
+}
+
+}  // namespace aegis

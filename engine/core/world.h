@@ -1,0 +1,144 @@
+#pragma once
+// The world: every object of the loaded scenes, and the machinery that runs their components:
+// activation, the lifecycle hooks, routines, timed calls and deferred destruction.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace aegis {
+
+class Engine;
+
+// Something that builds a fresh object tree on demand (a prefab asset).
+class Prefab {
+public:
+    virtual ~Prefab() = default;
+    virtual const std::string& name() const = 0;
+    // A new detached tree, or null (the reason logged) when it cannot be built.
+    virtual std::unique_ptr<GameObject> build() const = 0;
+};
+
+class World {
+public:
+    explicit World(Clock& clock);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Clock& clock() const { return clock_; }
+    Engine* engine() const { return engine_; }
+    void setEngine(Engine* engine) { engine_ = engine; }
+
+    // Objects.
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // Adds a detached tree under `parent` (or as a root), activating it as a scene load or an
+    // instantiation does.
+    GameObject& adopt(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr, bool worldPositionStays = false);
+    GameObject* instantiate(const Prefab& prefab, GameObject* parent = nullptr, bool worldPositionStays = false);
+    // A copy of an object and everything below it; references inside the copy point into the copy.
+    GameObject* instantiate(const GameObject& original, GameObject* parent = nullptr, bool worldPositionStays = false);
+    using Cloner = std::function<std::unique_ptr<GameObject>(const GameObject&)>;
+    void setCloner(Cloner cloner) { cloner_ = std::move(cloner); }
+
+    // Destruction is deferred to the end of the frame; the target reads as absent at once.
+    void destroy(GameObject& object);
+    void destroy(Component& component);
+    void destroy(GameObject& object, float delay);
+
+    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    // "/Root/Child": inactive objects included.
+    GameObject* findByPath(std::string_view path) const;
+    // The first active object with that name anywhere, or a path when it contains '/'.
+    GameObject* find(std::string_view nameOrPath) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (const auto& r : roots_)
+            if (T* t = r->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& r : roots_)
+            for (T* t : r->getComponentsInChildren<T>(includeInactive)) found.push_back(t);
+        return found;
+    }
+    std::size_t objectCount() const;
+
+    // The frame's phases, in the order the engine runs them.
+    void runFixedUpdates();
+    void runStarts();
+    void runUpdates();
+    void runTimedCalls();
+    void runRoutines();
+    void runLateUpdates();
+    void flushDestroyed();
+
+    // Removes every root except those marked to survive loads, at once.
+    void clearForSceneChange();
+    // Removes everything, survivors too.
+    void clear();
+
+    // Used by objects and components as they change state.
+    void objectActivated(GameObject& object);
+    void objectDeactivated(GameObject& object);
+    void componentAttached(Component& component);
+    void componentEnabledChanged(Component& component);
+    void scheduleCall(Component& owner, const InvokeKey& key, std::function<void()> call, float delay, float period);
+    void cancelCalls(const Component& owner, const InvokeKey* key);
+    bool hasCall(const Component& owner, const InvokeKey* key) const;
+    void routineStarted(Component& owner);
+    void attachRoot(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> detach(GameObject& object);
+
+private:
+    void activateTree(GameObject& object);
+    void deactivateTree(GameObject& object);
+    void goLive(Component& component);
+    void goDormant(Component& component);
+    void queueDestroy(GameObject& object);
+    void finalizeTree(GameObject& object);
+    void finalizeComponent(Component& component);
+    void compactLive();
+    bool updateRoutineClock();
+
+    Clock& clock_;
+    Engine* engine_ = nullptr;
+    Cloner cloner_;
+    std::vector<std::unique_ptr<GameObject>> roots_;
+
+    std::vector<Component*> live_;          // enabled-and-active components; nulls are compacted away
+    bool liveHasHoles_ = false;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> routineOwners_;
+
+    struct TimedCall {
+        Ref<Component> owner;
+        InvokeKey key;
+        std::function<void()> call;
+        double due = 0.0;
+        float period = -1.0f;  // below 0: once
+        bool cancelled = false;
+    };
+    std::deque<TimedCall> timedCalls_;
+
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        double due;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    RoutineClock routineClock_;
+};
+
+}  // namespace aegis

@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <cctype>
+
+#include "engine/data/scene_loader.h"
+
+namespace aegis {
+namespace {
+
+struct ManifestScene {
+    std::string name;
+    int buildIndex = 0;
+    std::string file;  // below the content folder
+};
+
+constexpr std::string_view manifestKeys[] = {"scenes"};
+constexpr std::string_view sceneKeys[] = {"name", "buildIndex", "file"};
+
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// One entry of the list; the reason it is bad, or "".
+std::string readScene(const Json& entry, const std::filesystem::path& contentRoot, ManifestScene& out) {
+    if (!entry.is_object()) return "expected a scene entry, got " + describeJson(entry);
+    if (auto e = unknownKey(entry, sceneKeys); !e.empty()) return e;
+    for (const std::string_view key : sceneKeys)
+        if (!entry.contains(key)) return "missing '" + std::string(key) + "'";
+    const auto read = [&entry](const char* key, auto& value) {
+        std::string e = detail::readArgument<std::decay_t<decltype(value)>>(entry[key], value);
+        return e.empty() ? e : key + (": " + e);
+    };
+    for (const std::string& e : {read("name", out.name), read("buildIndex", out.buildIndex), read("file", out.file)})
+        if (!e.empty()) return e;
+    if (out.name.empty()) return "name: must not be empty";
+    if (out.buildIndex < 0) return "buildIndex: must not be negative, got " + std::to_string(out.buildIndex);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(contentRoot / out.file, ec)) return "file '" + out.file + "' does not exist";
+    return {};
+}
+
+// Every scene of the manifest, checked as a whole; the reason it is bad, or "".
+std::string readManifest(const Json& document, const std::filesystem::path& contentRoot,
+                         std::vector<ManifestScene>& scenes) {
+    if (!document.is_object()) return "expected an object with a \"scenes\" list, got " + describeJson(document);
+    if (auto e = unknownKey(document, manifestKeys); !e.empty()) return e;
+    const auto list = document.find("scenes");
+    if (list == document.end() || !list->is_array()) return "expected a \"scenes\" list";
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        ManifestScene scene;
+        const std::string item = "scenes item " + std::to_string(i);
+        if (auto e = readScene((*list)[i], contentRoot, scene); !e.empty()) return item + ": " + e;
+        for (const auto& earlier : scenes) {
+            if (lowerCase(earlier.name) == lowerCase(scene.name))
+                return item + ": the name '" + scene.name + "' is taken by '" + earlier.name + "' (letter case does not count)";
+            if (earlier.buildIndex == scene.buildIndex)
+                return item + ": build index " + std::to_string(scene.buildIndex) + " is taken by '" + earlier.name + "'";
+        }
+        scenes.push_back(std::move(scene));
+    }
+    return {};
+}
+
+SceneBuild loadWithServices(const Engine& engine, const std::filesystem::path& file) {
+    const auto* types = engine.service<TypeRegistry>();
+    auto* assets = engine.service<AssetRegistry>();
+    if (!types || !assets) return SceneBuild{{}, file.string() + ": the data services are not installed"};
+    return SceneLoader(*types, *assets).loadSceneFile(file);
+}
+
+}  // namespace
+
+bool registerContentScenes(Engine& engine, const std::filesystem::path& contentRoot, std::string& error) {
+    const auto manifest = contentRoot / "scenes.json";
+    const auto document = readJsonFile(manifest, error);
+    if (!document) return false;
+    std::vector<ManifestScene> scenes;
+    if (auto reason = readManifest(*document, contentRoot, scenes); !reason.empty()) {
+        error = manifest.string() + ": " + reason;
+        return false;
+    }
+    for (const auto& scene : scenes) {
+        // Read each time the scene loads, so a scene with an error never half-loads.
+        engine.scenes().registerScene(scene.name, scene.buildIndex,
+                                      [&engine, file = contentRoot / scene.file] { return loadWithServices(engine, file); });
+    }
+    return true;
+}
+
+}  // namespace aegis

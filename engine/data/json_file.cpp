@@ -1,0 +1,51 @@
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/data/scene_loader.h"
+
+namespace aegis {
+
+std::optional<Json> parseJson(const std::string& text, const std::string& label, std::string& error) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." reads better without its code.
+        std::string reason = e.what();
+        if (const auto close = reason.find("] "); close != std::string::npos) reason.erase(0, close + 2);
+        const std::string prefix = "parse error";
+        if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
+        else reason.insert(0, ": ");
+        error = label + ": malformed JSON" + reason;
+    } catch (const std::exception& e) {
+        error = label + ": cannot be read: " + e.what();
+    }
+    return std::nullopt;
+}
+
+std::optional<Json> readJsonFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = file.string() + (std::filesystem::exists(file, ec) ? ": is not a file" : ": does not exist");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in && !in.eof()) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    return parseJson(text, file.string(), error);
+}
+
+std::string unknownKey(const Json& entry, std::span<const std::string_view> allowed) {
+    for (const auto& item : entry.items()) {
+        if (std::find(allowed.begin(), allowed.end(), item.key()) != allowed.end()) continue;
+        std::string known;
+        for (const std::string_view key : allowed) known += (known.empty() ? "" : ", ") + std::string(key);
+        return "unknown key '" + item.key() + "' (expected " + known + ")";
+    }
+    return {};
+}
+
+}  // namespace aegis

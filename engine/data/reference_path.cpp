@@ -1,0 +1,21 @@
+#include "engine/data/scene_loader.h"
+
+namespace aegis {
+
+bool isAbsolutePath(std::string_view path) { return !path.empty() && path.front() == '/'; }
+
+GameObject* findRelative(GameObject& from, std::string_view path) {
+    if (path.empty() || isAbsolutePath(path)) return nullptr;
+    GameObject* current = &from;
+    while (current && !path.empty()) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part == ".") continue;
+        if (part.empty()) return nullptr;  // "a//b" names nothing
+        current = part == ".." ? current->parent() : current->findChild(part);
+    }
+    return current;
+}
+
+}  // namespace aegis

@@ -1,0 +1,154 @@
+#pragma once
+// The field registry: every component type that scenes can carry, under its exact name, with its
+// scene-configurable fields and the operations that buttons, scripts and the driver can call.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/data/field_codec.h"
+
+namespace aegis {
+
+struct FieldInfo {
+    std::string name;
+    std::string typeName;
+    std::function<std::string(Component&, const Json&, ReadContext&)> read;  // error or ""
+    std::function<Json(const Component&, WriteContext&)> write;
+};
+
+struct OperationInfo {
+    std::string name;
+    std::size_t arity = 0;
+    // Runs the operation with arguments as written in scene data or a script; error or "".
+    std::function<std::string(Component&, const std::vector<Json>&)> call;
+};
+
+struct ComponentTypeInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const FieldInfo* field(std::string_view fieldName) const {
+        for (const auto& f : fields)
+            if (f.name == fieldName) return &f;
+        return nullptr;
+    }
+    const OperationInfo* operation(std::string_view operationName) const {
+        for (const auto& o : operations)
+            if (o.name == operationName) return &o;
+        return nullptr;
+    }
+};
+
+namespace detail {
+template <class A>
+std::string readArgument(const Json& j, std::decay_t<A>& out) {
+    struct NoContext : ReadContext {
+        GameObject* resolveObject(const std::string&) override { return nullptr; }
+        GameObject* currentObject() override { return nullptr; }
+        AssetRegistry* assets() override { return nullptr; }
+        void defer(std::function<std::string()>) override {}
+    } none;
+    return FieldCodec<std::decay_t<A>>::read(j, out, none);
+}
+}  // namespace detail
+
+// Builder returned by TypeRegistry::add: describes one component type.
+template <class T>
+class ComponentType {
+public:
+    explicit ComponentType(ComponentTypeInfo& info) : info_(info) {}
+
+    template <class F>
+    ComponentType& field(std::string name, F T::*member) {
+        FieldInfo f;
+        f.name = name;
+        f.typeName = FieldCodec<F>::typeName;
+        f.read = [member](Component& c, const Json& j, ReadContext& ctx) {
+            return FieldCodec<F>::read(j, static_cast<T&>(c).*member, ctx);
+        };
+        f.write = [member](const Component& c, WriteContext& ctx) {
+            return FieldCodec<F>::write(static_cast<const T&>(c).*member, ctx);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // Operations take simple arguments (numbers, booleans, strings); what they return is dropped.
+    template <class R, class... A>
+    ComponentType& operation(std::string name, R (T::*method)(A...)) {
+        OperationInfo op;
+        op.name = name;
+        op.arity = sizeof...(A);
+        op.call = [method, name](Component& c, const std::vector<Json>& args) -> std::string {
+            if (args.size() != sizeof...(A))
+                return name + " takes " + std::to_string(sizeof...(A)) + " argument(s), got " + std::to_string(args.size());
+            return callWith(static_cast<T&>(c), method, args, std::index_sequence_for<A...>{});
+        };
+        info_.operations.push_back(std::move(op));
+        return *this;
+    }
+
+private:
+    template <class R, class... A, std::size_t... I>
+    static std::string callWith(T& target, R (T::*method)(A...), const std::vector<Json>& args, std::index_sequence<I...>) {
+        std::tuple<std::decay_t<A>...> values;
+        std::string error;
+        ((error.empty() ? (error = detail::readArgument<A>(args[I], std::get<I>(values)), 0) : 0), ...);
+        if (!error.empty()) return error;
+        (target.*method)(std::get<I>(values)...);
+        return {};
+    }
+
+    ComponentTypeInfo& info_;
+};
+
+class TypeRegistry {
+public:
+    // Registers a component type under `name`; `T::describe(ComponentType<T>&)` is a handy place
+    // for the fields: registry.add<Loading>("Loading").field("bar", &Loading::bar);
+    template <class T>
+    ComponentType<T> add(std::string name) {
+        auto info = std::make_unique<ComponentTypeInfo>();
+        info->name = name;
+        info->type = typeid(T);
+        info->create = [] { return std::make_unique<T>(); };
+        // A name registered again replaces its type: nothing may keep pointing at the old description.
+        if (auto old = byName_.find(name); old != byName_.end())
+            std::erase_if(byType_, [&old](const auto& entry) { return entry.second == old->second.get(); });
+        ComponentTypeInfo& ref = *info;
+        byType_[typeid(T)] = &ref;
+        byName_[name] = std::move(info);
+        return ComponentType<T>(ref);
+    }
+
+    const ComponentTypeInfo* find(std::string_view name) const {
+        auto it = byName_.find(std::string(name));
+        return it == byName_.end() ? nullptr : it->second.get();
+    }
+    const ComponentTypeInfo* typeOf(const Component& component) const {
+        auto it = byType_.find(typeid(component));
+        return it == byType_.end() ? nullptr : it->second;
+    }
+    template <class T>
+    const ComponentTypeInfo* typeOf() const {
+        auto it = byType_.find(typeid(T));
+        return it == byType_.end() ? nullptr : it->second;
+    }
+    // The component of that registered type on an object, or null.
+    Component* componentOn(const GameObject& object, std::string_view typeName) const;
+
+private:
+    std::map<std::string, std::unique_ptr<ComponentTypeInfo>, std::less<>> byName_;
+    std::map<std::type_index, const ComponentTypeInfo*> byType_;
+};
+
+}  // namespace aegis

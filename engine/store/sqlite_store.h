@@ -1,0 +1,50 @@
+#pragma once
+// The settings store the game ships with: one SQLite database file holding one table of settings.
+// Every row is read into memory at open, so reads never touch the disk; every write goes to the
+// cache and to the file, and is on disk when the call returns.
+#include <filesystem>
+#include <memory>
+
+#include "engine/store/memory_store.h"
+#include "engine/store/settings_store.h"
+
+namespace aegis {
+
+class SqliteStore final : public SettingsStore {
+public:
+    // Never throws and never returns null. A damaged file is moved aside to
+    // "<file>.damaged-<UTC timestamp>" and replaced by an empty store; when no file can be used at
+    // all the returned store keeps settings in memory for the run. Each of those is logged once.
+    static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
+
+    ~SqliteStore() override;
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    int getInt(std::string_view key, int defaultValue = 0) const override;
+    float getFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    std::string getString(std::string_view key, std::string_view defaultValue = "") const override;
+    void setInt(std::string_view key, int value) override;
+    void setFloat(std::string_view key, float value) override;
+    void setString(std::string_view key, std::string_view value) override;
+    bool hasKey(std::string_view key) const override;
+    void deleteKey(std::string_view key) override;
+    void deleteAll() override;
+    std::optional<StoredValue> get(std::string_view key) const override;
+
+    struct Connection;  // the database handle and its prepared statements; keeps sqlite3.h out of here
+
+private:
+    SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection, MemoryStore cache);
+
+    void write(std::string_view key, const StoredValue& value);
+    // Logs the first failure of a run of failed writes, so a full disk does not flood the log.
+    void noteWriteResult(const std::string& error, std::string_view action, std::string_view key);
+
+    std::filesystem::path file_;
+    std::unique_ptr<Connection> connection_;
+    MemoryStore cache_;
+    bool writesFailing_ = false;
+};
+
+}  // namespace aegis

@@ -1,0 +1,36 @@
+#include "game/register_game_components.h"
+
+#include "engine/data/type_registry.h"
+#include "game/ads/ads_manager.h"
+#include "game/state/game_configuration.h"
+#include "game/state/initializer.h"
+#include "game/state/intro_scene_controller.h"
+#include "game/state/loading.h"
+#include "game/state/ui_loading.h"
+
+namespace aegis::game {
+
+void registerGameComponents(aegis::TypeRegistry& registry) {
+    registry.add<GameConfiguration>("GameConfiguration");
+    registry.add<Initializer>("Initializer")
+        .field("loadingBarParent", &Initializer::loadingBarParent)
+        .field("loadingBarTemplate", &Initializer::loadingBarTemplate)
+        .field("YourFirstGameLevelName", &Initializer::YourFirstGameLevelName)
+        .operation("goToMainMenu", &Initializer::goToMainMenu)
+        .operation("HidePreloader", &Initializer::HidePreloader);
+    // Operations are looked up by name, so the two overloads go by two names.
+    registry.add<Loading>("Loading")
+        .field("bar", &Loading::bar)
+        .operation("levelName", static_cast<void (Loading::*)(const std::string&)>(&Loading::levelName))
+        .operation("levelNameByIndex", static_cast<void (Loading::*)(int)>(&Loading::levelName));
+    registry.add<UILoading>("UILoading")
+        .field("img_Loading", &UILoading::img_Loading)
+        .operation("Init", &UILoading::Init)
+        .operation("LoadScene", &UILoading::LoadScene);
+    registry.add<IntroSceneController>("IntroSceneController")
+        .field("loadingScreen", &IntroSceneController::loadingScreen)
+        .operation("startGameOnClick", &IntroSceneController::startGameOnClick);
+    registry.add<AdsManager>("AdsManager").operation("ShowInterstitial", &AdsManager::ShowInterstitial);
+}
+
+}  // namespace aegis::game

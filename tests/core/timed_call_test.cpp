@@ -1,0 +1,125 @@
+// Timed calls of member functions: once, repeating, cancelled, paused and outlived.
+#include "tests/core/core_fixture.h"
+
+namespace aegis::testing {
+namespace {
+
+class Turret : public Component {
+public:
+    Turret(Calls& calls, const Clock& clock, std::string label) : calls_(calls), clock_(clock), label_(std::move(label)) {}
+    void fire() { note("fire"); }
+    void reload() { note("reload"); }
+
+private:
+    void note(const char* what) {
+        // Frames of 1/32 s are exact in binary, so the frame number says when a call ran.
+        calls_.push_back(label_ + " " + what + " on frame " + std::to_string(clock_.frameCount()));
+    }
+    Calls& calls_;
+    const Clock& clock_;
+    std::string label_;
+};
+
+class TimedCalls : public CoreTest {
+protected:
+    Turret& turret(const std::string& label) {
+        return world.createObject(label).addComponent<Turret>(calls, engine.clock(), label);
+    }
+    void frames(int count) { CoreTest::frames(count, 1.0f / 32.0f); }
+    Turret& north = turret("north");
+};
+
+TEST_F(TimedCalls, OnceCallRunsWhenDueAndOnlyOnce) {
+    north.invoke(&Turret::fire, 0.25f);
+    EXPECT_TRUE(north.isInvoking(&Turret::fire));
+    EXPECT_FALSE(north.isInvoking(&Turret::reload));
+    frames(7);
+    EXPECT_EQ(take(), Calls{});
+    frames(20);
+    EXPECT_EQ(take(), (Calls{"north fire on frame 8"}));
+    EXPECT_FALSE(north.isInvoking(&Turret::fire));
+}
+
+TEST_F(TimedCalls, RepeatingCallRunsEveryPeriodAfterItsDelay) {
+    north.invokeRepeating(&Turret::fire, 0.25f, 0.5f);
+    frames(40);
+    EXPECT_EQ(take(), (Calls{"north fire on frame 8", "north fire on frame 24", "north fire on frame 40"}));
+    EXPECT_TRUE(north.isInvoking(&Turret::fire));
+}
+
+TEST_F(TimedCalls, CancellingOneMethodKeepsTheOthersAndCancellingAllStopsEverything) {
+    Turret& south = turret("south");
+    north.invokeRepeating(&Turret::fire, 0.0f, 0.25f);
+    north.invokeRepeating(&Turret::reload, 0.0f, 0.25f);
+    south.invokeRepeating(&Turret::fire, 0.0f, 0.25f);
+    frames(1);
+    EXPECT_EQ(take(), (Calls{"north fire on frame 1", "north reload on frame 1", "south fire on frame 1"}));
+
+    north.cancelInvoke(&Turret::fire);
+    EXPECT_FALSE(north.isInvoking(&Turret::fire));
+    EXPECT_TRUE(north.isInvoking(&Turret::reload));
+    EXPECT_TRUE(south.isInvoking(&Turret::fire));
+    frames(10);
+    EXPECT_EQ(take(), (Calls{"north reload on frame 8", "south fire on frame 8"}));
+
+    north.cancelInvoke();
+    frames(10);
+    EXPECT_EQ(take(), (Calls{"south fire on frame 16"}));
+    EXPECT_FALSE(north.isInvoking(&Turret::reload));
+}
+
+TEST_F(TimedCalls, PausedGameHoldsCallsUntilItResumes) {
+    north.invokeRepeating(&Turret::fire, 0.25f, 0.25f);
+    frames(5);
+    engine.clock().setTimeScale(0.0f);
+    frames(40);
+    EXPECT_EQ(take(), Calls{});
+    engine.clock().setTimeScale(1.0f);
+    frames(5);
+    EXPECT_EQ(take(), (Calls{"north fire on frame 48"}));
+}
+
+TEST_F(TimedCalls, CallsGoOnWhileHiddenOrDisabledAndEndWithTheComponent) {
+    north.invokeRepeating(&Turret::fire, 0.0f, 0.25f);
+    north.setEnabled(false);
+    north.gameObject().setActive(false);
+    frames(11);
+    EXPECT_EQ(take(), (Calls{"north fire on frame 1", "north fire on frame 8"}));
+
+    for (const bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "object destroyed" : "component destroyed");
+        Turret& west = turret("west");
+        west.invokeRepeating(&Turret::fire, 0.0f, 0.25f);
+        west.invoke(&Turret::reload, 0.5f);
+        if (wholeObject) {
+            world.destroy(west.gameObject());
+        } else {
+            world.destroy(west);
+        }
+        frames(30);
+        const Calls got = take();
+        EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& c) { return c.rfind("west", 0) == 0; }),
+                  0);
+    }
+}
+
+TEST_F(TimedCalls, CallScheduledByACallRunsFromTheNextFrame) {
+    struct Chain : public Component {
+        Calls* calls = nullptr;
+        void first() {
+            calls->push_back("first");
+            invoke(&Chain::second, 0.0f);
+        }
+        void second() { calls->push_back("second"); }
+    };
+    Chain& chain = world.createObject("Chain").addComponent<Chain>();
+    chain.calls = &calls;
+    chain.invoke(&Chain::first, 0.0f);
+    frames(1);
+    EXPECT_EQ(take(), (Calls{"first"}));
+    frames(1);
+    EXPECT_EQ(take(), (Calls{"second"}));
+}
+
+}  // namespace
+}  // namespace aegis::testing

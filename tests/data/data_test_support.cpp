@@ -1,0 +1,90 @@
+#include "tests/data/data_test_support.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace aegis::datatest {
+
+void registerTestTypes(TypeRegistry& types) {
+    types.add<Loadout>("Loadout")
+        .field("armed", &Loadout::armed)
+        .field("rounds", &Loadout::rounds)
+        .field("grenades", &Loadout::grenades)
+        .field("accuracy", &Loadout::accuracy)
+        .field("range", &Loadout::range)
+        .field("team", &Loadout::team)
+        .field("callsign", &Loadout::callsign)
+        .field("aim", &Loadout::aim)
+        .field("offset", &Loadout::offset)
+        .field("tint", &Loadout::tint)
+        .field("facing", &Loadout::facing)
+        .field("magazines", &Loadout::magazines);
+    types.add<Links>("Links")
+        .field("target", &Links::target)
+        .field("loadout", &Links::loadout)
+        .field("route", &Links::route)
+        .field("clip", &Links::clip)
+        .field("spawn", &Links::spawn);
+}
+
+void addClipLoader(AssetRegistry& assets) {
+    assets.setLoader<Clip>([](const std::string& name, AssetRegistry&, std::string& error) -> std::shared_ptr<Clip> {
+        if (name.starts_with("missing")) {
+            error = "no clip named '" + name + "'";
+            return nullptr;
+        }
+        auto clip = std::make_shared<Clip>();
+        clip->setAssetName(name);
+        return clip;
+    });
+}
+
+TempContent::TempContent() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "aegis-data-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temp folder");
+    root_ = pattern;
+}
+
+TempContent::~TempContent() {
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+}
+
+std::filesystem::path TempContent::write(const std::string& relative, const std::string& text) const {
+    const auto file = root_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+DataTest::DataTest()
+    : types_(installDataServices(engine_, content_.root())), assets_(*engine_.service<AssetRegistry>()) {
+    registerTestTypes(types_);
+    addClipLoader(assets_);
+}
+
+std::vector<std::unique_ptr<GameObject>> DataTest::load(const std::string& sceneText) {
+    std::string error;
+    const auto document = parseJson(sceneText, "test scene", error);
+    if (!document) {
+        ADD_FAILURE() << error;
+        return {};
+    }
+    SceneBuild build = loader().loadScene(*document, "test scene");
+    EXPECT_EQ(build.error, "");
+    return std::move(build.roots);
+}
+
+void DataTest::loadIntoWorld(const std::string& sceneText) {
+    for (auto& root : load(sceneText)) engine_.world().adopt(std::move(root));
+}
+
+GameObject& DataTest::object(const std::string& path) {
+    GameObject* found = engine_.world().findByPath(path);
+    if (!found) throw std::runtime_error("no object at " + path);
+    return *found;
+}
+
+}  // namespace aegis::datatest

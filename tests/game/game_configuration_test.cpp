@@ -1,0 +1,179 @@
+#include "game/state/game_configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game_test_fixture.h"
+
+namespace aegis::game {
+namespace {
+
+using testing::GameTest;
+
+class GameConfigurationTest : public GameTest {
+protected:
+    void createConfiguration() { engine.world().createObject("GameConfiguration").addComponent<GameConfiguration>(); }
+
+    // An object with a sound source that has a clip to play.
+    AudioSource& addSoundObject(const std::string& name) {
+        AudioSource& source = engine.world().createObject(name).addComponent<AudioSource>();
+        source.clip = std::make_shared<AudioClip>("click", 0.05);
+        return source;
+    }
+};
+
+TEST_F(GameConfigurationTest, FirstRunStoresTheDefaults) {
+    createConfiguration();
+
+    const struct {
+        const char* key;
+        int value;
+    } expected[] = {{"default", 1},     {"Dollars", 1800}, {"gold", 10},          {"selectedWeapon", 1},
+                    {"TotalLevelClear", 1}, {"playerXP", 5},  {"playerLevel", 1}, {"music", 0},
+                    {"sound", 0}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.key);
+        const auto stored = store->get(e.key);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->type, StoredType::Int);
+        EXPECT_EQ(stored->intValue, e.value);
+    }
+    EXPECT_EQ(store->getString("playerName"), "Your Name");
+}
+
+TEST_F(GameConfigurationTest, LaterStartsLeaveTheStoreAlone) {
+    store->setInt("default", 1);
+    store->setInt("Dollars", 250);
+
+    createConfiguration();
+
+    EXPECT_EQ(store->getInt("Dollars"), 250);
+    EXPECT_FALSE(store->hasKey("gold"));
+    EXPECT_FALSE(store->hasKey("playerName"));
+}
+
+TEST_F(GameConfigurationTest, AddingNeverLeavesABalanceBelowZeroOrWrapsRound) {
+    const struct {
+        const char* what;
+        std::optional<int> stored;
+        int delta;
+        int expected;
+    } cases[] = {
+        {"a charge the balance covers", 1800, -500, 1300},
+        {"a charge on no balance", std::nullopt, -500, 0},
+        {"a charge above the balance", 300, -500, 0},
+        {"a charge of the whole balance", 500, -500, 0},
+        {"a credit", 1300, 700, 2000},
+        {"a credit past the largest int", INT_MAX - 10, 100, INT_MAX},
+        {"the largest credit on the largest balance", INT_MAX, INT_MAX, INT_MAX},
+        {"the largest charge on a negative balance", -5, INT_MIN, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* key : {"Dollars", "gold"}) {
+            store->deleteKey(key);
+            if (c.stored) store->setInt(key, *c.stored);
+            GameConfiguration::SetVariableIntegerGameKeyValue(key, c.delta);
+            EXPECT_EQ(store->getInt(key, -1), c.expected) << key;
+        }
+    }
+}
+
+TEST_F(GameConfigurationTest, TypedAccessReadsAndWritesTheStore) {
+    GameConfiguration::SetIntegerGameKeyValue("SelectedLevel", 3);
+    GameConfiguration::SetFloatGameKeyValue("Sensitivity", 0.25f);
+    GameConfiguration::SetStringGameKeyValue("isSavedGame", "NewGame");
+
+    EXPECT_EQ(store->getInt("SelectedLevel"), 3);
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("SelectedLevel"), 3);
+    EXPECT_FLOAT_EQ(GameConfiguration::GetFloatGameKeyValue("Sensitivity"), 0.25f);
+    EXPECT_EQ(GameConfiguration::GetStringGameKeyValue("isSavedGame"), "NewGame");
+    EXPECT_TRUE(GameConfiguration::HasKey("isSavedGame"));
+    EXPECT_FALSE(GameConfiguration::HasKey("Animation"));
+}
+
+TEST_F(GameConfigurationTest, MissingKeysReadAsTheirDefaults) {
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("LevelsCleared"), 0);
+    EXPECT_EQ(GameConfiguration::GetFloatGameKeyValue("MySliderValue"), 0.0f);
+    EXPECT_EQ(GameConfiguration::GetStringGameKeyValue("Animation"), "null");
+    // An empty string that was written is a value, not a missing key.
+    store->setString("isManualShoot", "");
+    EXPECT_EQ(GameConfiguration::GetStringGameKeyValue("isManualShoot"), "");
+}
+
+TEST_F(GameConfigurationTest, ButtonSoundPlaysOnlyWhileTheMenuSoundIsOn) {
+    const struct {
+        const char* what;
+        std::optional<int> sound;
+        int plays;
+    } cases[] = {{"never set", std::nullopt, 1}, {"on", 0, 1}, {"off", 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->deleteKey("sound");
+        if (c.sound) store->setInt("sound", *c.sound);
+        AudioSource& button = addSoundObject("PlayButton");
+
+        GameConfiguration::PlayButtonSound();
+
+        EXPECT_EQ(button.playCount(), c.plays);
+        engine.world().destroy(button.gameObject());
+        play(1);
+    }
+}
+
+TEST_F(GameConfigurationTest, ButtonSoundNeedsAnActivePlayButton) {
+    AudioSource& other = addSoundObject("ExitButton");
+    AudioSource& hidden = addSoundObject("PlayButton");
+    hidden.gameObject().setActive(false);
+
+    GameConfiguration::PlayButtonSound();
+
+    EXPECT_EQ(other.playCount(), 0);
+    EXPECT_EQ(hidden.playCount(), 0);
+}
+
+TEST_F(GameConfigurationTest, MenuSoundAndInGameSoundAreSeparateKeys) {
+    createConfiguration();
+    EXPECT_FALSE(store->hasKey("Sound"));  // the first run leaves the in-game sound on its default
+
+    store->setInt("Sound", 1);
+    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameSoundKey, 1);
+
+    EXPECT_EQ(store->getInt("sound"), 1);
+    EXPECT_EQ(store->getInt("Sound"), 1);
+}
+
+TEST(GameConfigurationWithoutStore, ReadsDefaultsWritesNothingAndSaysSoOnce) {
+    Engine engine;
+    Log::clear();
+    engine.world().createObject("GameConfiguration").addComponent<GameConfiguration>();
+    EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_TRUE(Log::contains("no settings store is installed"));
+
+    GameConfiguration::SetVariableIntegerGameKeyValue("Dollars", 100);
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("Dollars"), 0);
+    EXPECT_EQ(GameConfiguration::GetStringGameKeyValue("playerName"), "null");
+    EXPECT_FALSE(GameConfiguration::HasKey("Dollars"));
+}
+
+TEST(GameConfigurationWithoutEngine, ReadsDefaultsAndDoesNotCrash) {
+    ASSERT_FALSE(Engine::hasCurrent());
+    Log::clear();
+
+    GameConfiguration::SetIntegerGameKeyValue("Dollars", 5);
+    GameConfiguration::PlayButtonSound();
+
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("Dollars"), 0);
+    EXPECT_EQ(GameConfiguration::GetFloatGameKeyValue("Sensitivity"), 0.0f);
+    EXPECT_EQ(GameConfiguration::GetStringGameKeyValue("playerName"), "null");
+    EXPECT_TRUE(Log::contains("no engine is running"));
+}
+
+}  // namespace
+}  // namespace aegis::game

@@ -1,0 +1,532 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/store/memory_store.h"
+#include "engine/store/settings_store.h"
+#include "engine/store/sqlite_store.h"
+
+namespace aegis {
+namespace {
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// A fresh folder under the system temp folder, removed with everything in it afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "aegis-store-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temp folder");
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        // A test may have made a folder read-only; give it back before removing.
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Runs SQL on the file through a connection of its own, as another tool (or the damage) would.
+void runSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+// Compares file contents without printing kilobytes of binary on failure.
+::testing::AssertionResult sameBytes(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    const auto firstDifference = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    return ::testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
+                                         << ", first difference at byte " << (firstDifference.first - actual.begin());
+}
+
+std::vector<std::string> logLinesContaining(std::string_view text) {
+    std::vector<std::string> found;
+    for (const std::string& line : Log::lines())
+        if (line.find(text) != std::string::npos) found.push_back(line);
+    return found;
+}
+
+void expectSameValue(const std::optional<StoredValue>& actual, const StoredValue& expected, std::string_view key) {
+    ASSERT_TRUE(actual.has_value()) << "key '" << key << "'";
+    ASSERT_EQ(actual->type, expected.type) << "key '" << key << "'";
+    switch (expected.type) {
+        case StoredType::Int:
+            EXPECT_EQ(actual->intValue, expected.intValue) << "key '" << key << "'";
+            break;
+        case StoredType::Float:
+            // Bit for bit, so -0, infinities and NaN count too.
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(actual->floatValue), std::bit_cast<std::uint32_t>(expected.floatValue))
+                << "key '" << key << "': " << actual->floatValue << " vs " << expected.floatValue;
+            break;
+        case StoredType::String:
+            EXPECT_EQ(actual->stringValue, expected.stringValue) << "key '" << key << "'";
+            break;
+    }
+}
+
+void store(SettingsStore& target, std::string_view key, const StoredValue& value) {
+    switch (value.type) {
+        case StoredType::Int: target.setInt(key, value.intValue); break;
+        case StoredType::Float: target.setFloat(key, value.floatValue); break;
+        case StoredType::String: target.setString(key, value.stringValue); break;
+    }
+}
+
+StoredValue intValue(int v) { return {StoredType::Int, v, 0.0f, {}}; }
+StoredValue floatValue(float v) { return {StoredType::Float, 0, v, {}}; }
+StoredValue stringValue(std::string v) { return {StoredType::String, 0, 0.0f, std::move(v)}; }
+
+class QuietLog : public ::testing::Test {
+protected:
+    QuietLog() {
+        Log::setEcho(false);
+        Log::clear();
+    }
+};
+
+// ---- What every store promises ------------------------------------------------------------------
+
+struct MemoryStoreKind {
+    static std::unique_ptr<SettingsStore> make(const fs::path&) { return std::make_unique<MemoryStore>(); }
+};
+struct SqliteStoreKind {
+    static std::unique_ptr<SettingsStore> make(const fs::path& folder) {
+        return SqliteStore::open(folder / "settings.db");
+    }
+};
+
+template <class Kind>
+class SettingsStoreContract : public QuietLog {
+protected:
+    TempFolder folder;
+    std::unique_ptr<SettingsStore> settings = Kind::make(folder.path());
+};
+
+class KindNames {
+public:
+    template <class Kind>
+    static std::string GetName(int) {
+        return std::is_same_v<Kind, MemoryStoreKind> ? "Memory" : "Sqlite";
+    }
+};
+using StoreKinds = ::testing::Types<MemoryStoreKind, SqliteStoreKind>;
+TYPED_TEST_SUITE(SettingsStoreContract, StoreKinds, KindNames);
+
+TYPED_TEST(SettingsStoreContract, AbsentKeysYieldTheCallersDefault) {
+    SettingsStore& s = *this->settings;
+    EXPECT_EQ(s.getInt("cash"), 0);
+    EXPECT_EQ(s.getInt("cash", 250), 250);
+    EXPECT_EQ(s.getFloat("sensitivity"), 0.0f);
+    EXPECT_EQ(s.getFloat("sensitivity", 1.5f), 1.5f);
+    EXPECT_EQ(s.getString("callsign"), "");
+    EXPECT_EQ(s.getString("callsign", "Rookie"), "Rookie");
+    EXPECT_FALSE(s.hasKey("cash"));
+    EXPECT_FALSE(s.get("cash").has_value());
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+TYPED_TEST(SettingsStoreContract, ReadsBackEachTypeAndOtherTypesYieldTheDefault) {
+    SettingsStore& s = *this->settings;
+    s.setInt("cash", 1200);
+    s.setFloat("sensitivity", 2.25f);
+    s.setString("callsign", "Viper");
+
+    EXPECT_EQ(s.getInt("cash", -1), 1200);
+    EXPECT_EQ(s.getFloat("sensitivity", -1.0f), 2.25f);
+    EXPECT_EQ(s.getString("callsign", "none"), "Viper");
+    expectSameValue(s.get("cash"), intValue(1200), "cash");
+    expectSameValue(s.get("sensitivity"), floatValue(2.25f), "sensitivity");
+    expectSameValue(s.get("callsign"), stringValue("Viper"), "callsign");
+
+    // An int is not read as a float and a float is not truncated into an int, and so on.
+    EXPECT_EQ(s.getFloat("cash", 7.5f), 7.5f);
+    EXPECT_EQ(s.getString("cash", "d"), "d");
+    EXPECT_EQ(s.getInt("sensitivity", 7), 7);
+    EXPECT_EQ(s.getString("sensitivity", "d"), "d");
+    EXPECT_EQ(s.getInt("callsign", 7), 7);
+    EXPECT_EQ(s.getFloat("callsign", 7.5f), 7.5f);
+    for (const char* key : {"cash", "sensitivity", "callsign"}) EXPECT_TRUE(s.hasKey(key)) << key;
+}
+
+TYPED_TEST(SettingsStoreContract, AWriteReplacesTheValueAndItsType) {
+    SettingsStore& s = *this->settings;
+    s.setInt("level.unlocked", 3);
+    s.setInt("level.unlocked", 4);
+    expectSameValue(s.get("level.unlocked"), intValue(4), "level.unlocked");
+    s.setString("level.unlocked", "docks");
+    expectSameValue(s.get("level.unlocked"), stringValue("docks"), "level.unlocked");
+    EXPECT_EQ(s.getInt("level.unlocked", -1), -1);
+    s.setFloat("level.unlocked", 0.5f);
+    expectSameValue(s.get("level.unlocked"), floatValue(0.5f), "level.unlocked");
+    EXPECT_EQ(s.getString("level.unlocked", "gone"), "gone");
+}
+
+TYPED_TEST(SettingsStoreContract, KeysMatchExactly) {
+    SettingsStore& s = *this->settings;
+    s.setInt("Level", 1);
+    s.setInt("level", 2);
+    s.setInt("level ", 3);
+    s.setInt("", 4);
+    EXPECT_EQ(s.getInt("Level"), 1);
+    EXPECT_EQ(s.getInt("level"), 2);
+    EXPECT_EQ(s.getInt("level "), 3);
+    EXPECT_EQ(s.getInt(""), 4);
+    EXPECT_FALSE(s.hasKey("LEVEL"));
+    // Lookups with a view into a longer buffer see only the view.
+    const std::string longer = "levelled";
+    EXPECT_EQ(s.getInt(std::string_view(longer).substr(0, 5), -1), 2);
+}
+
+TYPED_TEST(SettingsStoreContract, DeletesOneKeyOrAll) {
+    SettingsStore& s = *this->settings;
+    s.setInt("cash", 10);
+    s.setString("callsign", "Viper");
+    s.deleteKey("cash");
+    s.deleteKey("never-set");
+    EXPECT_FALSE(s.hasKey("cash"));
+    EXPECT_EQ(s.getInt("cash", -1), -1);
+    EXPECT_EQ(s.getString("callsign"), "Viper");
+
+    s.setFloat("volume", 0.8f);
+    s.deleteAll();
+    for (const char* key : {"cash", "callsign", "volume"}) EXPECT_FALSE(s.hasKey(key)) << key;
+    s.setInt("cash", 5);  // still usable after a wipe
+    EXPECT_EQ(s.getInt("cash"), 5);
+    EXPECT_TRUE(Log::lines().empty());
+}
+
+// ---- The SQLite file --------------------------------------------------------------------------
+
+class SqliteStoreFile : public QuietLog {
+protected:
+    TempFolder folder;
+    const fs::path file = folder.path() / "settings.db";
+};
+
+struct Entry {
+    std::string key;
+    StoredValue value;
+};
+
+const std::vector<Entry>& awkwardEntries() {
+    static const std::vector<Entry> entries = {
+        {"cash", intValue(1500)},
+        {"debt", intValue(-42)},
+        {"zero", intValue(0)},
+        {"int.max", intValue(INT_MAX)},
+        {"int.min", intValue(INT_MIN)},
+        {"sensitivity", floatValue(0.1f)},
+        {"negative.zero", floatValue(-0.0f)},
+        {"float.max", floatValue(std::numeric_limits<float>::max())},
+        {"float.lowest", floatValue(std::numeric_limits<float>::lowest())},
+        {"float.tiny", floatValue(std::numeric_limits<float>::denorm_min())},
+        {"float.whole", floatValue(3.0f)},
+        {"float.infinity", floatValue(-std::numeric_limits<float>::infinity())},
+        {"float.nan", floatValue(std::numeric_limits<float>::quiet_NaN())},
+        {"quotes", stringValue(R"(it's "Viper"; '--)")},
+        {"injection", stringValue("'); DELETE FROM settings; --")},
+        {"unicode", stringValue("Καλημέρα, 作戦 🎯")},
+        {"empty", stringValue("")},
+        {"embedded.nul", stringValue("before\0after"s)},
+        {"numeric.text", stringValue("00123")},
+        {"it's a \"key\"", intValue(7)},
+        {"ключ 🔑", stringValue("value")},
+        {"", stringValue("empty key")},
+    };
+    return entries;
+}
+
+TEST_F(SqliteStoreFile, ValuesSurviveCloseAndReopen) {
+    const fs::path nested = folder.path() / "not" / "yet" / "there" / "settings.db";
+    {
+        const auto s = SqliteStore::open(nested);
+        for (const Entry& e : awkwardEntries()) store(*s, e.key, e.value);
+        s->setString("changed.type", "was a string");
+        s->setInt("changed.type", 9);
+        s->setInt("deleted", 1);
+        s->deleteKey("deleted");
+    }
+    ASSERT_TRUE(fs::is_regular_file(nested));
+
+    const auto s = SqliteStore::open(nested);
+    for (const Entry& e : awkwardEntries()) expectSameValue(s->get(e.key), e.value, e.key);
+    expectSameValue(s->get("changed.type"), intValue(9), "changed.type");
+    EXPECT_FALSE(s->hasKey("deleted"));
+    EXPECT_TRUE(Log::lines().empty()) << Log::lines().front();
+}
+
+TEST_F(SqliteStoreFile, DeleteAllSurvivesReopen) {
+    {
+        const auto s = SqliteStore::open(file);
+        s->setInt("cash", 1);
+        s->setString("callsign", "Viper");
+        s->deleteAll();
+        s->setInt("fresh", 2);
+    }
+    const auto s = SqliteStore::open(file);
+    EXPECT_FALSE(s->hasKey("cash"));
+    EXPECT_FALSE(s->hasKey("callsign"));
+    EXPECT_EQ(s->getInt("fresh"), 2);
+}
+
+TEST_F(SqliteStoreFile, EachWriteIsCommittedWhenTheCallReturns) {
+    const auto writer = SqliteStore::open(file);
+    writer->setInt("cash", 300);
+    writer->setString("callsign", "Viper");
+
+    // A second connection sees the writes while the first is still open: nothing waits in an
+    // open transaction. The file is in WAL mode.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &query, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(query, 0)), "wal");
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+
+    const auto reader = SqliteStore::open(file);
+    EXPECT_EQ(reader->getInt("cash"), 300);
+    EXPECT_EQ(reader->getString("callsign"), "Viper");
+}
+
+TEST_F(SqliteStoreFile, UnreadableRowsAreSkippedAndTheRestLoads) {
+    SqliteStore::open(file)->setInt("cash", 5);
+    runSql(file,
+           "INSERT INTO settings VALUES ('text.as.int', 'int', 'abc');"
+           "INSERT INTO settings VALUES ('too.big', 'int', 10000000000);"
+           "INSERT INTO settings VALUES ('float.overflow', 'float', 1e300);"
+           "INSERT INTO settings VALUES ('number.as.string', 'string', 12);");
+    Log::clear();
+
+    const auto s = SqliteStore::open(file);
+    EXPECT_EQ(s->getInt("cash"), 5);
+    for (const char* key : {"text.as.int", "too.big", "float.overflow", "number.as.string"})
+        EXPECT_FALSE(s->hasKey(key)) << key;
+    EXPECT_EQ(Log::lines().size(), 1u);
+    EXPECT_EQ(logLinesContaining(file.string()).size(), 1u);
+}
+
+TEST_F(SqliteStoreFile, AFailingWriteIsLoggedOnceAndKeptInMemory) {
+    const auto s = SqliteStore::open(file);
+    s->setInt("cash", 100);
+    runSql(file, "DROP TABLE settings");  // from now on every write to the file fails
+
+    s->setInt("cash", 500);
+    s->setString("callsign", "Viper");
+    s->deleteKey("cash");
+    s->setFloat("volume", 0.5f);
+
+    EXPECT_FALSE(s->hasKey("cash"));
+    EXPECT_EQ(s->getString("callsign"), "Viper");
+    EXPECT_EQ(s->getFloat("volume"), 0.5f);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines().front().find(file.string()), std::string::npos) << Log::lines().front();
+}
+
+// ---- Recovery from a damaged file ------------------------------------------------------------
+
+struct DamageCase {
+    const char* name;
+    void (*damage)(const fs::path& file);
+    std::vector<std::string> companions;  // "-wal"/"-shm" files lying next to the damaged file
+};
+
+std::string garbage(std::size_t size) {
+    std::string bytes(size, '\0');
+    unsigned state = 12345;
+    for (char& c : bytes) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 16);
+    }
+    return bytes;
+}
+
+void fillStore(const fs::path& file) {
+    const auto s = SqliteStore::open(file);
+    for (int i = 0; i < 400; ++i) s->setString("mission." + std::to_string(i), std::string(200, 'x'));
+}
+
+const DamageCase damageCases[] = {
+    {"a page of garbage", [](const fs::path& f) { writeBytes(f, garbage(4096)); }, {}},
+    {"a short text", [](const fs::path& f) { writeBytes(f, "this is not a database\n"); }, {}},
+    {"garbage with wal and shm files", [](const fs::path& f) { writeBytes(f, garbage(8192)); }, {"-wal", "-shm"}},
+    {"a database of something else",
+     [](const fs::path& f) { runSql(f, "CREATE TABLE players (name TEXT); INSERT INTO players VALUES ('x')"); },
+     {}},
+    {"a settings table of another shape",
+     [](const fs::path& f) { runSql(f, "CREATE TABLE settings (name TEXT, amount INTEGER)"); },
+     {}},
+    {"a settings table without a unique key",
+     [](const fs::path& f) { runSql(f, "CREATE TABLE settings (key TEXT, type TEXT, value)"); },
+     {}},
+    {"a store cut in half",
+     [](const fs::path& f) {
+         fillStore(f);
+         fs::resize_file(f, fs::file_size(f) / 2);
+     },
+     {}},
+    {"a store with a page overwritten",
+     [](const fs::path& f) {
+         fillStore(f);
+         std::string bytes = readBytes(f);
+         const std::string noise = garbage(4096);
+         std::copy(noise.begin(), noise.end(), bytes.begin() + 8192);
+         writeBytes(f, bytes);
+     },
+     {}},
+};
+
+TEST_F(SqliteStoreFile, ADamagedFileIsMovedAsideAndANewStoreStarts) {
+    for (const DamageCase& c : damageCases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder caseFolder;
+        const fs::path path = caseFolder.path() / "settings.db";
+        c.damage(path);
+        const std::string original = readBytes(path);
+        std::vector<std::string> companionBytes;
+        for (const std::string& suffix : c.companions) {
+            companionBytes.push_back(garbage(100) + suffix);
+            writeBytes(path.string() + suffix, companionBytes.back());
+        }
+        Log::clear();
+
+        {
+            const auto s = SqliteStore::open(path);
+            EXPECT_FALSE(s->hasKey("mission.0"));
+            s->setInt("cash", 77);
+        }
+
+        fs::path movedAside;
+        for (const auto& entry : fs::directory_iterator(caseFolder.path())) {
+            const std::string name = entry.path().filename().string();
+            if (std::regex_match(name, std::regex(R"(settings\.db\.damaged-\d{8}T\d{6}Z)"))) movedAside = entry.path();
+        }
+        ASSERT_FALSE(movedAside.empty()) << "no moved-aside file";
+        EXPECT_TRUE(sameBytes(readBytes(movedAside), original));
+        for (std::size_t i = 0; i < c.companions.size(); ++i) {
+            const std::string& suffix = c.companions[i];
+            EXPECT_TRUE(fs::exists(movedAside.string() + suffix)) << suffix;
+            EXPECT_FALSE(sameBytes(readBytes(path.string() + suffix), companionBytes[i])) << suffix;
+            // The -shm is only an index SQLite rebuilds from the -wal; the -wal holds data.
+            if (suffix == "-wal") {
+                EXPECT_TRUE(sameBytes(readBytes(movedAside.string() + suffix), companionBytes[i]));
+            }
+        }
+
+        ASSERT_EQ(Log::lines().size(), 1u);
+        const std::string& line = Log::lines().front();
+        EXPECT_NE(line.find(path.string() + " "), std::string::npos) << line;
+        EXPECT_NE(line.find(movedAside.string()), std::string::npos) << line;
+        EXPECT_NE(line.find("damaged"), std::string::npos) << line;
+
+        // The new store is a real file, not a stand-in for the run.
+        Log::clear();
+        EXPECT_EQ(SqliteStore::open(path)->getInt("cash"), 77);
+        EXPECT_TRUE(Log::lines().empty());
+    }
+}
+
+TEST_F(SqliteStoreFile, ARepeatedDamageKeepsEveryMovedAsideFile) {
+    writeBytes(file, "first damage");
+    SqliteStore::open(file);
+    writeBytes(file, "second damage");
+    SqliteStore::open(file);
+
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().filename().string().starts_with("settings.db.damaged-")) kept.push_back(readBytes(entry.path()));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first damage", "second damage"}));
+}
+
+// ---- No usable place for the file at all ------------------------------------------------------
+
+struct UnwritablePlace {
+    const char* name;
+    bool needsPermissions;  // relies on file permissions, which do not stop root
+    fs::path (*prepare)(const fs::path& folder);
+};
+
+class SqliteStoreUnwritable : public QuietLog, public ::testing::WithParamInterface<UnwritablePlace> {};
+
+TEST_P(SqliteStoreUnwritable, FallsBackToMemoryWithOneLogLine) {
+    if (GetParam().needsPermissions && geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+    const TempFolder folder;
+    const fs::path path = GetParam().prepare(folder.path());
+
+    const auto s = SqliteStore::open(path);
+    ASSERT_NE(s, nullptr);
+    s->setInt("cash", 900);
+    s->setString("callsign", "Viper");
+    s->deleteKey("callsign");
+    EXPECT_EQ(s->getInt("cash"), 900);
+    EXPECT_FALSE(s->hasKey("callsign"));
+    EXPECT_FALSE(fs::exists(path));
+
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_NE(Log::lines().front().find(path.string()), std::string::npos) << Log::lines().front();
+    EXPECT_NE(Log::lines().front().find("memory"), std::string::npos) << Log::lines().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SqliteStoreUnwritable,
+    ::testing::Values(UnwritablePlace{"UnderARegularFile", false,
+                                      [](const fs::path& folder) {
+                                          writeBytes(folder / "plain-file", "x");
+                                          return folder / "plain-file" / "sub" / "settings.db";
+                                      }},
+                      UnwritablePlace{"InAReadOnlyFolder", true,
+                                      [](const fs::path& folder) {
+                                          fs::create_directory(folder / "locked");
+                                          fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+                                          return folder / "locked" / "settings.db";
+                                      }},
+                      UnwritablePlace{"BelowAReadOnlyFolder", true,
+                                      [](const fs::path& folder) {
+                                          fs::create_directory(folder / "locked");
+                                          fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+                                          return folder / "locked" / "new" / "settings.db";
+                                      }}),
+    [](const ::testing::TestParamInfo<UnwritablePlace>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace aegis
