@@ -19,6 +19,8 @@ namespace aegis {
 class GameObject;
 class World;
 class Engine;
+class Collider;   // physics: the other party of a contact
+struct Collision;
 
 // A timed call is keyed by the member function it calls, so cancelling one is type-checked.
 struct InvokeKey {
@@ -67,12 +69,14 @@ public:
     }
     template <class T>
     void cancelInvoke(void (T::*method)()) {
-        cancelCalls(&InvokeKey::of(method));
+        const InvokeKey key = InvokeKey::of(method);
+        cancelCalls(&key);
     }
     void cancelInvoke() { cancelCalls(nullptr); }
     template <class T>
     bool isInvoking(void (T::*method)()) const {
-        return hasCall(&InvokeKey::of(method));
+        const InvokeKey key = InvokeKey::of(method);
+        return hasCall(&key);
     }
 
     // Lifecycle hooks.
@@ -84,6 +88,10 @@ public:
     virtual void fixedUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // Contacts, delivered during the fixed step to the components of both objects.
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision& /*collision*/) {}
 
     // The name the component type is registered under ("GameController"); empty when unregistered.
     virtual std::string typeName() const { return {}; }
@@ -101,6 +109,7 @@ private:
     bool started_ = false;
     bool live_ = false;           // enabled and active: its hooks run
     bool destroyQueued_ = false;
+    bool finalized_ = false;      // its release hooks have run
     std::size_t liveIndex_ = 0;   // its slot in the world's list of running components
 
     struct RoutineSlot {

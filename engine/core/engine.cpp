@@ -1,54 +1,67 @@
 #include "engine/core/engine.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/log.h"
 
 namespace aegis {
 namespace {
-// The game's static helpers reach the running engine through this; it is set and restored by the
-// engine's own lifetime, nothing else writes it.
-Engine* currentEngine = nullptr;
+// The engines alive, oldest first; the game's static helpers reach the newest. Only the engines'
+// own lifetimes change it, in whatever order they end.
+std::vector<Engine*>& runningEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
 }  // namespace
 
-Engine::Engine() : world_(clock_), scenes_(world_), previous_(currentEngine) {
+Engine::Engine() : world_(clock_), scenes_(world_) {
     world_.setEngine(this);
-    currentEngine = this;
+    runningEngines().push_back(this);
 }
 
 Engine::~Engine() {
     // Components may still use services in their destroy hooks: objects go first.
     world_.clear();
     while (!services_.empty()) services_.pop_back();
-    if (currentEngine == this) currentEngine = previous_;
+    std::erase(runningEngines(), this);
 }
 
 Engine& Engine::current() {
-    if (!currentEngine) {
+    if (runningEngines().empty()) {
         Log::write("No engine is running");
         std::abort();
     }
-    return *currentEngine;
+    return *runningEngines().back();
 }
 
-bool Engine::hasCurrent() { return currentEngine != nullptr; }
+bool Engine::hasCurrent() { return !runningEngines().empty(); }
 
 int Engine::addStageHandler(FrameStage stage, std::function<void()> handler) {
     const int id = nextHandlerId_++;
-    stageHandlers_.push_back(StageHandler{id, stage, std::move(handler)});
+    stageHandlers_.push_back(StageHandler{id, stage, std::make_shared<std::function<void()>>(std::move(handler))});
     return id;
 }
 
 void Engine::removeStageHandler(int id) {
-    std::erase_if(stageHandlers_, [id](const StageHandler& h) { return h.id == id; });
+    if (runningStages_ == 0) {
+        std::erase_if(stageHandlers_, [id](const StageHandler& h) { return h.id == id; });
+        return;
+    }
+    // While a stage runs the list keeps its places, so no handler after the removed one is skipped.
+    for (auto& h : stageHandlers_)
+        if (h.id == id) h.removed = true;
 }
 
 void Engine::runStage(FrameStage stage) {
-    for (std::size_t i = 0; i < stageHandlers_.size(); ++i)
-        if (stageHandlers_[i].stage == stage) {
-            auto handler = stageHandlers_[i].handler;  // a handler may remove itself
-            handler();
-        }
+    ++runningStages_;
+    for (std::size_t i = 0; i < stageHandlers_.size(); ++i) {
+        if (stageHandlers_[i].stage != stage || stageHandlers_[i].removed) continue;
+        const auto handler = stageHandlers_[i].handler;  // lives on if it removes itself or the list grows
+        (*handler)();
+    }
+    if (--runningStages_ == 0)
+        std::erase_if(stageHandlers_, [](const StageHandler& h) { return h.removed; });
 }
 
 void Engine::frame(float realSeconds) {

@@ -23,8 +23,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine of the running game, for the game's static helpers (settings, scene loads).
-    // There is one at a time: the most recently created that still lives.
+    // The engine of the running game, for the game's static helpers (settings, scene loads):
+    // the most recently created that still lives.
     static Engine& current();
     static bool hasCurrent();
 
@@ -68,7 +68,8 @@ private:
     struct StageHandler {
         int id;
         FrameStage stage;
-        std::function<void()> handler;
+        std::shared_ptr<std::function<void()>> handler;
+        bool removed = false;
     };
 
     Clock clock_;
@@ -77,7 +78,7 @@ private:
     std::vector<Service> services_;
     std::vector<StageHandler> stageHandlers_;
     int nextHandlerId_ = 1;
-    Engine* previous_ = nullptr;
+    int runningStages_ = 0;
 };
 
 }  // namespace aegis

@@ -116,8 +116,17 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         return;
     }
     World* targetWorld = newParent ? newParent->world_ : world_;
-    if (!targetWorld && !parent_) {
-        Log::line("Cannot reparent '", name_, "': it is not part of a scene");
+    if (!parent_ && !world_) {
+        Log::line("Cannot reparent '", name_, "': it is not part of a scene, its creator holds it");
+        return;
+    }
+    if (!newParent && !targetWorld) {
+        Log::line("Cannot make '", name_, "' a root: it is not part of a scene");
+        return;
+    }
+    if (world_ && targetWorld != world_) {
+        // The world it leaves would go on running its components.
+        Log::line("Cannot move '", name_, "' out of its world");
         return;
     }
     const glm::vec3 worldPos = position();

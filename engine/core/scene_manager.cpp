@@ -97,7 +97,15 @@ bool SceneManager::swapIn(const Entry& entry, SceneBuild build) {
     world_.clearForSceneChange();
     activeName_ = entry.name;
     activeIndex_ = entry.buildIndex;
-    for (auto& root : build.roots) world_.adopt(std::move(root));
+    // Every object of the scene is in the world before the first awake, so any awake can find any of them.
+    std::vector<Ref<GameObject>> arrived;
+    for (auto& root : build.roots) {
+        if (!root) continue;
+        arrived.emplace_back(root.get());
+        world_.attachRoot(std::move(root));
+    }
+    for (const auto& root : arrived)
+        if (root && root->activeInHierarchy()) world_.objectActivated(*root);
     return true;
 }
 

@@ -88,6 +88,11 @@ void World::objectDeactivated(GameObject& object) { deactivateTree(object); }
 
 void World::activateTree(GameObject& object) {
     if (!object.alive()) return;
+    if (object.parent_ && !object.parent_->alive()) {
+        // Added under an object being destroyed: it goes with it, never woken.
+        object.markDeadRecursive();
+        return;
+    }
     object.everActive_ = true;
     // Index loops: a hook may add components or children while we walk.
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
@@ -128,16 +133,24 @@ void World::goLive(Component& c) {
 
 void World::goDormant(Component& c) {
     c.live_ = false;
+    unlist(c);
+    c.onDisable();
+}
+
+void World::unlist(Component& c) {
     if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
         live_[c.liveIndex_] = nullptr;
         liveHasHoles_ = true;
     }
-    c.onDisable();
 }
 
 void World::componentAttached(Component& c) {
     GameObject& owner = c.gameObject();
-    if (!owner.activeInHierarchy() || !owner.alive()) return;
+    if (!owner.alive()) {
+        c.markDead();  // added to an object being destroyed: it goes with it
+        return;
+    }
+    if (!owner.activeInHierarchy()) return;
     c.awoken_ = true;
     c.awake();
     if (c.enabled_ && !c.live_ && c.alive() && owner.activeInHierarchy()) goLive(c);
@@ -152,6 +165,9 @@ void World::componentEnabledChanged(Component& c) {
 // --- routines and timed calls ------------------------------------------------------------------
 
 void World::routineStarted(Component& owner) {
+    // A routine may start in any part of the frame (input, fixed steps, stage handlers): its first
+    // wait must count from now, not from the last phase that happened to refresh the clock.
+    updateRoutineClock();
     if (owner.routineListed_) return;
     owner.routineListed_ = true;
     routineOwners_.emplace_back(&owner);
@@ -283,6 +299,7 @@ void World::destroy(Component& component) {
     if (component.destroyQueued_ || !component.alive()) return;
     component.destroyQueued_ = true;
     component.stopAllRoutines();
+    unlist(component);  // absent at once: no more frame hooks, onDisable and onDestroy at frame end
     component.markDead();
     componentDestroyQueue_.push_back(&component);
 }
@@ -290,27 +307,38 @@ void World::destroy(Component& component) {
 void World::queueDestroy(GameObject& object) {
     if (object.destroyQueued_ || !object.alive()) return;
     object.destroyQueued_ = true;
-    // It reads as absent at once; its routines stop now, its hooks run at the end of the frame.
+    // It reads as absent at once; its routines and frame hooks stop now, onDisable and onDestroy
+    // run at the end of the frame.
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        for (auto& c : o->components_) c->stopAllRoutines();
+        for (auto& c : o->components_) {
+            c->stopAllRoutines();
+            unlist(*c);
+        }
         for (auto& child : o->children_) stack.push_back(child.get());
     }
     object.markDeadRecursive();
     destroyQueue_.push_back(&object);
 }
 
-void World::finalizeComponent(Component& c) {
+bool World::finalizeComponent(Component& c) {
+    if (c.finalized_) return false;
+    c.finalized_ = true;
     c.routines_.clear();
     if (c.live_) goDormant(c);
     if (c.awoken_) c.onDestroy();
+    return true;
 }
 
-void World::finalizeTree(GameObject& object) {
-    for (auto& child : object.children_) finalizeTree(*child);
-    for (auto& c : object.components_) finalizeComponent(*c);
+bool World::finalizeTree(GameObject& object) {
+    // Index loops: the hooks may add children or components to the dying tree.
+    bool finalizedAny = false;
+    for (std::size_t i = 0; i < object.children_.size(); ++i) finalizedAny |= finalizeTree(*object.children_[i]);
+    for (std::size_t i = 0; i < object.components_.size(); ++i)
+        finalizedAny |= finalizeComponent(*object.components_[i]);
+    return finalizedAny;
 }
 
 void World::flushDestroyed() {
@@ -339,7 +367,9 @@ void World::flushDestroyed() {
                 if (p->destroyQueued_) underQueued = true;
             if (!underQueued) topmost.push_back(o);
         }
-        for (GameObject* o : topmost) finalizeTree(*o);
+        // What a hook attaches to the tree after its walk passed is finalized by another walk.
+        for (GameObject* o : topmost)
+            while (finalizeTree(*o)) continue;
         for (GameObject* o : topmost) {
             auto& list = o->parent_ ? o->parent_->children_ : roots_;
             std::erase_if(list, [o](const auto& owned) { return owned.get() == o; });

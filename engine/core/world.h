@@ -105,9 +105,12 @@ private:
     void deactivateTree(GameObject& object);
     void goLive(Component& component);
     void goDormant(Component& component);
+    // Takes it off the list of running components, without hooks.
+    void unlist(Component& component);
     void queueDestroy(GameObject& object);
-    void finalizeTree(GameObject& object);
-    void finalizeComponent(Component& component);
+    // Run the release hooks of what has not had them yet; true if there was any.
+    bool finalizeTree(GameObject& object);
+    bool finalizeComponent(Component& component);
     void compactLive();
     bool updateRoutineClock();
 

@@ -1,3 +1,6 @@
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <exception>
 #include <map>
 #include <unordered_map>
@@ -9,45 +12,47 @@ namespace aegis {
 namespace {
 
 // Writes references as paths and tells, as they are read back, which object each stands for in
-// the copy: an object of the original tree becomes its copy, any other stays itself.
+// the copy: a path under the original maps onto the copy, any other names what it named before.
 class CopyPaths : public WriteContext {
 public:
-    explicit CopyPaths(const GameObject& original) : original_(original) {}
+    explicit CopyPaths(const GameObject& original) : original_(original), rootPath_(original.path()) {}
 
     void pair(const GameObject& from, GameObject& to) { copies_.emplace(&from, &to); }
 
     std::string pathOf(const GameObject& object) override {
-        const std::string path = object.path();
-        std::string written = path;
-        // Same-named siblings share a path; each still gets one of its own, so none is mistaken for another.
-        for (int n = 2;; ++n) {
-            const auto [it, added] = written_.try_emplace(written, &object);
-            if (added || it->second == &object) return written;
-            written = path + "#" + std::to_string(n);
-        }
+        std::string path = object.path();
+        if (find(path, original_) == &object) return path;
+        // Its path names another object (a same-named sibling comes first, or it lies outside the
+        // world): it is written under a name of its own. No path has an empty part, so none clashes.
+        path += "//" + std::to_string(aliases_.size());
+        aliases_.emplace(path, &object);
+        return path;
     }
 
     GameObject* resolve(std::string_view path) const {
-        if (const auto it = written_.find(path); it != written_.end()) return copyOf(*it->second);
-        // A path not written here (a component may keep one as text): the original's tree maps onto the copy.
-        const std::string rootPath = original_.path();
-        GameObject* copyRoot = copyOf(original_);
-        if (path == rootPath) return copyRoot;
-        if (path.starts_with(rootPath) && path.size() > rootPath.size() && path[rootPath.size()] == '/')
-            return findRelative(*copyRoot, path.substr(rootPath.size() + 1));
-        return original_.world() ? original_.world()->findByPath(path) : nullptr;
+        if (const auto it = aliases_.find(path); it != aliases_.end()) return copyOf(*it->second);
+        return find(path, *copyOf(original_));
     }
 
 private:
+    // The object a path names when the original's part of it stands for `tree`.
+    GameObject* find(std::string_view path, const GameObject& tree) const {
+        if (path == rootPath_) return const_cast<GameObject*>(&tree);
+        if (path.starts_with(rootPath_) && path.size() > rootPath_.size() && path[rootPath_.size()] == '/')
+            return findRelative(tree, path.substr(rootPath_.size() + 1));
+        return original_.world() ? original_.world()->findByPath(path) : nullptr;
+    }
+
     GameObject* copyOf(const GameObject& object) const {
         const auto it = copies_.find(&object);
-        // Outside the copied tree: the reference keeps its target, which is not ours to make const.
+        // Outside the copied tree the reference keeps its target, which was never ours to make const.
         return it != copies_.end() ? it->second : const_cast<GameObject*>(&object);
     }
 
     const GameObject& original_;
+    const std::string rootPath_;
     std::unordered_map<const GameObject*, GameObject*> copies_;
-    std::map<std::string, const GameObject*, std::less<>> written_;
+    std::map<std::string, const GameObject*, std::less<>> aliases_;
 };
 
 struct CopiedComponent {
@@ -57,8 +62,11 @@ struct CopiedComponent {
 };
 
 std::string describeType(const Component& component) {
-    const std::string name = component.typeName();
-    return name.empty() ? typeid(component).name() : name;
+    if (std::string name = component.typeName(); !name.empty()) return name;
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? readable.get() : mangled;
 }
 
 // The objects and components of the tree, fields still at their defaults.

@@ -4,9 +4,9 @@ namespace aegis {
 
 bool isAbsolutePath(std::string_view path) { return !path.empty() && path.front() == '/'; }
 
-GameObject* findRelative(GameObject& from, std::string_view path) {
+GameObject* findRelative(const GameObject& from, std::string_view path) {
     if (path.empty() || isAbsolutePath(path)) return nullptr;
-    GameObject* current = &from;
+    const GameObject* current = &from;
     while (current && !path.empty()) {
         const auto slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
@@ -15,7 +15,8 @@ GameObject* findRelative(GameObject& from, std::string_view path) {
         if (part.empty()) return nullptr;  // "a//b" names nothing
         current = part == ".." ? current->parent() : current->findChild(part);
     }
-    return current;
+    // Like GameObject::find: looking an object up does not make it const.
+    return const_cast<GameObject*>(current);
 }
 
 }  // namespace aegis

@@ -31,7 +31,7 @@ std::string unknownKey(const Json& entry, std::span<const std::string_view> allo
 // "Child/Grandchild").
 bool isAbsolutePath(std::string_view path);
 // The object a relative path names seen from `from`; null when there is none.
-GameObject* findRelative(GameObject& from, std::string_view path);
+GameObject* findRelative(const GameObject& from, std::string_view path);
 
 // Reads component fields of one tree of objects: relative paths start at the object being read,
 // absolute ones go to `findAbsolute`; references are resolved by finish(), once every object exists.

@@ -71,9 +71,9 @@ protected:
     // Takes what was recorded so far, leaving the list empty for the next step of a test.
     Calls take() { return std::exchange(calls, {}); }
 
+    Calls calls;  // before the engine: the engine's teardown still records hooks
     Engine engine;
     World& world = engine.world();
-    Calls calls;
 };
 
 }  // namespace aegis::testing

@@ -118,18 +118,23 @@ TEST_F(Destruction, DelayedDestroyWaitsForGameTime) {
 TEST_F(Destruction, DestroyHooksCanDestroyMoreAndAddToTheDyingObject) {
     Recorder& truck = recorded("Truck");
     Recorder& cargo = recorded("Cargo");
-    truck.recordFrames = cargo.recordFrames = false;
+    Recorder& trailer = recorded("Trailer");
+    truck.recordFrames = cargo.recordFrames = trailer.recordFrames = false;
     const Ref<GameObject> cargoObject = &cargo.gameObject();
-    truck.on["onDestroy"] = [this, cargoObject](Recorder& self) {
-        // Everything added to an object being destroyed goes with it.
+    const Ref<GameObject> trailerObject = &trailer.gameObject();
+    truck.on["onDestroy"] = [this, cargoObject, trailerObject](Recorder& self) {
+        // Everything added to an object being destroyed goes with it: what was never woken silently.
         self.gameObject().addComponent<Recorder>(calls, "Wreck");
         world.createObject("Smoke", &self.gameObject()).addComponent<Recorder>(calls, "Smoke");
+        if (trailerObject) trailerObject->setParent(&self.gameObject());
         if (cargoObject) world.destroy(*cargoObject);
     };
+    frames(1);
     take();
     world.destroy(truck.gameObject());
     frames(1);
-    EXPECT_EQ(take(), (Calls{"Truck.onDisable", "Truck.onDestroy", "Cargo.onDisable", "Cargo.onDestroy"}));
+    EXPECT_EQ(take(), (Calls{"Truck.onDisable", "Truck.onDestroy", "Trailer.onDisable", "Trailer.onDestroy",
+                             "Cargo.onDisable", "Cargo.onDestroy"}));
     EXPECT_EQ(world.objectCount(), 0u);
     frames(1);
     EXPECT_EQ(take(), Calls{});
@@ -139,6 +144,7 @@ TEST_F(Destruction, ObjectMovedUnderADestroyedParentGoesWithIt) {
     Recorder& tank = recorded("Tank");
     Recorder& flag = recorded("Flag");
     tank.recordFrames = flag.recordFrames = false;
+    frames(1);
     take();
     world.destroy(tank.gameObject());
     flag.gameObject().setParent(&tank.gameObject());

@@ -59,7 +59,10 @@ protected:
         }
         return std::nullopt;
     }
-    void SetUp() override { take(); }
+    void SetUp() override {
+        frames(1);  // the runner starts
+        take();
+    }
 };
 
 TEST_F(Routines, WaitsFollowGameTimeOrRealTime) {
@@ -191,19 +194,20 @@ TEST_F(Routines, StoppingReleasesNestedRoutinesToo) {
 TEST_F(Routines, HidingStopsRoutinesOfTheObjectAndBelowButDisablingDoesNot) {
     Recorder& scope = quiet("Scope");
     scope.gameObject().setParent(&runner.gameObject());
+    frames(1);
     runner.startRoutine(tickEveryFrame(calls, "runner"));
     scope.startRoutine(tickEveryFrame(calls, "scope"));
-
     runner.setEnabled(false);
+    take();
     frames(1);
     EXPECT_EQ(take(), (Calls{"runner tick", "scope tick"}));
 
     runner.gameObject().setActive(false);
-    EXPECT_EQ(take(), (Calls{"runner released", "scope released"}));
+    EXPECT_EQ(take(), (Calls{"runner released", "scope released", "Scope.onDisable"}));
     runner.gameObject().setActive(true);
     runner.setEnabled(true);
     frames(3);
-    EXPECT_EQ(take(), Calls{});
+    EXPECT_EQ(take(), (Calls{"Scope.onEnable", "Runner.onEnable"}));
     EXPECT_EQ(scope.runningRoutineCount(), 0u);
 
     scope.gameObject().setActive(false);
@@ -217,6 +221,7 @@ TEST_F(Routines, DestroyingStopsRoutinesAtOnce) {
         SCOPED_TRACE(wholeObject ? "object destroyed" : "component destroyed");
         Recorder& mortar = quiet("Mortar");
         mortar.startRoutine(tickEveryFrame(calls, "mortar"));
+        take();
         if (wholeObject) {
             world.destroy(mortar.gameObject());
         } else {
@@ -224,7 +229,7 @@ TEST_F(Routines, DestroyingStopsRoutinesAtOnce) {
         }
         EXPECT_EQ(take(), (Calls{"mortar released"}));
         frames(2);
-        EXPECT_EQ(take(), Calls{});
+        EXPECT_EQ(take(), (Calls{"Mortar.onDisable", "Mortar.onDestroy"}));
     }
 }
 
@@ -258,6 +263,7 @@ TEST_F(Routines, RoutineThatStopsItsOwnComponentEndsAtItsNextWait) {
             GameObject& platoon = world.createObject("Platoon");
             Recorder& gunner = recorded("Gunner", &platoon);
             gunner.recordFrames = false;
+            const Ref<Recorder> survivor = &gunner;  // gone when the stop destroyed it
             gunner.startRoutine(tickEveryFrame(calls, "sibling"));
             gunner.startRoutine(Self::stopper(calls, gunner, c.stop, waitFirst));
             if (waitFirst) frames(1);
@@ -266,7 +272,9 @@ TEST_F(Routines, RoutineThatStopsItsOwnComponentEndsAtItsNextWait) {
             EXPECT_EQ(std::count(got.begin(), got.end(), "went on after stopping"), 0);
             EXPECT_EQ(std::count(got.begin(), got.end(), "stopper released"), 1);
             EXPECT_EQ(std::count(got.begin(), got.end(), "sibling released"), 1);
-            EXPECT_EQ(gunner.runningRoutineCount(), 0u);
+            if (survivor) {
+                EXPECT_EQ(survivor->runningRoutineCount(), 0u);
+            }
             world.destroy(platoon);
             frames(1);
             take();

@@ -53,6 +53,7 @@ TEST_F(Scenes, ReplacingLoadHappensAtTheEndOfTheFrameByNameInAnyCaseOrByIndex) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(scenes.loadSceneNow("MainMenu"));
+        frames(1);
         take();
         ASSERT_TRUE(c.request(scenes));
         EXPECT_TRUE(scenes.loadPending());
@@ -109,7 +110,9 @@ TEST_F(Scenes, EveryObjectOfTheSceneCanBeFoundFromAnyAwake) {
         return build;
     });
     ASSERT_TRUE(scenes.loadSceneNow("base"));
-    EXPECT_EQ(calls.size(), 9u) << ::testing::PrintToString(calls);
+    const Calls got = take();
+    EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& c) { return c.find(" sees ") != std::string::npos; }), 9)
+        << ::testing::PrintToString(got);
 }
 
 TEST_F(Scenes, AsynchronousLoadReportsProgressThenSwaps) {

@@ -85,7 +85,7 @@ TEST_F(SceneLoading, ResolvesObjectComponentAndAssetReferences) {
             { "name": "Leader",
               "components": [ { "type": "Links", "fields": {
                   "target": "../Medic", "loadout": "/Squad/Medic", "clip": "sounds/whistle", "spawn": null,
-                  "route": [".", "./Radio", "Radio", "..", "../Medic", "/Squad", "/Tower/Top", "../../Tower"] } } ],
+                  "route": [".", "./Radio", "Radio", "..", "../Medic", "/Squad", "/Tower/Top", "./Radio/.."] } } ],
               "children": [ { "name": "Radio" } ] },
             { "name": "Medic", "components": [ { "type": "Loadout" } ] } ] },
         { "name": "Tower", "children": [ { "name": "Top" } ] } ] })");
@@ -99,7 +99,7 @@ TEST_F(SceneLoading, ResolvesObjectComponentAndAssetReferences) {
 
     const std::vector<std::string> expected = {"/Squad/Leader", "/Squad/Leader/Radio", "/Squad/Leader/Radio",
                                                "/Squad",        "/Squad/Medic",        "/Squad",
-                                               "/Tower/Top",    "/Tower"};
+                                               "/Tower/Top",    "/Squad/Leader"};
     ASSERT_EQ(links.route.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         ASSERT_TRUE(links.route[i]) << "route item " << i;

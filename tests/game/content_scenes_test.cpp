@@ -1,0 +1,99 @@
+// The shipped content: every scene of the build loads with the game's components, and start-up
+// leads into the menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/register_audio_components.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/data/scene_loader.h"
+#include "engine/store/memory_store.h"
+#include "engine/ui/register_ui_components.h"
+#include "game/ads/ads_manager.h"
+#include "game/register_game_components.h"
+#include "game/state/game_configuration.h"
+#include "game/state/initializer.h"
+#include "game/state/loading.h"
+#include "game/state/scene_names.h"
+
+namespace aegis::game {
+namespace {
+
+std::string logText() {
+    std::string text;
+    for (const auto& line : Log::lines()) text += line + "\n";
+    return text;
+}
+
+class ContentTest : public ::testing::Test {
+protected:
+    ContentTest() {
+        engine.install<SettingsStore>(std::make_unique<MemoryStore>());
+        const std::filesystem::path content = std::filesystem::path(AEGIS_SOURCE_DIR) / "content";
+        TypeRegistry& types = installDataServices(engine, content);
+        registerUiComponents(types);
+        if (AssetRegistry* assets = engine.service<AssetRegistry>()) registerAudioComponents(types, *assets);
+        registerGameComponents(types);
+        registered = registerContentScenes(engine, content, error);
+    }
+
+    Engine engine;
+    std::string error;
+    bool registered = false;
+};
+
+TEST_F(ContentTest, EverySceneOfTheBuildLoads) {
+    ASSERT_TRUE(registered) << error;
+    ASSERT_NE(engine.service<AssetRegistry>(), nullptr);
+    for (int index = 0; index < static_cast<int>(engine.scenes().sceneCount()); ++index) {
+        const auto name = engine.scenes().nameOfBuildIndex(index);
+        ASSERT_TRUE(name) << "no scene has build index " << index;
+        SCOPED_TRACE(*name);
+        Log::clear();
+        EXPECT_TRUE(engine.scenes().loadSceneNow(*name)) << logText();
+        engine.frame(1.0f / 30.0f);
+    }
+}
+
+TEST_F(ContentTest, TheScenesTheGameLoadsAreInTheBuild) {
+    ASSERT_TRUE(registered) << error;
+    EXPECT_EQ(engine.scenes().nameOfBuildIndex(scenes::menuBuildIndex), std::string(scenes::mainMenu));
+    for (const auto name : {scenes::mainMenu, scenes::agentIntro}) EXPECT_TRUE(engine.scenes().hasScene(name)) << name;
+    // The loading screen and the restart button name the gameplay scene differently.
+    ASSERT_TRUE(engine.scenes().loadSceneNow(scenes::gamePlay));
+    const int gameplayIndex = engine.scenes().activeSceneBuildIndex();
+    ASSERT_TRUE(engine.scenes().loadSceneNow(scenes::gameplayRestart));
+    EXPECT_EQ(engine.scenes().activeSceneBuildIndex(), gameplayIndex);
+}
+
+TEST_F(ContentTest, StartUpLeadsIntoTheMenuWithItsClickAndLoadingBar) {
+    ASSERT_TRUE(registered) << error;
+    ASSERT_TRUE(engine.scenes().loadSceneNow("Startup")) << logText();
+    Initializer* initializer = engine.world().findObjectOfType<Initializer>();
+    ASSERT_NE(initializer, nullptr);
+    initializer->HidePreloader();
+    const Loading* bar = engine.world().findObjectOfType<Loading>();
+    ASSERT_NE(bar, nullptr) << logText();
+    EXPECT_TRUE(bar->bar);
+
+    engine.frame(1.0f / 30.0f);
+
+    EXPECT_EQ(engine.scenes().activeSceneName(), scenes::mainMenu);
+    ASSERT_NE(AdsManager::Instance(), nullptr);
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("Dollars"), 1800);
+    const GameObject* button = engine.world().find("PlayButton");
+    ASSERT_NE(button, nullptr);
+    const AudioSource* click = button->getComponent<AudioSource>();
+    ASSERT_NE(click, nullptr);
+    ASSERT_NE(click->clip, nullptr);
+    EXPECT_GT(click->clip->length(), 0.0);
+
+    GameConfiguration::PlayButtonSound();
+    EXPECT_EQ(click->playCount(), 1);
+}
+
+}  // namespace
+}  // namespace aegis::game
