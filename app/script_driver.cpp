@@ -56,31 +56,6 @@ std::string lowerCase(std::string s) {
     return s;
 }
 
-// Reads references in values written by a script against the live world.
-class LiveReadContext : public ReadContext {
-public:
-    LiveReadContext(Engine& engine, GameObject& current) : engine_(engine), current_(current) {}
-    GameObject* resolveObject(const std::string& path) override {
-        if (path == ".") return &current_;
-        if (path.rfind("./", 0) == 0) return current_.find(path.substr(2));
-        if (path.rfind("../", 0) == 0) return current_.parent() ? current_.parent()->find(path.substr(3)) : nullptr;
-        return engine_.world().findByPath(path);
-    }
-    GameObject* currentObject() override { return &current_; }
-    AssetRegistry* assets() override { return engine_.service<AssetRegistry>(); }
-    void defer(std::function<std::string()> fixup) override { deferred_.push_back(std::move(fixup)); }
-    std::string finish() {
-        for (auto& f : deferred_)
-            if (auto err = f(); !err.empty()) return err;
-        return {};
-    }
-
-private:
-    Engine& engine_;
-    GameObject& current_;
-    std::vector<std::function<std::string()>> deferred_;
-};
-
 class Driver {
 public:
     explicit Driver(GameSession& session) : session_(session), engine_(session.engine()) {}
@@ -277,9 +252,12 @@ private:
         if (auto r = target(line.words[1], line.words[2], false, t); r.kind) return r;
         auto value = parseValue(line.words[3], false);
         if (!value) return malformed("the value must be written as in the scene files: " + line.restFrom(3));
-        LiveReadContext context(engine_, t.component->gameObject());
-        std::string error = t.field->read(*t.component, *value, context);
-        if (error.empty()) error = context.finish();
+        // References in the value resolve against the live world, relative ones from the component's object.
+        FieldReader reader(engine_.service<AssetRegistry>(),
+                           [this](std::string_view path) { return engine_.world().findByPath(path); });
+        const ComponentTypeInfo* type = session_.types().typeOf(*t.component);
+        std::string error = reader.read(*t.component, *type, *t.field, *value);
+        if (error.empty()) error = reader.finish();
         if (!error.empty()) return malformed(line.words[2].text + ": " + error);
         return ok();
     }

@@ -77,7 +77,10 @@ std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(std::string_view na
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::loadSceneAsync(int buildIndex) {
-    return startAsync(findByIndex(buildIndex), "#" + std::to_string(buildIndex));
+    // Appended rather than "#" + ...: g++ 12 at -O3 warns falsely (-Wrestrict) on that form.
+    std::string requested = "#";
+    requested += std::to_string(buildIndex);
+    return startAsync(findByIndex(buildIndex), requested);
 }
 
 bool SceneManager::loadSceneNow(std::string_view name) {
@@ -106,7 +109,19 @@ bool SceneManager::swapIn(const Entry& entry, SceneBuild build) {
     }
     for (const auto& root : arrived)
         if (root && root->activeInHierarchy()) world_.objectActivated(*root);
+    const auto listeners = loadedListeners_;  // a listener may remove itself
+    for (const auto& [id, listener] : listeners) listener(activeName_);
     return true;
+}
+
+int SceneManager::addSceneLoadedListener(std::function<void(const std::string&)> listener) {
+    const int id = nextListenerId_++;
+    loadedListeners_.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::removeSceneLoadedListener(int id) {
+    std::erase_if(loadedListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 void SceneManager::processPendingLoads() {

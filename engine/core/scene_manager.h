@@ -64,6 +64,11 @@ public:
     // The frame's scene-change step.
     void processPendingLoads();
 
+    // Called after a scene has replaced the previous one and its objects are awake (navigation
+    // bakes its mesh here). The returned id removes the listener.
+    int addSceneLoadedListener(std::function<void(const std::string& sceneName)> listener);
+    void removeSceneLoadedListener(int id);
+
 private:
     struct Entry {
         std::string name;
@@ -82,6 +87,8 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> asyncOps_;
     std::string activeName_;
     int activeIndex_ = -1;
+    std::vector<std::pair<int, std::function<void(const std::string&)>>> loadedListeners_;
+    int nextListenerId_ = 1;
 };
 
 }  // namespace aegis

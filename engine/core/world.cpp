@@ -178,23 +178,29 @@ void World::runRoutines() {
     const double now = clock_.time();
     const double real = clock_.unscaledTime();
     const std::int64_t frame = clock_.frameCount();
+    // One pass that also drops owners left without routines; owners listed meanwhile are appended
+    // and visited by the same pass.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < routineOwners_.size(); ++i) {
         Component* owner = routineOwners_[i].get();
         if (!owner) continue;
         owner->resuming_ = true;
+        bool anyEnded = false;
         for (std::size_t r = 0; r < owner->routines_.size(); ++r) {
             auto* slot = owner->routines_[r].get();
-            if (!slot->cancelled) slot->routine.step(now, real, frame);
+            if (!slot->cancelled && !slot->routine.step(now, real, frame)) anyEnded = true;
+            if (slot->cancelled) anyEnded = true;
         }
         owner->resuming_ = false;
-        std::erase_if(owner->routines_, [](const auto& s) { return s->cancelled || s->routine.done(); });
+        if (anyEnded) std::erase_if(owner->routines_, [](const auto& s) { return s->cancelled || s->routine.done(); });
+        if (owner->routines_.empty()) {
+            owner->routineListed_ = false;
+            continue;
+        }
+        if (kept != i) routineOwners_[kept] = std::move(routineOwners_[i]);
+        ++kept;
     }
-    std::erase_if(routineOwners_, [](const Ref<Component>& ref) {
-        Component* c = ref.get();
-        if (c && !c->routines_.empty()) return false;
-        if (c) c->routineListed_ = false;
-        return true;
-    });
+    routineOwners_.resize(kept);
 }
 
 void World::scheduleCall(Component& owner, const InvokeKey& key, std::function<void()> call, float delay,
@@ -221,12 +227,16 @@ void World::runTimedCalls() {
     const std::size_t count = timedCalls_.size();
     for (std::size_t i = 0; i < count; ++i) {
         TimedCall& call = timedCalls_[i];
-        if (call.cancelled || !call.owner) {
+        if (call.cancelled) {
+            anyFinished = true;
+            continue;
+        }
+        if (now + 1e-9 < call.due) continue;  // most calls, most frames: decided without touching the owner
+        if (!call.owner) {
             call.cancelled = true;
             anyFinished = true;
             continue;
         }
-        if (now + 1e-9 < call.due) continue;
         if (call.period < 0.0f) {
             call.cancelled = true;
             anyFinished = true;
@@ -370,12 +380,33 @@ void World::flushDestroyed() {
         // What a hook attaches to the tree after its walk passed is finalized by another walk.
         for (GameObject* o : topmost)
             while (finalizeTree(*o)) continue;
-        for (GameObject* o : topmost) {
-            auto& list = o->parent_ ? o->parent_->children_ : roots_;
-            std::erase_if(list, [o](const auto& owned) { return owned.get() == o; });
-        }
+        releaseAll(topmost);
     }
     compactLive();
+}
+
+void World::releaseAll(std::vector<GameObject*> released) {
+    // One sweep per list that holds any of them: erasing them one at a time is quadratic in the
+    // size of a large scene. Nothing is freed before every list has been swept.
+    std::sort(released.begin(), released.end());
+    std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+    for (GameObject* o : released) lists.push_back(o->parent_ ? &o->parent_->children_ : &roots_);
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+
+    std::vector<std::unique_ptr<GameObject>> graveyard;
+    for (auto* list : lists) {
+        std::size_t kept = 0;
+        for (auto& owned : *list) {
+            if (std::binary_search(released.begin(), released.end(), owned.get())) {
+                graveyard.push_back(std::move(owned));
+            } else {
+                if (&(*list)[kept] != &owned) (*list)[kept] = std::move(owned);
+                ++kept;
+            }
+        }
+        list->resize(kept);
+    }
 }
 
 void World::clearForSceneChange() {

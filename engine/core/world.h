@@ -111,6 +111,8 @@ private:
     // Run the release hooks of what has not had them yet; true if there was any.
     bool finalizeTree(GameObject& object);
     bool finalizeComponent(Component& component);
+    // Frees these objects (none below another), taking them out of their parents' lists or the roots.
+    void releaseAll(std::vector<GameObject*> released);
     void compactLive();
     bool updateRoutineClock();
 

@@ -122,9 +122,11 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static constexpr const char* typeName = "enum";
-    static std::string read(const Json& j, T& out, ReadContext&) {
-        if (!j.is_number_integer()) return "expected a whole number, got " + describeJson(j);
-        out = static_cast<T>(j.get<long long>());
+    static std::string read(const Json& j, T& out, ReadContext& ctx) {
+        // Read as its underlying number, so a value the enum cannot hold is an error, not a wrapped cast.
+        std::underlying_type_t<T> raw{};
+        if (auto err = FieldCodec<std::underlying_type_t<T>>::read(j, raw, ctx); !err.empty()) return err;
+        out = static_cast<T>(raw);
         return {};
     }
     static Json write(const T& v, WriteContext&) { return static_cast<long long>(v); }

@@ -4,6 +4,17 @@
 
 namespace aegis {
 
+// Codecs written for other value types may throw; that is bad data in a field, not a crash.
+template <class Step>
+std::string FieldReader::guarded(const Step& step) const {
+    try {
+        if (auto reason = step(); !reason.empty()) return failure(reason);
+        return {};
+    } catch (const std::exception& e) {
+        return failure(e.what());
+    }
+}
+
 std::string FieldReader::read(Component& component, const ComponentTypeInfo& type, const FieldInfo& field,
                               const Json& value) {
     site_ = Site{&component.gameObject(), &type, &field};
@@ -32,16 +43,6 @@ void FieldReader::defer(std::function<std::string()> fixup) { fixups_.push_back(
 std::string FieldReader::failure(const std::string& reason) const {
     if (!site_.object) return reason;
     return site_.object->path() + ": " + site_.type->name + "." + site_.field->name + ": " + reason;
-}
-
-// Codecs written for other value types may throw; that is bad data in a field, not a crash.
-std::string FieldReader::guarded(const std::function<std::string()>& step) const {
-    try {
-        if (auto reason = step(); !reason.empty()) return failure(reason);
-        return {};
-    } catch (const std::exception& e) {
-        return failure(e.what());
-    }
 }
 
 }  // namespace aegis

@@ -15,7 +15,7 @@ constexpr std::string_view objectKeys[] = {"name",     "prefab",   "tag",   "lay
 constexpr std::string_view componentKeys[] = {"type", "enabled", "fields"};
 constexpr std::string_view overrideKeys[] = {"path", "type", "enabled", "fields"};
 
-const Json* member(const Json& entry, const char* key) {
+const Json* member(const Json& entry, std::string_view key) {
     const auto it = entry.find(key);
     return it == entry.end() ? nullptr : &*it;
 }
@@ -239,11 +239,11 @@ private:
     }
 
     template <class T>
-    std::string readKey(const Json& entry, const char* key, T& value) {
+    std::string readKey(const Json& entry, std::string_view key, T& value) {
         const Json* given = member(entry, key);
         if (!given) return {};
         std::string e = FieldCodec<T>::read(*given, value, fields_);
-        return e.empty() ? e : key + (": " + e);
+        return e.empty() ? e : std::string(key) + ": " + e;
     }
 
     std::string finish() {

@@ -63,7 +63,8 @@ private:
         Site site;
     };
     std::string failure(const std::string& reason) const;
-    std::string guarded(const std::function<std::string()>& step) const;
+    template <class Step>
+    std::string guarded(const Step& step) const;
 
     AssetRegistry* assets_;
     AbsoluteLookup findAbsolute_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -67,8 +68,10 @@ class ComponentType {
 public:
     explicit ComponentType(ComponentTypeInfo& info) : info_(info) {}
 
-    template <class F>
-    ComponentType& field(std::string name, F T::*member) {
+    // `Owner` is T or a base of it: a field a component inherits is registered as &T::field too.
+    template <class F, class Owner>
+        requires std::is_base_of_v<Owner, T>
+    ComponentType& field(std::string name, F Owner::*member) {
         FieldInfo f;
         f.name = name;
         f.typeName = FieldCodec<F>::typeName;
@@ -83,8 +86,9 @@ public:
     }
 
     // Operations take simple arguments (numbers, booleans, strings); what they return is dropped.
-    template <class R, class... A>
-    ComponentType& operation(std::string name, R (T::*method)(A...)) {
+    template <class R, class Owner, class... A>
+        requires std::is_base_of_v<Owner, T>
+    ComponentType& operation(std::string name, R (Owner::*method)(A...)) {
         OperationInfo op;
         op.name = name;
         op.arity = sizeof...(A);
@@ -98,8 +102,9 @@ public:
     }
 
 private:
-    template <class R, class... A, std::size_t... I>
-    static std::string callWith(T& target, R (T::*method)(A...), const std::vector<Json>& args, std::index_sequence<I...>) {
+    template <class R, class Owner, class... A, std::size_t... I>
+    static std::string callWith(T& target, R (Owner::*method)(A...), const std::vector<Json>& args,
+                                std::index_sequence<I...>) {
         std::tuple<std::decay_t<A>...> values;
         std::string error;
         ((error.empty() ? (error = detail::readArgument<A>(args[I], std::get<I>(values)), 0) : 0), ...);

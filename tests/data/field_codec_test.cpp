@@ -20,10 +20,15 @@ std::string readAs(const char* text, T initial = T{}) {
     T value = initial;
     const std::string error = FieldCodec<T>::read(Json::parse(text), value, context);
     if (!error.empty()) return value == initial ? error : "changed the field on error: " + error;
-    return "= " + std::to_string(value);
+    if constexpr (std::is_enum_v<T>)
+        return "= " + std::to_string(static_cast<long long>(value));
+    else
+        return "= " + std::to_string(value);
 }
 
-TEST(NumberCodecs, WholeNumbersMustBeWholeAndFitTheirField) {
+enum class Rank : std::uint8_t { Private, Sergeant, Captain };
+
+TEST(NumberCodecs, WholeNumbersAndEnumsMustBeWholeAndFitTheirField) {
     struct Case {
         std::string actual;
         std::string expected;
@@ -42,6 +47,9 @@ TEST(NumberCodecs, WholeNumbersMustBeWholeAndFitTheirField) {
         {readAs<std::int64_t>("9223372036854775808"), "expected a whole number from -9223372036854775808 to 9223372036854775807, got 9223372036854775808"},
         {readAs<std::uint64_t>("18446744073709551615"), "= 18446744073709551615"},
         {readAs<std::uint64_t>("1.8446744073709552e19"), "expected a whole number from 0 to 18446744073709551615, got 1.8446744073709552e+19"},
+        {readAs<Rank>("2"), "= 2"},
+        {readAs<Rank>("256"), "expected a whole number from 0 to 255, got 256"},
+        {readAs<Rank>("true"), "expected a whole number, got true"},
         {readAs<float>("0.25"), "= 0.250000"},
         {readAs<float>("3"), "= 3.000000"},
         {readAs<float>("1e300"), "expected a number within range, got 1e+300"},

@@ -5,10 +5,38 @@
 namespace aegis::datatest {
 namespace {
 
+// A value whose codec trusts its input and throws on a surprise, as a hastily written one may.
+struct Range {
+    float low = 0.0f;
+};
+
+}  // namespace
+}  // namespace aegis::datatest
+
+namespace aegis {
+template <>
+struct FieldCodec<datatest::Range> {
+    static constexpr const char* typeName = "range";
+    static std::string read(const Json& j, datatest::Range& out, ReadContext&) {
+        out.low = j.at("low").get<float>();
+        return {};
+    }
+    static Json write(const datatest::Range& v, WriteContext&) { return {{"low", v.low}}; }
+};
+}  // namespace aegis
+
+namespace aegis::datatest {
+namespace {
+
+struct Sight : Component {
+    Range range;
+};
+
 // Prefabs the bad scenes below use.
 class SceneErrors : public DataTest {
 protected:
     SceneErrors() {
+        types_.add<Sight>("Sight").field("range", &Sight::range);
         content_.write("prefabs/Turret.json", R"({ "name": "Turret", "components": [ { "type": "Loadout" } ],
                                                     "children": [ { "name": "Barrel" } ] })");
         content_.write("prefabs/Loop.json", R"({ "name": "Loop", "children": [ { "prefab": "Loop" } ] })");
@@ -75,6 +103,8 @@ TEST_F(SceneErrors, NameTheFileObjectAndFieldAndLoadNothing) {
          {": /A: Loadout.enabled: expected true or false"}},
         {"child surviving loads", R"({ "objects": [ { "name": "A", "children": [ { "name": "B", "survivesLoads": true } ] } ] })",
          {": /A/B: survivesLoads: "}},
+        {"codec throwing", R"({ "objects": [ { "name": "A", "components": [ { "type": "Sight", "fields": { "range": { "high": 3 } } } ] } ] })",
+         {": /A: Sight.range: ", "low"}},
         {"nested too deep", nestedObjects(300), {"nested more than"}},
         {"override of a missing object", R"({ "objects": [ { "prefab": "Turret", "overrides": [ { "path": "./Scope", "type": "Loadout" } ] } ] })",
          {": /Turret: overrides item 0: path './Scope'"}},

@@ -6,7 +6,10 @@ namespace aegis::datatest {
 namespace {
 
 // A kind of loadout registered under a name of its own.
-struct HeavyLoadout : Loadout {};
+struct HeavyLoadout : Loadout {
+    int plates = 0;
+    void reinforce(int count) { plates += count; }
+};
 
 using Registry = DataTest;
 
@@ -32,6 +35,25 @@ TEST_F(Registry, ANameRegisteredAgainDescribesOnlyItsNewType) {
     ASSERT_NE(types_.typeOf<Unlisted>(), nullptr);
     EXPECT_EQ(types_.typeOf<Unlisted>()->name, "Links");
     EXPECT_EQ(types_.find("Links"), types_.typeOf<Unlisted>());
+}
+
+TEST_F(Registry, InheritedFieldsAndOperationsRegisterOnTheDerivedType) {
+    types_.add<HeavyLoadout>("HeavyLoadout")
+        .field("rounds", &HeavyLoadout::rounds)
+        .field("plates", &HeavyLoadout::plates)
+        .operation("reinforce", &HeavyLoadout::reinforce);
+    loadIntoWorld(R"({ "objects": [ { "name": "Gunner", "components": [ { "type": "HeavyLoadout", "fields": { "rounds": 200, "plates": 2 } } ] } ] })");
+    HeavyLoadout& heavy = *object("/Gunner").getComponent<HeavyLoadout>();
+    EXPECT_EQ(heavy.rounds, 200);
+    EXPECT_EQ(heavy.plates, 2);
+
+    const OperationInfo* reinforce = types_.find("HeavyLoadout")->operation("reinforce");
+    ASSERT_NE(reinforce, nullptr);
+    EXPECT_EQ(reinforce->call(heavy, {Json(3)}), "");
+    EXPECT_EQ(heavy.plates, 5);
+    EXPECT_EQ(reinforce->call(heavy, {}), "reinforce takes 1 argument(s), got 0");
+    EXPECT_EQ(reinforce->call(heavy, {Json("many")}), "expected a whole number, got a string");
+    EXPECT_EQ(heavy.plates, 5);
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+// What the engine's scheduler costs per frame: 10,000 sentries, each patrolling in a routine that
+// loops on a wait and scanning on a repeating timed call, run by Engine::frame, against a plain loop
+// that keeps its own timers and calls the same member functions on 10,000 sentries. Both run in
+// the same iteration; the reported time is the engine's frame, the counters compare the two.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace {
+
+using namespace aegis;
+
+constexpr int sentryCount = 10000;
+constexpr float frameSeconds = 1.0f / 60.0f;
+
+class Sentry : public Component {
+public:
+    explicit Sentry(double patrolSeconds) : patrolSeconds_(patrolSeconds) {}
+
+    void patrol() { ++patrols; }
+    void scan() { ++scans; }
+
+    Routine patrolLoop() {
+        for (;;) {
+            co_await wait(patrolSeconds_);
+            patrol();
+        }
+    }
+
+    std::int64_t patrols = 0;
+    std::int64_t scans = 0;
+
+private:
+    double patrolSeconds_;
+};
+
+// The same work without the engine: each sentry's next patrol and scan times, checked every frame.
+struct PlainSentries {
+    PlainSentries(double patrolSeconds, double scanSeconds) : patrolSeconds(patrolSeconds), scanSeconds(scanSeconds) {
+        for (int i = 0; i < sentryCount; ++i) {
+            sentries.push_back(std::make_unique<Sentry>(patrolSeconds));
+            timers.push_back({patrolSeconds, scanSeconds});
+        }
+    }
+    void frame(double seconds) {
+        time += seconds;
+        for (std::size_t i = 0; i < sentries.size(); ++i) {
+            Timers& t = timers[i];
+            if (time >= t.nextPatrol) {
+                sentries[i]->patrol();
+                t.nextPatrol = time + patrolSeconds;
+            }
+            if (time >= t.nextScan) {
+                sentries[i]->scan();
+                t.nextScan += scanSeconds;
+            }
+        }
+    }
+
+    struct Timers {
+        double nextPatrol;
+        double nextScan;
+    };
+    double patrolSeconds;
+    double scanSeconds;
+    double time = 0.0;
+    std::vector<std::unique_ptr<Sentry>> sentries;
+    std::vector<Timers> timers;
+};
+
+// Arguments: the patrol wait and the scan period in milliseconds; 0 makes both run every frame.
+void BM_SchedulerFrame(benchmark::State& state) {
+    const double patrolSeconds = static_cast<double>(state.range(0)) / 1000.0;
+    const double scanSeconds = static_cast<double>(state.range(1)) / 1000.0;
+    Log::setEcho(false);
+
+    Engine engine;
+    for (int i = 0; i < sentryCount; ++i) {
+        auto& sentry = engine.world().createObject("Sentry").addComponent<Sentry>(patrolSeconds);
+        sentry.startRoutine(sentry.patrolLoop());
+        sentry.invokeRepeating(&Sentry::scan, static_cast<float>(scanSeconds), static_cast<float>(scanSeconds));
+    }
+    PlainSentries plain(patrolSeconds, scanSeconds);
+    engine.frame(frameSeconds);  // every sentry starts
+
+    using Clock = std::chrono::steady_clock;
+    double engineSeconds = 0.0;
+    double plainSeconds = 0.0;
+    for (auto _ : state) {
+        const auto engineStart = Clock::now();
+        engine.frame(frameSeconds);
+        const auto plainStart = Clock::now();
+        plain.frame(frameSeconds);
+        const auto plainEnd = Clock::now();
+        benchmark::ClobberMemory();
+
+        const double engineFrame = std::chrono::duration<double>(plainStart - engineStart).count();
+        engineSeconds += engineFrame;
+        plainSeconds += std::chrono::duration<double>(plainEnd - plainStart).count();
+        state.SetIterationTime(engineFrame);
+    }
+    benchmark::DoNotOptimize(plain.sentries.front()->patrols);
+
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["engine_us_per_frame"] = engineSeconds / frames * 1e6;
+    state.counters["plain_us_per_frame"] = plainSeconds / frames * 1e6;
+    state.counters["ratio_vs_plain_loop"] = plainSeconds > 0.0 ? engineSeconds / plainSeconds : 0.0;
+}
+BENCHMARK(BM_SchedulerFrame)
+    ->ArgNames({"patrol_ms", "scan_ms"})
+    ->Args({0, 0})
+    ->Args({500, 250})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
