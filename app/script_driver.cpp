@@ -10,7 +10,10 @@
 #include "engine/core/log.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/keyboard.h"
+#include "engine/input/touch_input.h"
 #include "engine/store/settings_store.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/press_check.h"
 #include "engine/ui/text.h"
 
 namespace aegis::app {
@@ -78,8 +81,8 @@ private:
             {"expect-active", &Driver::expectActive}, {"expect-text", &Driver::expectText},
             {"expect-field", &Driver::expectField},   {"set-field", &Driver::setField},
             {"call", &Driver::call},           {"expect-log", &Driver::expectLog},
-            {"press", &Driver::notYet},        {"hold", &Driver::notYet},
-            {"release", &Driver::notYet},      {"drag", &Driver::notYet},
+            {"press", &Driver::press},         {"hold", &Driver::hold},
+            {"release", &Driver::release},     {"drag", &Driver::drag},
             {"screenshot", &Driver::notYet},
         };
         return table;
@@ -282,6 +285,102 @@ private:
         return failed("a log line containing \"" + line.words[1].text + "\"", "none");
     }
 
+    // The fingers and the interface's event system, or why the touch commands cannot run.
+    Outcome touchServices(const ScriptLine& line, TouchInput*& touches, const EventSystem*& events) {
+        touches = engine_.service<TouchInput>();
+        events = engine_.service<EventSystem>();
+        if (!touches || !events)
+            return malformed("'" + line.words[0].text + "' needs the touch input and the user interface, which this build does not install");
+        return ok();
+    }
+
+    // Where a finger presses the widget at PATH, when it can be pressed there.
+    Outcome pressPoint(const ScriptWord& path, const EventSystem& events, glm::vec2& point) {
+        const GameObject* widget = engine_.world().findByPath(path.text);
+        if (!widget) return failed(path.text + " to exist", "no such object");
+        const PressCheck check = checkPress(*widget, events);
+        point = check.point;
+        switch (check.verdict) {
+            case PressCheck::Verdict::Pressable: return ok();
+            case PressCheck::Verdict::Hidden: return failed(path.text + " to be shown", "hidden");
+            case PressCheck::Verdict::NotOnCanvas: return failed(path.text + " to be shown", "not on a canvas");
+            case PressCheck::Verdict::NotInteractable: return failed(path.text + " to be interactable", "not interactable");
+            case PressCheck::Verdict::Covered:
+                return failed(path.text + " to be uncovered",
+                              check.topmost ? "covered by " + check.topmost->path() : "nothing that takes presses there");
+        }
+        return ok();
+    }
+
+    Outcome press(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "press PATH"); a.kind) return a;
+        TouchInput* touches = nullptr;
+        const EventSystem* events = nullptr;
+        if (auto s = touchServices(line, touches, events); s.kind) return s;
+        glm::vec2 point;
+        if (auto r = pressPoint(line.words[1], *events, point); r.kind) return r;
+        const int finger = touches->unusedFingerId();
+        touches->fingerDown(finger, point);
+        session_.runFrames(1);
+        touches->fingerUp(finger, point);
+        session_.runFrames(1);
+        return ok();
+    }
+
+    Outcome hold(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "hold PATH"); a.kind) return a;
+        TouchInput* touches = nullptr;
+        const EventSystem* events = nullptr;
+        if (auto s = touchServices(line, touches, events); s.kind) return s;
+        const std::string& path = line.words[1].text;
+        if (held_.count(path)) return malformed(path + " is held already");
+        glm::vec2 point;
+        if (auto r = pressPoint(line.words[1], *events, point); r.kind) return r;
+        const int finger = touches->unusedFingerId();
+        touches->fingerDown(finger, point);
+        held_[path] = HeldTouch{finger, point};
+        session_.runFrames(1);
+        return ok();
+    }
+
+    Outcome release(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "release PATH"); a.kind) return a;
+        TouchInput* touches = nullptr;
+        const EventSystem* events = nullptr;
+        if (auto s = touchServices(line, touches, events); s.kind) return s;
+        const auto it = held_.find(line.words[1].text);
+        if (it == held_.end()) return malformed("no touch holds " + line.words[1].text + " (hold it first)");
+        touches->fingerUp(it->second.finger, it->second.point);
+        held_.erase(it);
+        session_.runFrames(1);
+        return ok();
+    }
+
+    Outcome drag(const ScriptLine& line) {
+        if (auto a = arity(line, 5, 5, "drag X1 Y1 X2 Y2 SECONDS"); a.kind) return a;
+        double v[5] = {};
+        for (int i = 0; i < 5; ++i)
+            if (!number(line.words[i + 1], v[i]) || !std::isfinite(v[i]))
+                return malformed("drag takes screen pixels and seconds, got '" + line.words[i + 1].text + "'");
+        if (v[4] < 0) return malformed("drag takes seconds from 0 up, got '" + line.words[5].text + "'");
+        TouchInput* touches = nullptr;
+        const EventSystem* events = nullptr;
+        if (auto s = touchServices(line, touches, events); s.kind) return s;
+        const glm::vec2 from(static_cast<float>(v[0]), static_cast<float>(v[1]));
+        const glm::vec2 to(static_cast<float>(v[2]), static_cast<float>(v[3]));
+        const long steps = std::max(1L, std::lround(v[4] / session_.frameSeconds()));
+        const int finger = touches->unusedFingerId();
+        touches->fingerDown(finger, from);
+        session_.runFrames(1);
+        for (long i = 1; i <= steps; ++i) {
+            touches->fingerMove(finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            session_.runFrames(1);
+        }
+        touches->fingerUp(finger, to);
+        session_.runFrames(1);
+        return ok();
+    }
+
     static bool number(const ScriptWord& word, double& out) {
         if (word.quoted) return false;
         const Json j = Json::parse(word.text, nullptr, false);
@@ -303,8 +402,14 @@ private:
         return "?";
     }
 
+    struct HeldTouch {
+        int finger;
+        glm::vec2 point;
+    };
+
     GameSession& session_;
     Engine& engine_;
+    std::map<std::string, HeldTouch> held_;  // touches held by `hold`, by the path they hold
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 // loops on a wait and scanning on a repeating timed call, run by Engine::frame, against a plain loop
 // that keeps its own timers and calls the same member functions on 10,000 sentries. Both run in
 // the same iteration; the reported time is the engine's frame, the counters compare the two.
+// Sentries start out of step, spread over a period, as a level's guards would. A second benchmark
+// measures the release of many destroyed objects at the end of one frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +21,9 @@ using namespace aegis;
 constexpr int sentryCount = 10000;
 constexpr float frameSeconds = 1.0f / 60.0f;
 
+// When sentry `index` first acts: its share of one period.
+double phase(int index, double period) { return period * static_cast<double>(index) / sentryCount; }
+
 class Sentry : public Component {
 public:
     explicit Sentry(double patrolSeconds) : patrolSeconds_(patrolSeconds) {}
@@ -26,7 +31,9 @@ public:
     void patrol() { ++patrols; }
     void scan() { ++scans; }
 
-    Routine patrolLoop() {
+    Routine patrolLoop(double firstWait) {
+        co_await wait(firstWait);
+        patrol();
         for (;;) {
             co_await wait(patrolSeconds_);
             patrol();
@@ -45,7 +52,7 @@ struct PlainSentries {
     PlainSentries(double patrolSeconds, double scanSeconds) : patrolSeconds(patrolSeconds), scanSeconds(scanSeconds) {
         for (int i = 0; i < sentryCount; ++i) {
             sentries.push_back(std::make_unique<Sentry>(patrolSeconds));
-            timers.push_back({patrolSeconds, scanSeconds});
+            timers.push_back({phase(i, patrolSeconds), phase(i, scanSeconds)});
         }
     }
     void frame(double seconds) {
@@ -83,8 +90,8 @@ void BM_SchedulerFrame(benchmark::State& state) {
     Engine engine;
     for (int i = 0; i < sentryCount; ++i) {
         auto& sentry = engine.world().createObject("Sentry").addComponent<Sentry>(patrolSeconds);
-        sentry.startRoutine(sentry.patrolLoop());
-        sentry.invokeRepeating(&Sentry::scan, static_cast<float>(scanSeconds), static_cast<float>(scanSeconds));
+        sentry.startRoutine(sentry.patrolLoop(phase(i, patrolSeconds)));
+        sentry.invokeRepeating(&Sentry::scan, static_cast<float>(phase(i, scanSeconds)), static_cast<float>(scanSeconds));
     }
     PlainSentries plain(patrolSeconds, scanSeconds);
     engine.frame(frameSeconds);  // every sentry starts
@@ -118,6 +125,28 @@ BENCHMARK(BM_SchedulerFrame)
     ->Args({500, 250})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// The end of a frame that releases `range(0)` destroyed objects at once, as a level's debris or a
+// scene change does: it should grow with the count, not with its square.
+void BM_ReleaseDestroyedInOneFrame(benchmark::State& state) {
+    Log::setEcho(false);
+    Engine engine;
+    std::vector<GameObject*> debris;
+    for (auto _ : state) {
+        state.PauseTiming();
+        debris.clear();
+        for (std::int64_t i = 0; i < state.range(0); ++i) {
+            GameObject& piece = engine.world().createObject("Debris");
+            piece.addComponent<Sentry>(1.0);
+            debris.push_back(&piece);
+        }
+        state.ResumeTiming();
+        for (GameObject* piece : debris) engine.world().destroy(*piece);
+        engine.frame(frameSeconds);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReleaseDestroyedInOneFrame)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,29 +1,30 @@
 #pragma once
-// A sound as the game knows it: its name and how long it plays. Clips are read from
-// "<contentRoot>/sounds/<name>.wav" (PCM WAV).
+// A sound as the game knows it: its name, how long it plays and, when read from a file, its
+// samples. Clips are read from "<contentRoot>/sounds/<name>.wav".
 #include <filesystem>
-#include <istream>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "engine/audio/pcm_sound.h"
 #include "engine/data/asset_registry.h"
 
 namespace aegis {
 
 class AudioClip : public Asset {
 public:
-    AudioClip(std::string name, double lengthSeconds) : length_(lengthSeconds) { setAssetName(std::move(name)); }
+    // A clip known only by its length: it times like a sound but the device has nothing to play.
+    AudioClip(std::string name, double lengthSeconds);
+    AudioClip(std::string name, PcmSound sound);
 
     const std::string& name() const { return assetName(); }
     double length() const { return length_; }
+    const PcmSound& sound() const { return sound_; }
+    bool hasSamples() const { return !sound_.samples.empty(); }
 
 private:
+    PcmSound sound_;
     double length_;
 };
-
-// The playing time of a PCM WAV stream from its header, or nothing with `error` saying what is wrong.
-std::optional<double> readWavLength(std::istream& in, std::string& error);
 
 // The clip `name` of the content folder; null with `error` naming the file and the fault.
 std::shared_ptr<AudioClip> loadAudioClip(const std::filesystem::path& contentRoot, const std::string& name,

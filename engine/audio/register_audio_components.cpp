@@ -1,6 +1,7 @@
 #include "engine/audio/register_audio_components.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/asset_registry.h"
 #include "engine/data/type_registry.h"
@@ -15,8 +16,14 @@ void registerAudioComponents(TypeRegistry& registry, AssetRegistry& assets) {
         .field("pitch", &AudioSource::pitch)
         .field("loop", &AudioSource::loop)
         .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("spatialBlend", &AudioSource::spatialBlend)
+        .field("minDistance", &AudioSource::minDistance)
+        .field("maxDistance", &AudioSource::maxDistance)
         .operation("play", &AudioSource::play)
-        .operation("stop", &AudioSource::stop);
+        .operation("stop", &AudioSource::stop)
+        .operation("pause", &AudioSource::pause)
+        .operation("unPause", &AudioSource::unPause);
+    registry.add<AudioListener>("AudioListener");
     assets.setLoader<AudioClip>([](const std::string& name, AssetRegistry& registry, std::string& error) {
         return loadAudioClip(registry.contentRoot(), name, error);
     });

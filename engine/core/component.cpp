@@ -25,29 +25,37 @@ void Component::startRoutine(Routine routine) {
         Log::line("Routine not started: object '", owner_ ? owner_->name() : std::string("?"), "' is inactive");
         return;
     }
-    routines_.push_back(std::make_unique<RoutineSlot>(RoutineSlot{std::move(routine), false}));
-    RoutineSlot* slot = routines_.back().get();
+    const std::size_t index = routines_.size();
+    RoutineSlot slot;
+    slot.routine = std::move(routine);
+    routines_.push_back(std::move(slot));
     world().routineStarted(*this);
     const bool wasResuming = resuming_;
     resuming_ = true;
-    slot->routine.begin(world().clock().frameCount());
+    routines_[index].routine.begin(world().clock().frameCount());
     resuming_ = wasResuming;
-    if (!resuming_)
-        std::erase_if(routines_, [](const auto& s) { return s->cancelled || s->routine.done(); });
+    noteRan(index);
+    if (!resuming_) std::erase_if(routines_, [](const RoutineSlot& s) { return s.cancelled || s.finished; });
+}
+
+void Component::noteRan(std::size_t index) {
+    RoutineSlot& slot = routines_[index];
+    slot.finished = slot.routine.done();
+    if (!slot.finished) slot.wait = slot.routine.currentWait();
 }
 
 void Component::stopAllRoutines() {
     if (resuming_) {
         // A routine of ours is running right now: it ends at its next wait.
-        for (auto& slot : routines_) slot->cancelled = true;
+        for (auto& slot : routines_) slot.cancelled = true;
         return;
     }
     routines_.clear();
 }
 
 std::size_t Component::runningRoutineCount() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) {
-        return !s->cancelled && !s->routine.done();
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const RoutineSlot& s) {
+        return !s.cancelled && !s.finished;
     }));
 }
 

@@ -102,6 +102,8 @@ private:
     void scheduleCall(const InvokeKey& key, std::function<void()> call, float delay, float period);
     void cancelCalls(const InvokeKey* key);
     bool hasCall(const InvokeKey* key) const;
+    // Records how the routine in slot `index` stands after it ran: finished, or its new wait.
+    void noteRan(std::size_t index);
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -114,11 +116,16 @@ private:
 
     struct RoutineSlot {
         Routine routine;
+        RoutineWait wait;  // its current wait, so a frame checks it without touching the routine
         bool cancelled = false;
+        bool finished = false;
     };
-    std::vector<std::unique_ptr<RoutineSlot>> routines_;
+    // By index only: a running routine may start another and move the list (the routine itself
+    // runs on, its frame stays where it is).
+    std::vector<RoutineSlot> routines_;
     bool resuming_ = false;  // its routines are being resumed: stopping them is deferred
     bool routineListed_ = false;  // the world knows it has routines to resume
+    std::size_t routineIndex_ = 0;  // its slot in the world's list of routine owners
 };
 
 }  // namespace aegis

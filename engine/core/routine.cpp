@@ -18,29 +18,34 @@ void RoutinePromise::unhandled_exception() {
 }
 
 bool RoutinePromise::ready(double gameTime, double realTime, std::int64_t frame) const {
-    if (frame <= suspendedOnFrame) return false;  // never resumed in the frame it waited in
-    switch (waitKind) {
-        case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return gameTime + 1e-9 >= resumeAt;
-        case WaitKind::RealSeconds: return realTime + 1e-9 >= resumeAt;
-        case WaitKind::Until: return !predicate || predicate();
-    }
-    return true;
+    if (!RoutineWait{waitKind, resumeAt, suspendedOnFrame}.mayBeOver(gameTime, realTime, frame)) return false;
+    return waitKind != WaitKind::Until || !predicate || predicate();
 }
 
+// begin and step read only their local copy of the handle once the routine runs: what it does may
+// move this Routine object (a routine that starts another grows its component's list).
 void Routine::begin(std::int64_t frame) {
-    if (!handle_ || handle_.done()) return;
-    handle_.promise().suspendedOnFrame = frame - 1;
-    handle_.resume();
+    const Handle root = handle_;
+    if (!root || root.done()) return;
+    root.promise().suspendedOnFrame = frame - 1;
+    root.resume();
+}
+
+RoutineWait Routine::currentWait() const {
+    if (!handle_ || handle_.done()) return {};
+    Handle innermost = handle_;
+    while (innermost.promise().child) innermost = innermost.promise().child;
+    const RoutinePromise& p = innermost.promise();
+    return {p.waitKind, p.resumeAt, p.suspendedOnFrame};
 }
 
 bool Routine::step(double gameTime, double realTime, std::int64_t frame) {
-    if (!handle_ || handle_.done()) return false;
-    Handle innermost = handle_;
+    const Handle root = handle_;
+    if (!root || root.done()) return false;
+    Handle innermost = root;
     while (innermost.promise().child) innermost = innermost.promise().child;
     if (innermost.promise().ready(gameTime, realTime, frame)) innermost.resume();
-    return !handle_.done();
+    return !root.done();
 }
 
 bool WaitAwaiter::await_ready() const noexcept { return false; }

@@ -22,6 +22,21 @@ class Routine;
 
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, Until };
 
+// What a suspended routine waits for, as the world checks it from frame to frame.
+struct RoutineWait {
+    WaitKind kind = WaitKind::None;
+    double resumeAt = 0.0;
+    std::int64_t suspendedOnFrame = 0;
+    // False while the wait certainly goes on; a condition (until) may be over and is checked by resuming.
+    // Inline: the world asks it of every routine, every frame.
+    bool mayBeOver(double gameTime, double realTime, std::int64_t frame) const {
+        if (frame <= suspendedOnFrame) return false;  // never resumed in the frame it waited in
+        if (kind == WaitKind::GameSeconds) return gameTime + 1e-9 >= resumeAt;
+        if (kind == WaitKind::RealSeconds) return realTime + 1e-9 >= resumeAt;
+        return true;
+    }
+};
+
 struct RoutinePromise {
     WaitKind waitKind = WaitKind::None;
     double resumeAt = 0.0;
@@ -75,6 +90,8 @@ public:
     bool step(double gameTime, double realTime, std::int64_t frame);
     // Runs the routine up to its first wait.
     void begin(std::int64_t frame);
+    // The wait of the innermost routine of the chain, the one a step would resume.
+    RoutineWait currentWait() const;
 
     // Awaiting a routine runs it to its end before the awaiting routine goes on.
     bool await_ready() const noexcept { return done(); }

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 
@@ -170,7 +171,8 @@ void World::routineStarted(Component& owner) {
     updateRoutineClock();
     if (owner.routineListed_) return;
     owner.routineListed_ = true;
-    routineOwners_.emplace_back(&owner);
+    owner.routineIndex_ = routineOwners_.size();
+    routineOwners_.push_back(&owner);
 }
 
 void World::runRoutines() {
@@ -182,39 +184,49 @@ void World::runRoutines() {
     // and visited by the same pass.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < routineOwners_.size(); ++i) {
-        Component* owner = routineOwners_[i].get();
-        if (!owner) continue;
+        Component* owner = routineOwners_[i];
+        if (!owner) continue;  // released
         owner->resuming_ = true;
         bool anyEnded = false;
         for (std::size_t r = 0; r < owner->routines_.size(); ++r) {
-            auto* slot = owner->routines_[r].get();
-            if (!slot->cancelled && !slot->routine.step(now, real, frame)) anyEnded = true;
-            if (slot->cancelled) anyEnded = true;
+            const auto& slot = owner->routines_[r];
+            if (slot.cancelled || slot.finished) {
+                anyEnded = true;
+                continue;
+            }
+            if (!slot.wait.mayBeOver(now, real, frame)) continue;  // its frame stays untouched
+            owner->routines_[r].routine.step(now, real, frame);  // `slot` may move meanwhile
+            owner->noteRan(r);
+            if (owner->routines_[r].cancelled || owner->routines_[r].finished) anyEnded = true;
         }
         owner->resuming_ = false;
-        if (anyEnded) std::erase_if(owner->routines_, [](const auto& s) { return s->cancelled || s->routine.done(); });
+        if (anyEnded)
+            std::erase_if(owner->routines_, [](const Component::RoutineSlot& s) { return s.cancelled || s.finished; });
         if (owner->routines_.empty()) {
             owner->routineListed_ = false;
             continue;
         }
-        if (kept != i) routineOwners_[kept] = std::move(routineOwners_[i]);
-        ++kept;
+        owner->routineIndex_ = kept;
+        routineOwners_[kept++] = owner;
     }
     routineOwners_.resize(kept);
 }
 
 void World::scheduleCall(Component& owner, const InvokeKey& key, std::function<void()> call, float delay,
                          float period) {
-    timedCalls_.push_back(TimedCall{Ref<Component>(&owner), key, std::move(call), clock_.time() + delay, period, false});
+    const double due = clock_.time() + delay;
+    callDue_.push_back(due);
+    calls_.push_back(TimedCall{Ref<Component>(&owner), key, std::move(call), period, false});
+    nextCallDue_ = std::min(nextCallDue_, due);
 }
 
 void World::cancelCalls(const Component& owner, const InvokeKey* key) {
-    for (auto& call : timedCalls_)
+    for (auto& call : calls_)
         if (call.owner.get() == &owner && (!key || call.key == *key)) call.cancelled = true;
 }
 
 bool World::hasCall(const Component& owner, const InvokeKey* key) const {
-    return std::any_of(timedCalls_.begin(), timedCalls_.end(), [&](const TimedCall& call) {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const TimedCall& call) {
         return !call.cancelled && call.owner.get() == &owner && (!key || call.key == *key);
     });
 }
@@ -222,31 +234,55 @@ bool World::hasCall(const Component& owner, const InvokeKey* key) const {
 void World::runTimedCalls() {
     updateRoutineClock();
     const double now = clock_.time();
-    bool anyFinished = false;
-    // Calls scheduled by a call run from the next frame on; a deque keeps elements in place as it grows.
-    const std::size_t count = timedCalls_.size();
+    if (now + 1e-9 < nextCallDue_) return;  // nothing is due this frame
+    constexpr double over = std::numeric_limits<double>::infinity();
+    // Calls scheduled by a call run from the next frame on, and lower the earliest due themselves.
+    nextCallDue_ = over;
+    double nextDue = over;
+    bool anyOver = false;
+    const std::size_t count = calls_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        TimedCall& call = timedCalls_[i];
-        if (call.cancelled) {
-            anyFinished = true;
+        if (now + 1e-9 < callDue_[i]) {
+            nextDue = std::min(nextDue, callDue_[i]);
             continue;
         }
-        if (now + 1e-9 < call.due) continue;  // most calls, most frames: decided without touching the owner
-        if (!call.owner) {
-            call.cancelled = true;
-            anyFinished = true;
+        TimedCall& call = calls_[i];
+        if (call.cancelled || !call.owner) {
+            callDue_[i] = over;
+            anyOver = true;
             continue;
         }
         if (call.period < 0.0f) {
-            call.cancelled = true;
-            anyFinished = true;
+            call.cancelled = true;  // running its last time: no longer invoking
+            callDue_[i] = over;
+            anyOver = true;
         } else {
-            call.due += call.period > 0.0f ? call.period : 0.0;
-            if (call.due < now) call.due = now + call.period;
+            double& due = callDue_[i];
+            due += call.period;
+            if (due < now) due = now + call.period;  // after a long frame it goes on from now
+            nextDue = std::min(nextDue, due);
         }
-        call.call();
+        // It may schedule more and move the list: it runs from here and is put back after.
+        std::function<void()> running = std::move(call.call);
+        running();
+        if (i < calls_.size()) calls_[i].call = std::move(running);
     }
-    if (anyFinished) std::erase_if(timedCalls_, [](const TimedCall& c) { return c.cancelled; });
+    nextCallDue_ = std::min(nextCallDue_, nextDue);
+    if (anyOver) sweepOverCalls();
+}
+
+void World::sweepOverCalls() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        if (callDue_[i] == std::numeric_limits<double>::infinity()) continue;
+        if (kept != i) {
+            callDue_[kept] = callDue_[i];
+            calls_[kept] = std::move(calls_[i]);
+        }
+        ++kept;
+    }
+    callDue_.resize(kept);
+    calls_.resize(kept);
 }
 
 // --- per-frame hooks ---------------------------------------------------------------------------
@@ -337,6 +373,9 @@ bool World::finalizeComponent(Component& c) {
     if (c.finalized_) return false;
     c.finalized_ = true;
     c.routines_.clear();
+    if (c.routineListed_ && c.routineIndex_ < routineOwners_.size() && routineOwners_[c.routineIndex_] == &c)
+        routineOwners_[c.routineIndex_] = nullptr;  // it is about to be freed
+    c.routineListed_ = false;
     if (c.live_) goDormant(c);
     if (c.awoken_) c.onDestroy();
     return true;
@@ -418,7 +457,11 @@ void World::clearForSceneChange() {
 void World::clear() {
     for (auto& root : roots_) queueDestroy(*root);
     flushDestroyed();
-    timedCalls_.clear();
+    callDue_.clear();
+    calls_.clear();
+    nextCallDue_ = std::numeric_limits<double>::infinity();
+    for (Component* owner : routineOwners_)
+        if (owner) owner->routineListed_ = false;
     routineOwners_.clear();
     pendingStart_.clear();
 }

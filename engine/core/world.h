@@ -1,8 +1,8 @@
 #pragma once
 // The world: every object of the loaded scenes, and the machinery that runs their components:
 // activation, the lifecycle hooks, routines, timed calls and deferred destruction.
-#include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -115,6 +115,7 @@ private:
     void releaseAll(std::vector<GameObject*> released);
     void compactLive();
     bool updateRoutineClock();
+    void sweepOverCalls();
 
     Clock& clock_;
     Engine* engine_ = nullptr;
@@ -124,17 +125,20 @@ private:
     std::vector<Component*> live_;          // enabled-and-active components; nulls are compacted away
     bool liveHasHoles_ = false;
     std::vector<Ref<Component>> pendingStart_;
-    std::vector<Ref<Component>> routineOwners_;
+    std::vector<Component*> routineOwners_;  // nulled when released; compacted as routines run
 
     struct TimedCall {
         Ref<Component> owner;
         InvokeKey key;
         std::function<void()> call;
-        double due = 0.0;
         float period = -1.0f;  // below 0: once
         bool cancelled = false;
     };
-    std::deque<TimedCall> timedCalls_;
+    // Pending calls in the order scheduled. Their due times stand apart so a frame checks them
+    // without touching the calls; a call that is over gets an infinite due time until swept out.
+    std::vector<double> callDue_;
+    std::vector<TimedCall> calls_;
+    double nextCallDue_ = std::numeric_limits<double>::infinity();
 
     struct DelayedDestroy {
         Ref<GameObject> object;

@@ -1,20 +1,37 @@
 #pragma once
-// A picture on a canvas. Its fill amount is how much of it is drawn (a loading bar, a cooldown ring),
-// always within 0..1.
-#include <glm/glm.hpp>
+// A picture on a canvas. Its fill amount is how much of a filled image is drawn (a loading bar, a
+// cooldown ring), always within 0..1.
+#include <array>
+#include <memory>
+#include <string_view>
 
-#include "engine/core/component.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/named_enum_codec.h"
+#include "engine/ui/sprite.h"
 
 namespace aegis {
 
 class TypeRegistry;
 
-class Image : public Component {
+enum class ImageType { Simple, Filled };
+template <>
+struct EnumNames<ImageType> {
+    static constexpr std::array<std::string_view, 2> names{"simple", "filled"};
+};
+template <>
+struct FieldCodec<ImageType> : NamedEnumCodec<ImageType> {};
+
+class Image : public Graphic {
 public:
+    std::shared_ptr<const Sprite> sprite;
+    // Shown instead of `sprite` while set: a button's pressed or disabled look.
+    std::shared_ptr<const Sprite> overrideSprite;
+    ImageType type = ImageType::Simple;
+
+    const std::shared_ptr<const Sprite>& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
+
     float fillAmount() const { return clampFill(fillAmount_); }
     void setFillAmount(float amount) { fillAmount_ = clampFill(amount); }
-
-    glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};
 
 private:
     friend void registerUiComponents(TypeRegistry& registry);

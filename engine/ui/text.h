@@ -1,18 +1,41 @@
 #pragma once
-// A line of text on a canvas: labels, counters, messages.
+// A line of text on a canvas: labels, counters, messages. Labels let presses through to what lies
+// below unless `raycastTarget` is set, so a caption never steals a button's press.
+#include <array>
 #include <string>
+#include <string_view>
 
-#include <glm/glm.hpp>
-
-#include "engine/core/component.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/named_enum_codec.h"
 
 namespace aegis {
 
-class Text : public Component {
+// Where the text sits in its rectangle.
+enum class TextAlignment {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+template <>
+struct EnumNames<TextAlignment> {
+    static constexpr std::array<std::string_view, 9> names{"upperLeft",  "upperCenter",  "upperRight",
+                                                           "middleLeft", "middleCenter", "middleRight",
+                                                           "lowerLeft",  "lowerCenter",  "lowerRight"};
+};
+template <>
+struct FieldCodec<TextAlignment> : NamedEnumCodec<TextAlignment> {};
+
+class Text : public Graphic {
 public:
+    Text() {
+        color = {0.0f, 0.0f, 0.0f, 1.0f};
+        raycastTarget = false;
+    }
+
     std::string text;
+    std::string font = "DejaVuSans";  // the font's asset name, resolved by the renderer
     int fontSize = 14;
-    glm::vec4 color{0.0f, 0.0f, 0.0f, 1.0f};
+    TextAlignment alignment = TextAlignment::UpperLeft;
 };
 
 }  // namespace aegis

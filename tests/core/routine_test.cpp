@@ -282,6 +282,33 @@ TEST_F(Routines, RoutineThatStopsItsOwnComponentEndsAtItsNextWait) {
     }
 }
 
+TEST_F(Routines, RoutineCanStartManyMoreOnItsOwnComponent) {
+    struct Self {
+        static Routine spawner(Calls& calls, Recorder& self, bool waitFirst) {
+            if (waitFirst) co_await nextFrame();
+            for (int i = 0; i < 64; ++i) self.startRoutine(noteAfter(calls, "spawned", nextFrame()));
+            calls.push_back("spawner goes on");
+            co_await nextFrame();
+            calls.push_back("spawner ends");
+        }
+    };
+    for (const bool waitFirst : {false, true}) {
+        SCOPED_TRACE(waitFirst ? "after a wait" : "before its first wait");
+        Recorder& host = quiet(waitFirst ? "Host after a wait" : "Host");  // its list starts small
+        frames(1);
+        take();
+        host.startRoutine(Self::spawner(calls, host, waitFirst));
+        if (waitFirst) frames(1);
+        EXPECT_EQ(take(), (Calls{"spawner goes on"}));
+        EXPECT_EQ(host.runningRoutineCount(), 65u);
+        frames(1);
+        Calls expected{"spawner ends"};
+        expected.insert(expected.end(), 64, "spawned");
+        EXPECT_EQ(take(), expected);
+        EXPECT_EQ(host.runningRoutineCount(), 0u);
+    }
+}
+
 TEST_F(Routines, RoutineCanStopAllAndStartAFreshOne) {
     struct Self {
         static Routine restart(Calls& calls, Recorder& self) {

@@ -103,22 +103,41 @@ TEST_F(TimedCalls, CallsGoOnWhileHiddenOrDisabledAndEndWithTheComponent) {
     }
 }
 
-TEST_F(TimedCalls, CallScheduledByACallRunsFromTheNextFrame) {
+TEST_F(TimedCalls, CallsCanScheduleAndCancelWhileTheyRun) {
     struct Chain : public Component {
         Calls* calls = nullptr;
         void first() {
-            calls->push_back("first");
-            invoke(&Chain::second, 0.0f);
+            calls->push_back(isInvoking(&Chain::first) ? "first, still invoking" : "first");
+            for (int i = 0; i < 64; ++i) invoke(&Chain::second, 0.0f);  // enough to move the list
         }
         void second() { calls->push_back("second"); }
+        void echo() {
+            calls->push_back(isInvoking(&Chain::echo) ? "echo" : "echo, not invoking");
+            if (++echoes == 2) cancelInvoke(&Chain::echo);
+        }
+        int echoes = 0;
     };
     Chain& chain = world.createObject("Chain").addComponent<Chain>();
     chain.calls = &calls;
     chain.invoke(&Chain::first, 0.0f);
+    chain.invokeRepeating(&Chain::echo, 0.0f, 0.0f);
     frames(1);
-    EXPECT_EQ(take(), (Calls{"first"}));
+    EXPECT_EQ(take(), (Calls{"first", "echo"}));  // what a call schedules waits for the next frame
     frames(1);
-    EXPECT_EQ(take(), (Calls{"second"}));
+    Calls expected{"echo"};
+    expected.insert(expected.end(), 64, "second");
+    EXPECT_EQ(take(), expected);
+    frames(2);
+    EXPECT_EQ(take(), Calls{});
+    EXPECT_FALSE(chain.isInvoking(&Chain::echo));
+
+    // A call small enough to be held inside the list itself still runs to its end as the list grows.
+    world.scheduleCall(chain, InvokeKey::of(&Chain::second), [this, &chain] {
+        for (int i = 0; i < 256; ++i) world.scheduleCall(chain, InvokeKey::of(&Chain::second), [] {}, 1.0f, -1.0f);
+        calls.push_back("small call ran");
+    }, 0.0f, -1.0f);
+    frames(1);
+    EXPECT_EQ(take(), (Calls{"small call ran"}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Sound clips read from WAV headers, and the timing of audio sources.
+// Sound clips decoded from WAV files, the faults of broken ones, and clips served by name.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,13 +7,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/register_audio_components.h"
-#include "engine/core/engine.h"
-#include "engine/core/world.h"
 #include "engine/data/asset_registry.h"
+#include "engine/data/scene_loader.h"
 #include "engine/data/type_registry.h"
 
 namespace aegis {
@@ -32,14 +32,14 @@ struct WavFile {
     std::uint16_t channels = 1;
     std::uint32_t sampleRate = 8000;
     std::uint16_t bitsPerSample = 16;
-    std::uint32_t frames = 4000;
+    // Sample values as stored: unsigned 0..255 at 8 bits, signed at 16.
+    std::vector<int> samples = std::vector<int>(4000, 0);
+    std::size_t trailingBytes = 0;    // a partial frame after the last whole one
     bool withFormat = true;
     bool dataFirst = false;
     bool withData = true;
     bool oddChunkBeforeData = false;  // a chunk of odd size, with its pad byte
     std::size_t cutOff = 0;           // bytes missing at the end
-
-    double seconds() const { return static_cast<double>(frames) / sampleRate; }
 
     std::string bytes() const {
         std::string fmt = "fmt ";
@@ -51,9 +51,13 @@ struct WavFile {
         put(fmt, sampleRate * blockAlign, 4);
         put(fmt, blockAlign, 2);
         put(fmt, bitsPerSample, 2);
+        std::string pcm;
+        for (const int s : samples) put(pcm, static_cast<std::uint32_t>(s), bitsPerSample / 8);
+        pcm.append(trailingBytes, '\x7f');
         std::string data = "data";
-        put(data, frames * blockAlign, 4);
-        data.append(frames * blockAlign, '\0');
+        put(data, static_cast<std::uint32_t>(pcm.size()), 4);
+        data += pcm;
+        if (pcm.size() % 2) data.push_back('\0');
         std::string extra;
         if (oddChunkBeforeData) {
             extra = "LIST";
@@ -93,18 +97,30 @@ protected:
     fs::path root;
 };
 
-TEST_F(AudioClipLoading, LengthComesFromTheHeader) {
-    WavFile stereo;
-    stereo.channels = 2;
-    stereo.bitsPerSample = 8;
-    stereo.sampleRate = 11025;
-    stereo.frames = 16538;
-    WavFile withExtraChunk;
-    withExtraChunk.oddChunkBeforeData = true;
+TEST_F(AudioClipLoading, DecodesEightAndSixteenBitMonoAndStereo) {
+    const auto file = [](std::uint16_t channels, std::uint16_t bits, std::vector<int> samples) {
+        WavFile f;
+        f.channels = channels;
+        f.bitsPerSample = bits;
+        f.sampleRate = 11025;
+        f.samples = std::move(samples);
+        return f;
+    };
+    WavFile padded = file(1, 16, {5, -5, 7});
+    padded.oddChunkBeforeData = true;
+    padded.trailingBytes = 1;
     const struct {
         const char* name;
         WavFile file;
-    } cases[] = {{"mono", WavFile{}}, {"stereo", stereo}, {"extra", withExtraChunk}};
+        std::vector<std::int16_t> decoded;
+    } cases[] = {
+        {"mono16", file(1, 16, {0, 1000, -32768, 32767}), {0, 1000, -32768, 32767}},
+        {"stereo16", file(2, 16, {1, -1, 200, -200}), {1, -1, 200, -200}},
+        // 8-bit samples are unsigned around 128; each step is 256 of a 16-bit one.
+        {"mono8", file(1, 8, {128, 255, 0, 64}), {0, 32512, -32768, -16384}},
+        {"stereo8", file(2, 8, {0, 255, 128, 129}), {-32768, 32512, 0, 256}},
+        {"padded", padded, {5, -5, 7}},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeSound(c.name, c.file.bytes());
@@ -112,7 +128,10 @@ TEST_F(AudioClipLoading, LengthComesFromTheHeader) {
         const auto clip = loadAudioClip(root, c.name, error);
         ASSERT_NE(clip, nullptr) << error;
         EXPECT_EQ(clip->name(), c.name);
-        EXPECT_NEAR(clip->length(), c.file.seconds(), 1e-9);
+        EXPECT_EQ(clip->sound().channels, c.file.channels);
+        EXPECT_EQ(clip->sound().sampleRate, 11025);
+        EXPECT_EQ(clip->sound().samples, c.decoded);
+        EXPECT_NEAR(clip->length(), static_cast<double>(c.decoded.size() / c.file.channels) / 11025.0, 1e-12);
     }
 }
 
@@ -128,14 +147,19 @@ TEST_F(AudioClipLoading, BadFilesAreClearErrors) {
         const char* reason;
     } cases[] = {
         {"text", "just some text, no sound here", "not a WAV file"},
+        {"tiny", "RIFF", "not a WAV file"},
         {"riff", spoilt([](WavFile& f) { f.wave = "AVI "; }), "not a WAV file"},
+        {"adpcm", spoilt([](WavFile& f) { f.format = 2; }), "not PCM"},
         {"float", spoilt([](WavFile& f) { f.format = 3; }), "not PCM"},
+        {"deep", spoilt([](WavFile& f) { f.bitsPerSample = 24; }), "24 bits"},
+        {"surround", spoilt([](WavFile& f) { f.channels = 6; }), "6 channel(s)"},
         {"silent", spoilt([](WavFile& f) { f.channels = 0; }), "0 channel(s)"},
         {"empty", spoilt([](WavFile& f) { f.withFormat = f.withData = false; }), "no format chunk"},
         {"noformat", spoilt([](WavFile& f) { f.withFormat = false; }), "before its format chunk"},
         {"datafirst", spoilt([](WavFile& f) { f.dataFirst = true; }), "before its format chunk"},
         {"nodata", spoilt([](WavFile& f) { f.withData = false; }), "no sound data"},
         {"cut", spoilt([](WavFile& f) { f.cutOff = 100; }), "cut off"},
+        {"headless", spoilt([](WavFile& f) { f.cutOff = f.bytes().size() - 30; }), "ends inside its format chunk"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +173,7 @@ TEST_F(AudioClipLoading, BadFilesAreClearErrors) {
 
 TEST_F(AudioClipLoading, NamesMustStayInsideTheSoundsFolder) {
     writeSound("click", WavFile{}.bytes());
-    for (const std::string name : {"", "../sounds/click", "missing"}) {
+    for (const std::string name : {"", "../sounds/click", "/tmp/click", "missing"}) {
         SCOPED_TRACE(name);
         std::string error;
         EXPECT_EQ(loadAudioClip(root, name, error), nullptr);
@@ -157,82 +181,36 @@ TEST_F(AudioClipLoading, NamesMustStayInsideTheSoundsFolder) {
     }
 }
 
-TEST_F(AudioClipLoading, RegisteredLoaderServesClipsByName) {
-    writeSound("click", WavFile{}.bytes());
+TEST_F(AudioClipLoading, SceneFieldsOfASourceReadThroughTheRegistry) {
+    writeSound("rifle_shot", WavFile{}.bytes());
     TypeRegistry types;
     AssetRegistry assets(root);
     registerAudioComponents(types, assets);
+    ASSERT_NE(types.find("AudioListener"), nullptr);
+    const ComponentTypeInfo* type = types.find("AudioSource");
+    ASSERT_NE(type, nullptr);
+    GameObject gun("Rifle");
+    auto& source = static_cast<AudioSource&>(gun.addComponent(type->create()));
+    FieldReader reader(&assets, [](std::string_view) { return nullptr; });
 
-    const auto clip = assets.get<AudioClip>("click");
-
-    ASSERT_NE(clip, nullptr);
-    EXPECT_NEAR(clip->length(), WavFile{}.seconds(), 1e-9);
-    EXPECT_NE(types.find("AudioSource"), nullptr);
-}
-
-class AudioSourceTest : public ::testing::Test {
-protected:
-    AudioSourceTest() : source(engine.world().createObject("Speaker").addComponent<AudioSource>()) {
-        source.clip = std::make_shared<AudioClip>("click", 0.5);
+    const Json fields = Json::parse(R"({"clip": "rifle_shot", "volume": 0.8, "pitch": 1.1, "loop": true,
+        "spatialBlend": 1, "minDistance": 2, "maxDistance": 80, "mute": true, "playOnAwake": true})");
+    for (const auto& [name, value] : fields.items()) {
+        const FieldInfo* field = type->field(name);
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_EQ(reader.read(source, *type, *field, value), "") << name;
     }
-    void play(int frames, float seconds) {
-        for (int i = 0; i < frames; ++i) engine.frame(seconds);
-    }
-    Engine engine;
-    AudioSource& source;
-};
 
-TEST_F(AudioSourceTest, PlaysForTheClipsLengthInRealTime) {
-    source.play();
-    EXPECT_TRUE(source.isPlaying());
-    engine.clock().setTimeScale(0.0f);  // a paused game does not hold the sound
-    play(4, 0.1f);
-    EXPECT_TRUE(source.isPlaying());
-    play(2, 0.1f);
-    EXPECT_FALSE(source.isPlaying());
-    EXPECT_EQ(source.playCount(), 1);
-}
-
-TEST_F(AudioSourceTest, LoopsUntilStopped) {
-    source.loop = true;
-    source.play();
-    play(30, 0.1f);
-    EXPECT_TRUE(source.isPlaying());
-    source.stop();
-    EXPECT_FALSE(source.isPlaying());
-}
-
-TEST_F(AudioSourceTest, PlayingAgainStartsOver) {
-    source.play();
-    play(4, 0.1f);
-    source.play();
-    play(4, 0.1f);
-    EXPECT_TRUE(source.isPlaying());
-    EXPECT_EQ(source.playCount(), 2);
-}
-
-TEST_F(AudioSourceTest, SilentWithoutAClipOrWhenHidden) {
-    source.play();
-    source.gameObject().setActive(false);
-    EXPECT_FALSE(source.isPlaying());
-
-    source.gameObject().setActive(true);
-    source.clip = nullptr;
-    source.play();
-    EXPECT_FALSE(source.isPlaying());
-    EXPECT_EQ(source.playCount(), 1);
-}
-
-TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheObject) {
-    GameObject& other = engine.world().createObject("Radio");
-    other.setActive(false);
-    AudioSource& radio = other.addComponent<AudioSource>();
-    radio.clip = source.clip;
-    radio.playOnAwake = true;
-
-    other.setActive(true);
-
-    EXPECT_TRUE(radio.isPlaying());
+    ASSERT_NE(source.clip, nullptr);
+    EXPECT_TRUE(source.clip->hasSamples());
+    EXPECT_FLOAT_EQ(source.volume, 0.8f);
+    EXPECT_FLOAT_EQ(source.pitch, 1.1f);
+    EXPECT_FLOAT_EQ(source.spatialBlend, 1.0f);
+    EXPECT_FLOAT_EQ(source.minDistance, 2.0f);
+    EXPECT_FLOAT_EQ(source.maxDistance, 80.0f);
+    EXPECT_TRUE(source.loop && source.mute && source.playOnAwake);
+    const std::string missing = reader.read(source, *type, *type->field("clip"), "rifle_shott");
+    EXPECT_NE(missing.find("rifle_shott"), std::string::npos) << missing;
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "engine/anim/animator_playback.h"
+
+namespace aegis {
+
+AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimatorController> controller)
+    : controller_(std::move(controller)), values_(controller_->parameters) {
+    for (const AnimatorLayer& layer : controller_->layers) layers_.emplace_back(layer);
+}
+
+void AnimatorPlayback::step(float seconds, std::vector<const AnimationEvent*>& passed) {
+    std::vector<const AnimatorTransition*> chosen;
+    for (const LayerPlayback& layer : layers_) chosen.push_back(layer.chooseTransition(values_));
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        if (!chosen[i]) continue;
+        for (const TransitionCondition& condition : chosen[i]->conditions)
+            if (controller_->parameters[condition.parameter].type == ParameterType::Trigger)
+                values_.setFlag(condition.parameter, false);
+        layers_[i].begin(*chosen[i]);
+    }
+    for (LayerPlayback& layer : layers_) layer.advance(seconds, values_, passed);
+}
+
+bool AnimatorPlayback::play(std::string_view stateName, int layer, float normalizedTime) {
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        if (layer >= 0 && static_cast<std::size_t>(layer) != i) continue;
+        if (const auto state = controller_->layers[i].stateIndex(stateName)) {
+            layers_[i].jump(*state, normalizedTime);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<LayerPose> AnimatorPlayback::layerPoses() const {
+    std::vector<LayerPose> poses;
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        poses.push_back(LayerPose{Pose(controller_->bones.size()), controller_->layers[i].weight});
+        layers_[i].addPose(poses.back().pose, values_);
+    }
+    return poses;
+}
+
+}  // namespace aegis

@@ -1,0 +1,55 @@
+#include "engine/anim/bone_binding.h"
+
+#include "engine/anim/pose.h"
+
+namespace aegis {
+namespace {
+
+GameObject* findDescendant(const GameObject& from, const std::string& name) {
+    for (const auto& child : from.children()) {
+        if (child->name() == name) return child.get();
+        if (GameObject* deeper = findDescendant(*child, name)) return deeper;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void BoneBinding::bind(const GameObject& figure, const std::vector<std::string>& boneNames) {
+    bones_.clear();
+    for (const std::string& name : boneNames) {
+        Bone bone;
+        if (GameObject* found = findDescendant(figure, name)) {
+            bone.object = found;
+            bone.restRotation = found->localRotation();
+            bone.restPosition = found->localPosition();
+        }
+        bones_.push_back(bone);
+    }
+    bound_ = true;
+}
+
+void BoneBinding::apply(const std::vector<LayerPose>& layers) const {
+    for (std::size_t i = 0; i < bones_.size(); ++i) {
+        GameObject* object = bones_[i].object.get();
+        if (!object) continue;
+        glm::quat rotation = bones_[i].restRotation;
+        glm::vec3 position = bones_[i].restPosition;
+        for (const LayerPose& layer : layers) layPose(layer.pose.bone(i), layer.weight, rotation, position);
+        object->setLocalRotation(rotation);
+        object->setLocalPosition(position);
+    }
+}
+
+void BoneBinding::release() {
+    for (const Bone& bone : bones_) {
+        if (GameObject* object = bone.object.get()) {
+            object->setLocalRotation(bone.restRotation);
+            object->setLocalPosition(bone.restPosition);
+        }
+    }
+    bones_.clear();
+    bound_ = false;
+}
+
+}  // namespace aegis

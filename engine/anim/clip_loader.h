@@ -1,0 +1,15 @@
+#pragma once
+// Reads clips from "<contentRoot>/anim/clips/<name>.json".
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/anim/animation_clip.h"
+
+namespace aegis {
+
+// The clip `name`, or null with `error` naming the file and the place of the fault in it.
+std::shared_ptr<AnimationClip> loadAnimationClip(const std::filesystem::path& contentRoot, const std::string& name,
+                                                 std::string& error);
+
+}  // namespace aegis

@@ -1,0 +1,30 @@
+#include "engine/anim/pose.h"
+
+#include "engine/core/math.h"
+
+namespace aegis {
+
+void Pose::addClip(const BoundClip& clip, float seconds, float weight) {
+    if (weight <= 0.0f) return;
+    const auto& tracks = clip.clip->tracks;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        BonePose& bone = bones_[clip.trackBones[i]];
+        const BoneSampleAt sample = sampleTrack(tracks[i], seconds);
+        // A running weighted average: the newcomer's share is its weight over the weight so far.
+        bone.rotationWeight += weight;
+        bone.rotation = math::slerp(bone.rotation, sample.rotation, weight / bone.rotationWeight);
+        if (tracks[i].hasPosition) {
+            bone.positionWeight += weight;
+            bone.position = glm::mix(bone.position, sample.position, weight / bone.positionWeight);
+        }
+    }
+}
+
+void layPose(const BonePose& over, float weight, glm::quat& rotation, glm::vec3& position) {
+    const float rotationShare = weight * math::clamp01(over.rotationWeight);
+    if (rotationShare > 0.0f) rotation = math::slerp(rotation, over.rotation, rotationShare);
+    const float positionShare = weight * math::clamp01(over.positionWeight);
+    if (positionShare > 0.0f) position = glm::mix(position, over.position, positionShare);
+}
+
+}  // namespace aegis

@@ -1,0 +1,102 @@
+#include "engine/audio/audio_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/silent_audio_backend.h"
+#include "engine/core/engine.h"
+
+namespace aegis {
+
+AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
+    : engine_(engine), backend_(std::move(backend)) {
+    // Listeners of a scene loaded before the service was installed are heard too.
+    for (AudioListener* listener : engine.world().findObjectsOfType<AudioListener>())
+        if (listener->isActiveAndEnabled()) listeners_.emplace_back(listener);
+    backend_->setListener(listenerPose(), listenerVolume_);
+    stageHandler_ = engine.addStageHandler(FrameStage::AfterLateUpdate, [this] { update(); });
+}
+
+AudioSystem::~AudioSystem() { engine_.removeStageHandler(stageHandler_); }
+
+SilentAudioBackend* AudioSystem::silentBackend() const { return dynamic_cast<SilentAudioBackend*>(backend_.get()); }
+
+void AudioSystem::setListenerVolume(float volume) {
+    listenerVolume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    backend_->setListener(listenerPose(), listenerVolume_);
+}
+
+void AudioSystem::playClipAtPoint(std::shared_ptr<const AudioClip> clip, const glm::vec3& position, float volume) {
+    if (!clip) return;
+    VoiceParams params;
+    params.gain = std::clamp(volume, 0.0f, 1.0f);
+    params.spatial = true;
+    params.position = position;
+    if (const VoiceId id = backend_->play(clip, params)) voices_.push_back(Voice{id, nullptr, {}, 1.0f, false});
+}
+
+void AudioSystem::update() {
+    const ListenerPose pose = listenerPose();
+    backend_->setListener(pose, listenerVolume_);
+    std::erase_if(voices_, [&](const Voice& voice) {
+        if (backend_->finished(voice.id)) return true;
+        if (!voice.owner) return false;
+        // A source destroyed this frame is stopped by its onDisable when the world releases it.
+        const AudioSource* source = voice.ownerAlive.get();
+        if (!source) return false;
+        backend_->update(voice.id, source->voiceParams(pose.position, voice.volumeScale, voice.ownClip));
+        return false;
+    });
+}
+
+void AudioSystem::play(AudioSource& source, const std::shared_ptr<const AudioClip>& clip, float volumeScale,
+                       bool ownClip) {
+    if (ownClip) stopVoices(source, true);
+    const VoiceParams params = source.voiceParams(listenerPose().position, volumeScale, ownClip);
+    if (const VoiceId id = backend_->play(clip, params))
+        voices_.push_back(Voice{id, &source, Ref<AudioSource>(source), volumeScale, ownClip});
+}
+
+void AudioSystem::stopVoices(const AudioSource& source, bool onlyOwnClip) {
+    std::erase_if(voices_, [&](const Voice& voice) {
+        if (voice.owner != &source || (onlyOwnClip && !voice.ownClip)) return false;
+        backend_->stop(voice.id);
+        return true;
+    });
+}
+
+void AudioSystem::pauseVoices(const AudioSource& source, bool paused) {
+    for (const Voice& voice : voices_)
+        if (voice.owner == &source) backend_->setPaused(voice.id, paused);
+}
+
+bool AudioSystem::sounding(const AudioSource& source) const {
+    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& voice) {
+        return voice.owner == &source && !backend_->finished(voice.id);
+    });
+}
+
+void AudioSystem::listenerEnabled(AudioListener& listener) {
+    listenerDisabled(listener);
+    listeners_.emplace_back(listener);
+}
+
+void AudioSystem::listenerDisabled(const AudioListener& listener) {
+    // A destroyed listener already reads as null: it goes with the one named.
+    std::erase_if(listeners_, [&](const Ref<AudioListener>& l) { return !l || l.get() == &listener; });
+}
+
+ListenerPose AudioSystem::listenerPose() const {
+    for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
+        if (const AudioListener* listener = it->get()) {
+            const GameObject& camera = listener->gameObject();
+            return ListenerPose{camera.position(), camera.forward(), camera.up()};
+        }
+    }
+    return ListenerPose{};
+}
+
+}  // namespace aegis

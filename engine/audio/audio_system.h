@@ -1,0 +1,72 @@
+#pragma once
+// The audio service: owns the backend, knows which voices belong to which source, and once a frame
+// (after late updates) moves the listener to its camera and spatial voices to their objects.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/core/object_ref.h"
+
+namespace aegis {
+
+class AudioClip;
+class AudioListener;
+class AudioSource;
+class Engine;
+class SilentAudioBackend;
+
+class AudioSystem {
+public:
+    AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend);
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    std::string_view backendName() const { return backend_->name(); }
+    // The silent backend, for tests that ask what was played; null on a real device.
+    SilentAudioBackend* silentBackend() const;
+
+    // Scales every sound of the game (0 mutes it); kept within 0..1.
+    void setListenerVolume(float volume);
+    float listenerVolume() const { return listenerVolume_; }
+
+    // A sound left in the world at `position` (an explosion, a shell casing): it plays to its end
+    // whatever happens to the object that made it.
+    void playClipAtPoint(std::shared_ptr<const AudioClip> clip, const glm::vec3& position, float volume = 1.0f);
+
+    // The frame's work: the listener follows its object, voices follow their sources, finished
+    // and orphaned voices are let go.
+    void update();
+
+private:
+    friend class AudioSource;
+    friend class AudioListener;
+
+    struct Voice {
+        VoiceId id = 0;
+        const AudioSource* owner = nullptr;  // null for sounds played at a point
+        Ref<AudioSource> ownerAlive;
+        float volumeScale = 1.0f;
+        bool ownClip = false;  // the source's clip, which follows its loop flag, rather than a one-shot
+    };
+
+    void play(AudioSource& source, const std::shared_ptr<const AudioClip>& clip, float volumeScale, bool ownClip);
+    void stopVoices(const AudioSource& source, bool onlyOwnClip);
+    void pauseVoices(const AudioSource& source, bool paused);
+    bool sounding(const AudioSource& source) const;
+    void listenerEnabled(AudioListener& listener);
+    void listenerDisabled(const AudioListener& listener);
+    ListenerPose listenerPose() const;
+
+    Engine& engine_;
+    std::unique_ptr<AudioBackend> backend_;
+    std::vector<Voice> voices_;
+    std::vector<Ref<AudioListener>> listeners_;  // enabled ones, the one heard last
+    float listenerVolume_ = 1.0f;
+    int stageHandler_ = 0;
+};
+
+}  // namespace aegis

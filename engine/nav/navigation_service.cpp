@@ -1,0 +1,90 @@
+#include "engine/nav/navigation_service.h"
+
+#include "engine/core/engine.h"
+#include "engine/nav/agent_crowd.h"
+#include "engine/nav/cached_bake.h"
+#include "engine/nav/nav_cache.h"
+#include "engine/physics/static_geometry.h"
+
+namespace aegis {
+
+struct NavigationService::Impl {
+    Impl(Engine& e, NavigationSettings s) : engine(e), settings(std::move(s)) {}
+
+    Engine& engine;
+    NavigationSettings settings;
+    NavBakeReport report;
+    // Declared before the crowd, which walks on it: the crowd is released first.
+    std::unique_ptr<DetourMesh> mesh;
+    AgentCrowd crowd;
+    int stageHandler = 0;
+    int sceneListener = 0;
+};
+
+NavigationService::NavigationService(Engine& engine, NavigationSettings settings)
+    : impl_(std::make_unique<Impl>(engine, std::move(settings))) {
+    // After the scripts' late updates: destinations set this frame are walked this frame, and
+    // the frame is drawn with the agents where they now are.
+    impl_->stageHandler = engine.addStageHandler(FrameStage::AfterLateUpdate,
+                                                 [this] { impl_->crowd.update(impl_->engine.clock().deltaTime()); });
+    impl_->sceneListener = engine.scenes().addSceneLoadedListener([this](const std::string&) { rebake(); });
+}
+
+NavigationService::~NavigationService() {
+    impl_->engine.removeStageHandler(impl_->stageHandler);
+    impl_->engine.scenes().removeSceneLoadedListener(impl_->sceneListener);
+}
+
+const NavigationSettings& NavigationService::settings() const { return impl_->settings; }
+void NavigationService::setCacheFolder(std::filesystem::path folder) { impl_->settings.cacheFolder = std::move(folder); }
+void NavigationService::setBakeSettings(const NavBakeSettings& bake) { impl_->settings.bake = bake; }
+
+const NavBakeReport& NavigationService::rebake() { return bake(collectStaticGeometry(impl_->engine.world())); }
+
+const NavBakeReport& NavigationService::bake(const TriangleSoup& geometry) {
+    ReadyMesh ready = loadOrBake(geometry, impl_->settings.bake, NavMeshCache(impl_->settings.cacheFolder));
+    // The crowd moves to the new mesh before the old one is released.
+    std::unique_ptr<DetourMesh> previous = std::move(impl_->mesh);
+    impl_->mesh = std::move(ready.mesh);
+    impl_->crowd.setMesh(impl_->mesh.get());
+    previous.reset();
+    impl_->report = std::move(ready.report);
+    return impl_->report;
+}
+
+const NavBakeReport& NavigationService::lastBake() const { return impl_->report; }
+bool NavigationService::hasMesh() const { return impl_->mesh != nullptr; }
+
+std::optional<glm::vec3> NavigationService::samplePosition(const glm::vec3& point, float maxDistance) const {
+    if (!impl_->mesh || !(maxDistance >= 0.0f)) return std::nullopt;
+    const auto found = impl_->mesh->nearest(point, glm::vec3(maxDistance));
+    if (!found || glm::distance(found->position, point) > maxDistance) return std::nullopt;
+    return found->position;
+}
+
+NavPath NavigationService::calculatePath(const glm::vec3& from, const glm::vec3& to) const {
+    if (!impl_->mesh) return {};
+    const auto start = impl_->mesh->nearestAnywhere(from);
+    const auto end = impl_->mesh->nearestAnywhere(to);
+    if (!start || !end) return {};
+    return impl_->mesh->path(*start, *end);
+}
+
+NavRaycastHit NavigationService::raycast(const glm::vec3& from, const glm::vec3& to) const {
+    if (!impl_->mesh) return {};
+    const auto start = impl_->mesh->nearestAnywhere(from);
+    if (!start) return {};
+    return impl_->mesh->raycast(*start, to);
+}
+
+std::span<const unsigned char> NavigationService::meshData() const {
+    return impl_->mesh ? impl_->mesh->tileData() : std::span<const unsigned char>();
+}
+
+AgentCrowd& NavigationService::crowd() { return impl_->crowd; }
+
+NavigationService& installNavigation(Engine& engine, NavigationSettings settings) {
+    return engine.install(std::make_unique<NavigationService>(engine, std::move(settings)));
+}
+
+}  // namespace aegis

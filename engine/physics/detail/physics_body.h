@@ -1,0 +1,83 @@
+#pragma once
+// One object of the Bullet world and what it stands for in the scene.
+//
+// A Rigidbody's body is a btRigidBody whose compound shape holds the solid colliders of its object
+// and of the children without a Rigidbody of their own. Every other collider has a body of its
+// own: level geometry (static), triggers (which follow their object and block nothing) and the
+// character capsule.
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/shape_factory.h"
+
+namespace aegis {
+class Collider;
+class GameObject;
+class Rigidbody;
+}  // namespace aegis
+
+namespace aegis::physics_detail {
+
+enum class Motion { Static, Kinematic, Dynamic };
+
+// A Rigidbody's fields as the body was last set up from them.
+struct BodySettings {
+    float mass = 1.0f;
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    bool kinematic = false;
+    bool gravity = true;
+    friend bool operator==(const BodySettings&, const BodySettings&) = default;
+};
+
+struct CompoundPart {
+    Collider* collider = nullptr;
+    BuiltShape shape;
+};
+
+struct Body {
+    GameObject* owner = nullptr;      // whose transform the body follows or drives
+    Rigidbody* rigidbody = nullptr;   // its Rigidbody (a trigger's: the one it moves with); null for level geometry
+    Collider* collider = nullptr;     // a body of one collider: that collider; null for a Rigidbody's body
+    Motion motion = Motion::Static;
+    bool trigger = false;
+    bool character = false;
+    int layer = 0;                    // the owner's layer when pairs were last filtered
+    std::size_t index = 0;            // its slot in the simulation's list
+
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody for a Rigidbody's body
+    std::unique_ptr<btCompoundShape> compound;  // a Rigidbody's shape
+    std::vector<Collider*> members;             // a Rigidbody's colliders, as they should be
+    std::vector<CompoundPart> parts;            // ... and as they were built, by child index
+    BuiltShape shape;                           // a one-collider body's shape
+    btTransform principal = btTransform::getIdentity();  // body frame (centre of mass) in the owner's frame
+    BodySettings settings;
+    glm::vec3 inertiaPerKg{0.1f};               // of the compound as built, for any mass
+    bool dirty = false;                         // members changed since the compound was built
+    bool inWorld = false;
+
+    Pose synced;                                // the owner's pose Bullet last agreed with
+    glm::vec3 lastVelocity{0.0f};               // before the latest step: impact speeds
+    glm::vec3 lastSpin{0.0f};
+    glm::vec3 lastCentre{0.0f};
+
+    btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
+    bool isCompound() const { return collider == nullptr; }
+    bool hasShape() const { return isCompound() ? !parts.empty() : shape.shape != nullptr; }
+    // The collider behind a contact or hit on child `index` (a triangle index for meshes).
+    Collider* colliderAt(int index) const {
+        if (!isCompound()) return collider;
+        if (parts.empty()) return nullptr;
+        if (index < 0 || index >= static_cast<int>(parts.size())) return parts.front().collider;
+        return parts[static_cast<std::size_t>(index)].collider;
+    }
+};
+
+inline Body* bodyOf(const btCollisionObject* object) {
+    return object ? static_cast<Body*>(object->getUserPointer()) : nullptr;
+}
+
+}  // namespace aegis::physics_detail

@@ -1,0 +1,36 @@
+#include "engine/physics/detail/query_filter.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+
+namespace aegis::physics_detail {
+
+bool QueryFilter::acceptsBody(const Body& body) const {
+    if (&body == ignore || !body.hasShape()) return false;
+    if (body.trigger && triggers == QueryTriggers::Ignore) return false;
+    if (!body.isCompound()) return accepts(body, body.collider);
+    for (const CompoundPart& part : body.parts)
+        if (accepts(body, part.collider)) return true;
+    return false;
+}
+
+bool QueryFilter::accepts(const Body& body, const Collider* collider) const {
+    if (!collider || !collider->alive() || &body == ignore) return false;
+    if (body.trigger && triggers == QueryTriggers::Ignore) return false;
+    const GameObject& object = collider->gameObject();
+    return object.alive() && maskContains(layerMask, object.layer());
+}
+
+RaycastHit makeHit(const Body& body, Collider& collider, const glm::vec3& point, const glm::vec3& normal,
+                   float distance) {
+    RaycastHit hit;
+    hit.point = point;
+    hit.normal = normal;
+    hit.distance = distance;
+    hit.collider = &collider;
+    hit.gameObject = &collider.gameObject();
+    hit.rigidbody = body.rigidbody;
+    return hit;
+}
+
+}  // namespace aegis::physics_detail

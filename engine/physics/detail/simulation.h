@@ -1,0 +1,163 @@
+#pragma once
+// The Bullet world behind PhysicsWorld: which collider lives in which body, how bodies follow
+// their objects and write back, and the step itself. Queries and character motion live in their
+// own files, on the same class.
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/detail/contact_tracker.h"
+#include "engine/physics/detail/layer_matrix.h"
+#include "engine/physics/detail/pair_filter.h"
+#include "engine/physics/detail/physics_body.h"
+#include "engine/physics/raycast_hit.h"
+
+namespace aegis {
+class Clock;
+class CharacterController;
+class GameObject;
+class Joint;
+class Rigidbody;
+}  // namespace aegis
+
+namespace aegis::physics_detail {
+
+// What a collider's shape was built from; any change rebuilds it.
+struct ShapeSignature {
+    ColliderShape::Kind kind = ColliderShape::Kind::Box;
+    glm::vec3 size{0.0f};
+    float radius = 0.0f;
+    float height = 0.0f;
+    int direction = 0;
+    std::size_t meshVertices = 0;
+    std::size_t meshIndices = 0;
+    glm::vec3 center{0.0f};
+    glm::vec3 scale{0.0f};
+    bool trigger = false;
+    friend bool operator==(const ShapeSignature&, const ShapeSignature&) = default;
+};
+
+// What a joint was built from.
+struct JointSignature {
+    const Rigidbody* connected = nullptr;
+    glm::vec3 anchor{0.0f};
+    glm::vec3 axis{0.0f};
+    glm::vec3 limits{0.0f};
+    bool useLimits = false;
+    bool enableCollision = false;
+    friend bool operator==(const JointSignature&, const JointSignature&) = default;
+};
+
+ShapeSignature signatureOf(const Collider& collider);
+Pose objectPose(const GameObject& object);
+
+class Simulation {
+public:
+    explicit Simulation(const Clock& clock);
+    ~Simulation();
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    // Components coming and going.
+    void addCollider(Collider& collider);
+    void removeCollider(Collider& collider);
+    void refreshCollider(Collider& collider);
+    void addRigidbody(Rigidbody& rigidbody, const glm::vec3& velocity, const glm::vec3& spin);
+    void removeRigidbody(Rigidbody& rigidbody);
+    void addJoint(Joint& joint);
+    void removeJoint(Joint& joint);
+
+    // A Rigidbody's body, built and in the world; null otherwise.
+    btRigidBody* rigidOf(const Rigidbody& rigidbody);
+    void applySettings(Rigidbody& rigidbody);
+
+    void step(float seconds);
+
+    // Queries.
+    std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                      int layerMask, QueryTriggers triggers);
+    std::vector<RaycastHit> raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                       int layerMask, QueryTriggers triggers);
+    std::optional<RaycastHit> sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                         float maxDistance, int layerMask, QueryTriggers triggers);
+    std::vector<Collider*> overlapSphere(const glm::vec3& center, float radius, int layerMask, QueryTriggers triggers);
+
+    // Character motion: the flags of CharacterController.
+    int moveCharacter(CharacterController& controller, const glm::vec3& motion);
+    bool characterFits(const CharacterController& controller, float height, const glm::vec3& center);
+
+    LayerMatrix& layers() { return layers_; }
+    // After the layer matrix changed: every pair is filtered again.
+    void refilterAll();
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    // Rebuilds the compounds whose colliders changed; every entry point runs it first.
+    void prepare();
+
+private:
+    struct ColliderEntry {
+        Collider* collider = nullptr;
+        Body* body = nullptr;  // null while it has no place (its object is leaving the world)
+        ShapeSignature signature;
+    };
+    struct JointEntry {
+        Joint* joint = nullptr;
+        std::unique_ptr<btTypedConstraint> constraint;
+        Body* a = nullptr;
+        Body* b = nullptr;
+        JointSignature signature;
+        bool refused = false;  // cannot be built as it is (said why); waits for a change
+    };
+
+    // Placement of colliders in bodies.
+    void place(ColliderEntry& entry);
+    void unplace(ColliderEntry& entry);
+    void replaceAll(const Rigidbody* rigidbody);
+    Body* bodyFor(const Rigidbody* rigidbody) const;
+    Body& newBody();
+    void createColliderBody(ColliderEntry& entry, const ColliderShape& shape, Body* movesWith, bool character);
+    void destroyBody(Body& body);
+    void rebuildCompound(Body& body);
+    void setUpRigid(Body& body);
+    void addToWorld(Body& body);
+    void removeFromWorld(Body& body);
+    Pose colliderPose(const Collider& collider, bool upright) const;
+
+    // Joints.
+    void buildJoints();
+    void buildJoint(JointEntry& entry);
+    void releaseJoint(JointEntry& entry);
+    void releaseJointsOf(const Body& body);
+
+    // The step.
+    void pushTransforms();
+    void checkShapes();
+    void rememberVelocities();
+    void writeBack();
+    void gatherAndDeliverContacts();
+    glm::vec3 velocityAt(const Body& body, const glm::vec3& point) const;
+    bool present(const Collider* collider) const;
+    void deliverTriggerExits(const std::vector<ColliderPair>& pairs);
+
+    const Clock& clock_;
+    LayerMatrix layers_;
+    PairFilter pairFilter_{layers_};
+    ContactTracker contacts_;
+    bool stepping_ = false;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+
+    std::vector<std::unique_ptr<Body>> bodies_;
+    std::unordered_map<const Collider*, ColliderEntry> colliders_;
+    std::unordered_map<const Rigidbody*, Body*> rigidbodies_;
+    std::vector<std::unique_ptr<JointEntry>> joints_;
+    bool bodiesDirty_ = false;
+};
+
+}  // namespace aegis::physics_detail

@@ -1,0 +1,209 @@
+// One fixed step: objects moved by the game are pushed to Bullet, Bullet advances, dynamic bodies
+// move their objects, and the contacts that began or ended are delivered, all outside Bullet.
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/detail/contact_delivery.h"
+#include "engine/physics/detail/simulation.h"
+#include "engine/physics/rigidbody.h"
+
+namespace aegis::physics_detail {
+namespace {
+
+// Contacts this far apart still count as touching: resting bodies hover around zero.
+constexpr float TouchSlop = 0.01f;
+
+int depthOf(const GameObject& object) {
+    int depth = 0;
+    for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
+    return depth;
+}
+
+// A collider held by an event in flight: handlers may release colliders before it goes out.
+struct Held {
+    Collider* collider;
+    std::shared_ptr<const bool> exists;
+    explicit Held(Collider* c) : collider(c), exists(c->existence()) {}
+    bool valid() const { return *exists; }
+};
+
+}  // namespace
+
+void Simulation::step(float seconds) {
+    if (stepping_) {
+        Log::write("Physics step asked for from inside a physics step; ignored");
+        return;
+    }
+    if (!(seconds > 0.0f)) return;
+    stepping_ = true;
+    checkShapes();
+    prepare();
+    pushTransforms();
+    buildJoints();
+    rememberVelocities();
+    world_->stepSimulation(seconds, 0, seconds);
+    writeBack();
+    gatherAndDeliverContacts();
+    stepping_ = false;
+}
+
+// Field edits (sizes, triggers, scale) rebuild what they belong to.
+void Simulation::checkShapes() {
+    for (auto& [key, entry] : colliders_) {
+        if (!entry.body || !entry.collider->alive()) continue;
+        if (signatureOf(*entry.collider) == entry.signature) continue;
+        unplace(entry);
+        place(entry);
+    }
+}
+
+void Simulation::pushTransforms() {
+    for (auto& owned : bodies_) {
+        Body& body = *owned;
+        if (!body.object || !body.owner->alive()) continue;
+        btCollisionObject& object = *body.object;
+        if (body.owner->layer() != body.layer) {
+            body.layer = body.owner->layer();
+            if (body.inWorld) world_->refreshBroadphaseProxy(&object);
+        }
+        if (body.isCompound()) {
+            Rigidbody& rigidbody = *body.rigidbody;
+            if (!(BodySettings{rigidbody.mass, rigidbody.drag, rigidbody.angularDrag, rigidbody.isKinematic,
+                               rigidbody.useGravity} == body.settings))
+                applySettings(rigidbody);
+            const Pose pose = objectPose(*body.owner);
+            if (samePose(pose, body.synced)) continue;
+            body.synced = pose;
+            const btTransform transform = toBullet(pose) * body.principal;
+            object.setWorldTransform(transform);
+            // Kinematic bodies keep their previous pose so Bullet can tell their velocity; a
+            // dynamic body moved by the game is teleported.
+            if (body.motion == Motion::Dynamic) {
+                object.setInterpolationWorldTransform(transform);
+                object.activate(true);
+            }
+            continue;
+        }
+        const Pose pose = colliderPose(*body.collider, body.character);
+        if (samePose(pose, body.synced)) continue;
+        body.synced = pose;
+        object.setWorldTransform(toBullet(pose));
+        if (body.inWorld) world_->updateSingleAabb(&object);
+    }
+}
+
+void Simulation::rememberVelocities() {
+    for (auto& body : bodies_) {
+        const btRigidBody* rigid = body->rigid();
+        if (!rigid || body->motion != Motion::Dynamic) continue;
+        body->lastVelocity = toGlm(rigid->getLinearVelocity());
+        body->lastSpin = toGlm(rigid->getAngularVelocity());
+        body->lastCentre = toGlm(rigid->getCenterOfMassPosition());
+    }
+}
+
+void Simulation::writeBack() {
+    std::vector<std::pair<int, Body*>> moving;
+    for (auto& body : bodies_) {
+        const btRigidBody* rigid = body->rigid();
+        if (rigid && body->inWorld && body->motion == Motion::Dynamic && rigid->isActive() && body->owner->alive())
+            moving.emplace_back(depthOf(*body->owner), body.get());
+    }
+    // Parents first: moving a parent carries its children, whose own poses are then set over it.
+    std::stable_sort(moving.begin(), moving.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    for (auto& [depth, body] : moving) {
+        const Pose pose = toPose(body->rigid()->getWorldTransform() * body->principal.inverse());
+        body->owner->setPosition(pose.position);
+        body->owner->setRotation(pose.rotation);
+        body->synced = objectPose(*body->owner);  // as read back, so round-off is not a teleport
+    }
+}
+
+glm::vec3 Simulation::velocityAt(const Body& body, const glm::vec3& point) const {
+    if (body.character) return body.lastVelocity;
+    const btRigidBody* rigid = body.isCompound() ? body.rigid() : nullptr;
+    if (!rigid && body.rigidbody) {
+        const Body* owner = bodyFor(body.rigidbody);
+        return owner ? velocityAt(*owner, point) : glm::vec3(0.0f);
+    }
+    if (!rigid) return glm::vec3(0.0f);
+    if (body.motion == Motion::Kinematic)
+        return toGlm(rigid->getVelocityInLocalPoint(toBullet(point) - rigid->getCenterOfMassPosition()));
+    return body.lastVelocity + glm::cross(body.lastSpin, point - body.lastCentre);
+}
+
+bool Simulation::present(const Collider* collider) const {
+    if (!collider || !collider->alive() || !collider->gameObject().alive()) return false;
+    auto it = colliders_.find(collider);
+    return it != colliders_.end() && it->second.body;
+}
+
+void Simulation::gatherAndDeliverContacts() {
+    std::vector<ColliderPair> overlaps;
+    std::vector<ContactSample> touches;
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        const Body* a = bodyOf(manifold->getBody0());
+        const Body* b = bodyOf(manifold->getBody1());
+        if (!a || !b) continue;
+        const bool trigger = a->trigger || b->trigger;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > (trigger ? 0.0f : TouchSlop)) continue;
+            Collider* ca = a->colliderAt(point.m_index0);
+            Collider* cb = b->colliderAt(point.m_index1);
+            if (!present(ca) || !present(cb) || ca == cb) continue;
+            if (trigger) {
+                overlaps.push_back(ColliderPair::of(ca, cb));
+                continue;
+            }
+            const glm::vec3 where = (toGlm(point.getPositionWorldOnA()) + toGlm(point.getPositionWorldOnB())) * 0.5f;
+            touches.push_back(ContactSample::of(ca, cb, where, glm::normalize(toGlm(point.m_normalWorldOnB)),
+                                                velocityAt(*a, where) - velocityAt(*b, where), -point.getDistance()));
+        }
+    }
+
+    const ContactTracker::Changes changes = contacts_.update(std::move(overlaps), std::move(touches));
+    // Handlers may hide, destroy or spawn anything: each event is checked again before it goes out.
+    deliverTriggerExits(changes.triggerExits);
+    for (const ColliderPair& pair : changes.triggerEnters) {
+        const Held a(pair.a), b(pair.b);
+        if (a.valid() && b.valid() && contacts_.overlapping(pair)) notifyTrigger(*a.collider, *b.collider, TriggerEvent::Enter);
+        if (a.valid() && b.valid() && contacts_.overlapping(pair)) notifyTrigger(*b.collider, *a.collider, TriggerEvent::Enter);
+    }
+    for (const ContactSample& sample : changes.collisionEnters) {
+        const Held a(sample.pair.a), b(sample.pair.b);
+        auto collisionWith = [&](Collider& other, float sign) {
+            Collision c;
+            c.collider = &other;
+            c.gameObject = &other.gameObject();
+            c.rigidbody = other.attachedRigidbody();
+            c.point = sample.point;
+            c.normal = sample.normal * sign;
+            c.relativeVelocity = sample.velocity * sign;
+            return c;
+        };
+        if (a.valid() && b.valid() && contacts_.touching(sample.pair))
+            notifyCollision(*a.collider, collisionWith(*b.collider, 1.0f));
+        if (a.valid() && b.valid() && contacts_.touching(sample.pair))
+            notifyCollision(*b.collider, collisionWith(*a.collider, -1.0f));
+    }
+}
+
+void Simulation::deliverTriggerExits(const std::vector<ColliderPair>& pairs) {
+    // Taken before any handler runs; an exit still goes out when a party was hidden or destroyed
+    // in the meantime, as long as it exists.
+    std::vector<std::pair<Held, Held>> held;
+    held.reserve(pairs.size());
+    for (const ColliderPair& pair : pairs) held.emplace_back(Held(pair.a), Held(pair.b));
+    for (const auto& [a, b] : held) {
+        if (a.valid() && b.valid()) notifyTrigger(*a.collider, *b.collider, TriggerEvent::Exit);
+        if (a.valid() && b.valid()) notifyTrigger(*b.collider, *a.collider, TriggerEvent::Exit);
+    }
+}
+
+}  // namespace aegis::physics_detail

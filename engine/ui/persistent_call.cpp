@@ -1,0 +1,132 @@
+#include "engine/ui/persistent_call.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/data/type_registry.h"
+
+namespace aegis {
+namespace {
+
+struct Resolved {
+    Component* component = nullptr;
+    const OperationInfo* operation = nullptr;
+    std::string error;
+};
+
+Resolved resolve(const PersistentCall& call, const TypeRegistry& types, bool eventHasValue) {
+    Resolved r;
+    const ComponentTypeInfo* type = types.find(call.component);
+    if (!type) {
+        r.error = "no component type named '" + call.component + "'";
+        return r;
+    }
+    r.operation = type->operation(call.operation);
+    if (!r.operation) {
+        r.error = call.component + " has no operation named '" + call.operation + "'";
+        return r;
+    }
+    const std::size_t given = call.args.size();
+    if (r.operation->arity != given && !(eventHasValue && r.operation->arity == given + 1)) {
+        r.error = call.component + "." + call.operation + " takes " + std::to_string(r.operation->arity) +
+                  " argument(s), the call gives " + std::to_string(given);
+        return r;
+    }
+    const GameObject* target = call.target.get();
+    if (!target) {
+        r.error = "its target object no longer exists";
+        return r;
+    }
+    r.component = types.componentOn(*target, call.component);
+    if (!r.component) r.error = target->path() + " carries no " + call.component;
+    return r;
+}
+
+const TypeRegistry* typesOf(const Component& sender) {
+    const World* world = sender.gameObject().world();
+    const Engine* engine = world ? world->engine() : nullptr;
+    return engine ? engine->service<TypeRegistry>() : nullptr;
+}
+
+template <class Check>
+void eachFailure(const Component& sender, std::string_view eventName, const std::vector<PersistentCall>& calls,
+                 const Check& check) {
+    if (calls.empty()) return;
+    const TypeRegistry* types = typesOf(sender);
+    const ComponentTypeInfo* senderType = types ? types->typeOf(sender) : nullptr;
+    const std::string where = (senderType ? senderType->name + " " : std::string()) + sender.gameObject().path() + ": " +
+                              std::string(eventName) + ": ";
+    if (!types) {
+        Log::line(where, "no type registry to run its scene calls");
+        return;
+    }
+    for (const auto& call : calls)
+        if (const std::string error = check(call, *types); !error.empty()) Log::line(where, error);
+}
+
+}  // namespace
+
+std::string checkPersistentCall(const PersistentCall& call, const TypeRegistry& types, bool eventHasValue) {
+    return resolve(call, types, eventHasValue).error;
+}
+
+std::string runPersistentCall(const PersistentCall& call, const TypeRegistry& types, const Json* eventValue) {
+    const Resolved r = resolve(call, types, eventValue != nullptr);
+    if (!r.error.empty()) return r.error;
+    std::vector<Json> args = call.args;
+    if (eventValue && r.operation->arity == args.size() + 1) args.push_back(*eventValue);
+    return r.operation->call(*r.component, args);
+}
+
+void runPersistentCalls(const Component& sender, std::string_view eventName, const std::vector<PersistentCall>& calls,
+                        const Json* eventValue) {
+    eachFailure(sender, eventName, calls, [eventValue](const PersistentCall& call, const TypeRegistry& types) {
+        return runPersistentCall(call, types, eventValue);
+    });
+}
+
+void reportBadPersistentCalls(const Component& sender, std::string_view eventName,
+                              const std::vector<PersistentCall>& calls, bool eventHasValue) {
+    eachFailure(sender, eventName, calls, [eventHasValue](const PersistentCall& call, const TypeRegistry& types) {
+        return checkPersistentCall(call, types, eventHasValue);
+    });
+}
+
+std::string FieldCodec<PersistentCall>::read(const Json& j, PersistentCall& out, ReadContext& ctx) {
+    if (!j.is_object()) return "expected a call {target, component, operation, args}, got " + describeJson(j);
+    static constexpr std::array<std::string_view, 4> keys{"target", "component", "operation", "args"};
+    for (const auto& item : j.items())
+        if (std::find(keys.begin(), keys.end(), item.key()) == keys.end())
+            return "unknown key '" + item.key() + "' in a call (allowed: target, component, operation, args)";
+    for (const char* key : {"target", "component", "operation"})
+        if (!j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty())
+            return std::string("a call needs \"") + key + "\" as a non-empty string";
+    PersistentCall call;
+    call.component = j["component"].get<std::string>();
+    call.operation = j["operation"].get<std::string>();
+    if (j.contains("args")) {
+        if (!j["args"].is_array()) return "a call's \"args\" must be a list, got " + describeJson(j["args"]);
+        for (const auto& arg : j["args"]) {
+            if (!arg.is_number() && !arg.is_boolean() && !arg.is_string())
+                return "a call's arguments are numbers, true/false or strings, got " + describeJson(arg);
+            call.args.push_back(arg);
+        }
+    }
+    out = std::move(call);
+    // The target is resolved once every object exists; `out` stays in place until then.
+    if (auto error = FieldCodec<Ref<GameObject>>::read(j["target"], out.target, ctx); !error.empty())
+        return "target: " + error;
+    return {};
+}
+
+Json FieldCodec<PersistentCall>::write(const PersistentCall& call, WriteContext& ctx) {
+    return Json{{"target", FieldCodec<Ref<GameObject>>::write(call.target, ctx)},
+                {"component", call.component},
+                {"operation", call.operation},
+                {"args", call.args}};
+}
+
+}  // namespace aegis

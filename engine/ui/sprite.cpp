@@ -1,0 +1,41 @@
+#include "engine/ui/sprite.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+// Only the header reader is used, kept private to this file so no other part of the program that
+// brings its own copy of the decoder clashes with it.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+
+namespace aegis {
+
+std::shared_ptr<Sprite> loadSprite(const std::filesystem::path& contentRoot, const std::string& name, std::string& error) {
+    const std::filesystem::path relative(name);
+    const bool climbs = std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+    if (name.empty() || relative.is_absolute() || climbs) {
+        error = "'" + name + "' is not a sprite name (a path below the ui folder)";
+        return nullptr;
+    }
+    const auto file = contentRoot / "ui" / (name + ".png");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file.string() + ": sprite '" + name + "' was not found";
+        return nullptr;
+    }
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    int width = 0, height = 0, channels = 0;
+    if (bytes.empty() ||
+        !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+        error = file.string() + ": not a PNG picture";
+        return nullptr;
+    }
+    return std::make_shared<Sprite>(name, glm::ivec2(width, height));
+}
+
+}  // namespace aegis
