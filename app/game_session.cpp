@@ -3,11 +3,16 @@
 #include <cmath>
 
 #include "build_config.h"
+#include "engine/anim/register_animation.h"
 #include "engine/audio/register_audio_components.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/keyboard.h"
+#include "engine/packages/ads/local_ad_service.h"
+#include "engine/packages/ads/scripted_ad_service.h"
+#include "engine/packages/ads/widget_ad_presenter.h"
+#include "engine/platform/application.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/ui/register_ui_components.h"
@@ -27,11 +32,22 @@ GameSession::GameSession(const SessionConfig& config)
 
     Keyboard& keys = engine_->install(std::make_unique<Keyboard>());
     engine_->addStageHandler(FrameStage::Input, [&keys] { keys.beginFrame(); });
+    installApplication(*engine_, config.headless);
 
     TypeRegistry& registry = installDataServices(*engine_, contentRoot_);
     registerUiComponents(registry);
-    registerAudioComponents(registry, *engine_->service<AssetRegistry>());
+    AssetRegistry& assets = *engine_->service<AssetRegistry>();
+    registerAudioComponents(registry, assets);
+    registerAnimationAssets(assets);
+    registerAnimationComponents(registry);
     game::registerGameComponents(registry);
+
+    // The ad presenter builds its overlay from registered widgets, so it comes after registration.
+    if (config.ads == SessionConfig::Ads::Local)
+        installAdService(*engine_, std::make_unique<LocalAdService>(LocalAdSettings{.seed = config.seed},
+                                                                    std::make_unique<WidgetAdPresenter>(engine_->world())));
+    else
+        installAdService(*engine_, std::make_unique<ScriptedAdService>());
 }
 
 GameSession::~GameSession() = default;

@@ -22,6 +22,10 @@ struct SessionConfig {
     std::optional<std::filesystem::path> storeFile;
     std::uint32_t seed = 1;
     float frameSeconds = 1.0f / 60.0f;
+    // Headless runs open no web pages (they record the addresses) and use no devices.
+    bool headless = true;
+    // The local ad service shows its ads on screen; the scripted one waits for a test to decide.
+    enum class Ads { Local, Scripted } ads = Ads::Scripted;
 };
 
 class GameSession {

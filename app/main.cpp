@@ -12,6 +12,7 @@
 #include "app/script_driver.h"
 #include "build_config.h"
 #include "engine/core/log.h"
+#include "engine/platform/application.h"
 #include "engine/store/store_location.h"
 
 namespace {
@@ -26,7 +27,8 @@ void runPaced(aegis::app::GameSession& session, std::optional<float> runSeconds)
     const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(session.frameSeconds()));
     const auto start = clock::now();
     auto next = start;
-    while (!stopRequested) {
+    const aegis::Application* application = session.engine().service<aegis::Application>();
+    while (!stopRequested && !(application && application->quitRequested())) {
         if (runSeconds && clock::now() - start >= std::chrono::duration<double>(*runSeconds)) break;
         session.runFrames(1);
         next += frame;
@@ -62,6 +64,9 @@ int main(int argc, char** argv) {
     config.storeFile = resolveStorePath(options.storePath);
     config.seed = options.seed;
     config.frameSeconds = options.frameSeconds;
+    config.headless = options.headless;
+    const bool localAds = options.ads ? *options.ads == "local" : !options.headless;
+    config.ads = localAds ? app::SessionConfig::Ads::Local : app::SessionConfig::Ads::Scripted;
 
     app::GameSession session(config);
     std::string error;

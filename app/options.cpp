@@ -36,6 +36,8 @@ std::string usage() {
         << "  --dt SECONDS       frame time of headless runs (default 1/60)\n"
         << "  --run-for SECONDS  stop after this much time\n"
         << "  --content DIR      the game's content folder (default: the one it was built with)\n"
+        << "  --ads local|scripted  ads shown on screen, or held for a script (default: local in a window,\n"
+        << "                     scripted headless)\n"
         << "  --version          print the version and exit\n"
         << "  --help             print this and exit\n";
     return out.str();
@@ -70,6 +72,10 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--content") {
             if (!value(v)) return result;
             o.contentDir = v;
+        } else if (arg == "--ads") {
+            if (!value(v)) return result;
+            if (v != "local" && v != "scripted") return result.error = "--ads takes local or scripted, got '" + v + "'", result;
+            o.ads = v;
         } else if (arg == "--seed") {
             if (!value(v)) return result;
             if (!parseNumber(v, o.seed)) return result.error = "--seed takes a whole number from 0 to 4294967295, got '" + v + "'", result;

@@ -15,6 +15,7 @@ struct Options {
     std::uint32_t seed = 1;
     float frameSeconds = 1.0f / 60.0f;     // --dt, the fixed frame time of headless runs
     std::optional<float> runSeconds;       // --run-for: stop after this much real time
+    std::optional<std::string> ads;        // --ads local|scripted
     bool showHelp = false;
     bool showVersion = false;
 };

@@ -13,7 +13,8 @@
 #include <recastnavigation/DetourAlloc.h>
 
 #include "engine/core/engine.h"
-#include "engine/nav/crowd_setup.h"
+#include "engine/core/log.h"
+#include "engine/nav/detail/crowd_setup.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/navigation_service.h"
 #include "engine/physics/static_geometry.h"
@@ -142,6 +143,7 @@ double timedFrame(Walk& walk) {
 }
 
 void BM_AgentsWalking(benchmark::State& state) {
+    Log::setEcho(false);
     const int count = static_cast<int>(state.range(0));
     LayerWalk layer(count);
     DetourWalk bare(layer.mesh(), count);
@@ -171,5 +173,3 @@ BENCHMARK(BM_AgentsWalking)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->UseManualTim
 }  // namespace
 
 BENCHMARK_MAIN();
-// TEMPORARY STUB
-namespace aegis { TriangleSoup collectStaticGeometry(const World&) { return {}; } }

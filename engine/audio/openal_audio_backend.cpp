@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/voice_pool.h"
 #include "engine/core/log.h"
 
 namespace aegis {
@@ -56,13 +57,15 @@ public:
         Slot& slot = freeSlot();
         alSourceStop(slot.source);
         alSourcei(slot.source, AL_BUFFER, static_cast<ALint>(buffer));
+        slot.buffer = buffer;
         apply(slot.source, params);
         alSourcePlay(slot.source);
-        if (alGetError() != AL_NO_ERROR) {
+        // A source the device did not start would read as finished at once and be handed out again
+        // and again; it is no voice.
+        if (alGetError() != AL_NO_ERROR || state(slot) != AL_PLAYING) {
             slot.voice = 0;
             return 0;
         }
-        slot.buffer = buffer;
         slot.voice = ++lastVoice_;
         slot.looping = params.loop;
         return slot.voice;
@@ -145,17 +148,11 @@ private:
         return it == slots.end() ? nullptr : &*it;
     }
 
-    // An idle slot, else the oldest one-shot's (a fresh gunshot matters more than an old tail),
-    // else the oldest sound's.
     Slot& freeSlot() {
-        for (Slot& slot : slots_)
-            if (idle(slot)) return slot;
-        const auto older = [](const Slot& a, const Slot& b) { return a.voice < b.voice; };
-        auto oldestOneShot = slots_.end();
-        for (auto it = slots_.begin(); it != slots_.end(); ++it)
-            if (!it->looping && (oldestOneShot == slots_.end() || older(*it, *oldestOneShot))) oldestOneShot = it;
-        if (oldestOneShot != slots_.end()) return *oldestOneShot;
-        return *std::min_element(slots_.begin(), slots_.end(), older);
+        std::vector<VoiceSlotState> states;
+        states.reserve(slots_.size());
+        for (const Slot& slot : slots_) states.push_back(VoiceSlotState{slot.voice, idle(slot), slot.looping});
+        return slots_[slotForNewSound(states)];
     }
 
     ALuint bufferFor(const std::shared_ptr<const AudioClip>& clip) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/nav/agent_crowd.h"
+#include "engine/nav/detail/agent_crowd.h"
 #include "engine/nav/navigation_service.h"
 
 namespace aegis {

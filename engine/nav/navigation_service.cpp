@@ -1,9 +1,9 @@
 #include "engine/nav/navigation_service.h"
 
 #include "engine/core/engine.h"
-#include "engine/nav/agent_crowd.h"
-#include "engine/nav/cached_bake.h"
-#include "engine/nav/nav_cache.h"
+#include "engine/nav/detail/agent_crowd.h"
+#include "engine/nav/detail/cached_bake.h"
+#include "engine/nav/detail/nav_cache.h"
 #include "engine/physics/static_geometry.h"
 
 namespace aegis {

@@ -54,10 +54,6 @@ public:
     // marks it dead): contact events in flight check it before touching the collider.
     std::shared_ptr<const bool> existence() const { return exists_; }
 
-protected:
-    // The physics world of this collider's engine; null (with a log line) when physics is not installed.
-    PhysicsWorld* physics() const;
-
 private:
     std::shared_ptr<bool> exists_ = std::make_shared<bool>(true);
 };

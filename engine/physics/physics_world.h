@@ -21,6 +21,7 @@
 namespace aegis {
 
 class Engine;
+class Component;
 class Collider;
 class Rigidbody;
 class Joint;
@@ -91,11 +92,18 @@ public:
     int moveCharacter(CharacterController& controller, const glm::vec3& motion);
     bool characterFits(const CharacterController& controller, float height, const glm::vec3& center) const;
 
+    // The simulation behind this service, for engine code built on Bullet (benchmarks, tools).
+    physics_detail::Simulation& simulation() const { return *simulation_; }
+
 private:
     Engine& engine_;
     int stageHandler_ = 0;
     std::unique_ptr<physics_detail::Simulation> simulation_;
 };
+
+// The physics service of the engine running this component; null when it has none (a collider
+// without physics is inert).
+PhysicsWorld* physicsOf(const Component& component);
 
 // Installs the physics service on the engine (or returns the one installed) and runs it at every
 // fixed step. Colliders and bodies already in the world join it.

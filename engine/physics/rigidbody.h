@@ -45,8 +45,6 @@ public:
     void onDisable() override;
 
 private:
-    PhysicsWorld* physics() const;
-
     // Set before the body exists in the physics world (or while physics is absent); applied when it appears.
     glm::vec3 pendingVelocity_{0.0f};
     glm::vec3 pendingAngularVelocity_{0.0f};

@@ -139,7 +139,7 @@ void EventSystem::up(int fingerId, glm::vec2 position, bool mayClick) {
     deliver(press.downHandler, PointerEventKind::Up, event);
     if (mayClick && press.clickable && press.clickHandler) {
         const UiHit hit = raycast(position);
-        if (hit.object && hit.interactable)
+        if (hit.object && hit.interactable && findHandler(hit.object, PointerEventKind::Click) == press.clickHandler.get())
             deliver(press.clickHandler, PointerEventKind::Click, event);
     }
     if (press.dragging) deliver(press.dragHandler, PointerEventKind::EndDrag, event);

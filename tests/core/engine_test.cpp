@@ -1,4 +1,5 @@
 // The engine: the order of a frame, its clock, its services and which engine is the current one.
+#include <algorithm>
 #include <optional>
 
 #include "tests/core/core_fixture.h"

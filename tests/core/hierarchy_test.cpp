@@ -1,6 +1,4 @@
 // The transform hierarchy: prefab instances, reparenting and the transform it composes.
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/math.h"
 #include "tests/core/core_fixture.h"
 

@@ -1,4 +1,5 @@
 // Routines: their waits under every time scale, nesting, and how they end when stopped.
+#include <algorithm>
 #include <optional>
 
 #include "tests/core/core_fixture.h"

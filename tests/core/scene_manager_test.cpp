@@ -1,4 +1,6 @@
 // Scene changes: by name or build index, replacing all but survivors, synchronous or not.
+#include <algorithm>
+
 #include "tests/core/core_fixture.h"
 
 namespace aegis::testing {

@@ -1,4 +1,6 @@
 // Timed calls of member functions: once, repeating, cancelled, paused and outlived.
+#include <algorithm>
+
 #include "tests/core/core_fixture.h"
 
 namespace aegis::testing {

@@ -154,22 +154,27 @@ TEST_F(AgentTest, TwoAgentsKeepApart) {
 
 TEST_F(AgentTest, NothingMovesAtTimeScaleZero) {
     navigation.bake(floorSoup(10.0f));
-    NavMeshAgent& agent = spawnAgent({-8.0f, 0.0f, 0.0f});
+    NavMeshAgent& walker = spawnAgent({-8.0f, 0.0f, 0.0f});
     const glm::vec3 goal(0.0f, 0.0f, 8.0f);
-    agent.setDestination(goal);
+    walker.setDestination(goal);
     run(0.5f);
     engine.clock().setTimeScale(0.0f);
-    const glm::vec3 position = agent.gameObject().position();
-    const glm::quat rotation = agent.gameObject().rotation();
-    const float left = agent.remainingDistance();
+    const glm::vec3 position = walker.gameObject().position();
+    const glm::quat rotation = walker.gameObject().rotation();
+    const float left = walker.remainingDistance();
+    // A newcomer in the air, overlapping the walker: neither is put down nor pushed apart.
+    const glm::vec3 spawned = position + glm::vec3(0.1f, 2.0f, 0.0f);
+    NavMeshAgent& newcomer = spawnAgent(spawned);
     run(2.0f);
-    EXPECT_EQ(agent.gameObject().position(), position);
-    EXPECT_EQ(agent.gameObject().rotation(), rotation);
-    EXPECT_EQ(agent.remainingDistance(), left);
+    EXPECT_EQ(walker.gameObject().position(), position);
+    EXPECT_EQ(walker.gameObject().rotation(), rotation);
+    EXPECT_EQ(walker.remainingDistance(), left);
+    EXPECT_EQ(newcomer.gameObject().position(), spawned);
 
     engine.clock().setTimeScale(1.0f);
-    ASSERT_TRUE(runUntil([&] { return !agent.hasPath(); }, 10.0f));
-    EXPECT_LT(glm::distance(agent.gameObject().position(), goal), 0.1f);
+    ASSERT_TRUE(runUntil([&] { return !walker.hasPath(); }, 10.0f));
+    EXPECT_LT(glm::distance(walker.gameObject().position(), goal), 0.1f);
+    EXPECT_NEAR(newcomer.gameObject().position().y, 0.0f, 0.05f);
 }
 
 TEST_F(AgentTest, AnAgentOffTheMeshSnapsToIt) {
@@ -225,7 +230,14 @@ TEST_F(AgentTest, AHiddenAgentStaysAndWalksOnWhenShown) {
     engine.world().destroy(blocker.gameObject());
     agent.gameObject().setActive(true);
     EXPECT_TRUE(agent.hasPath());
-    ASSERT_TRUE(runUntil([&] { return !agent.hasPath(); }, 10.0f));
+    float closest = 100.0f;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            closest = std::min(closest, horizontalDistance(agent.gameObject().position(), glm::vec3(0.0f)));
+            return !agent.hasPath();
+        },
+        10.0f));
+    EXPECT_LT(closest, 0.2f) << "it walks straight through where the blocker stood";
     EXPECT_LT(glm::distance(agent.gameObject().position(), goal), 0.1f);
 }
 
@@ -247,6 +259,22 @@ TEST_F(AgentTest, AgentsKeepWalkingWhenTheMeshIsBakedAgainAndTheCrowdGrows) {
     int near = 0;
     for (NavMeshAgent* agent : squad) near += glm::distance(agent->gameObject().position(), agent->destination()) < 0.5f;
     EXPECT_GE(near, 140) << "a few may be jostled aside by their neighbours";
+}
+
+TEST_F(AgentTest, AgentsOutliveTheServiceTheyWalkedWith) {
+    navigation.bake(floorSoup(10.0f));
+    NavMeshAgent& agent = spawnAgent({-8.0f, 0.0f, 0.0f});
+    agent.setDestination({8.0f, 0.0f, 0.0f});
+    run(0.5f);
+    engine.remove<NavigationService>();
+    EXPECT_FALSE(agent.hasPath());
+    EXPECT_EQ(agent.remainingDistance(), 0.0f);
+    const glm::vec3 left = agent.gameObject().position();
+    run(0.5f);
+    EXPECT_EQ(agent.gameObject().position(), left);
+    agent.gameObject().setActive(false);  // leaving a crowd that is gone
+    engine.world().destroy(agent.gameObject());
+    run(frameSeconds);
 }
 
 }  // namespace

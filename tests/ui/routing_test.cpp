@@ -99,7 +99,10 @@ TEST_F(RoutingTest, AButtonThatIsNotInteractableIgnoresAPressAndBlocksWhatIsBelo
     GameObject& root = canvas();
     GameObject& below = element(root, "Below", {0.5f, 0.5f}, {0, 0}, {400, 400});
     below.addComponent<PointerLog>(heard, "Below");
-    GameObject& bomb = element(root, "Bomb", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    // The panel would hear whatever bubbled up from the button, and takes presses beside it.
+    GameObject& panel = element(root, "Panel", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    panel.addComponent<PointerLog>(heard, "Panel");
+    GameObject& bomb = element(panel, "Bomb", {0.5f, 0.5f}, {0, 0}, {100, 100});
     auto& button = bomb.addComponent<Button>();
     int clicks = 0, downs = 0;
     button.onClick.addListener([&] { ++clicks; });
@@ -110,14 +113,15 @@ TEST_F(RoutingTest, AButtonThatIsNotInteractableIgnoresAPressAndBlocksWhatIsBelo
     EXPECT_EQ(clicks + downs, 0);
     EXPECT_TRUE(heard.empty()) << heard.front();
 
-    // A group that is not interactable does the same for everything inside it.
+    // A group that is not interactable does the same for every handler inside it.
     button.setInteractable(true);
-    bomb.addComponent<CanvasGroup>().interactable = false;
+    panel.addComponent<CanvasGroup>().interactable = false;
     tap(centre);
+    tap(centre + glm::vec2(70, 0));
     EXPECT_EQ(clicks + downs, 0);
-    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(heard.empty()) << heard.front();
 
-    bomb.getComponent<CanvasGroup>()->interactable = true;
+    panel.getComponent<CanvasGroup>()->interactable = true;
     tap(centre);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(downs, 1);
@@ -133,7 +137,7 @@ TEST_F(RoutingTest, DragsBeginPastTheThresholdAndEndAfterTheUp) {
         {"lifted over the element",
          [](RoutingTest& t) { t.touches.fingerUp(0, {130, 100}); },
          {"Pad.up", "Pad.click", "Pad.endDrag"}},
-        {"lifted elsewhere",
+        {"lifted over another element",
          [](RoutingTest& t) {
              t.touches.fingerMove(0, {900, 600});
              t.frame();
@@ -147,6 +151,7 @@ TEST_F(RoutingTest, DragsBeginPastTheThresholdAndEndAfterTheUp) {
         heard.clear();
         GameObject& pad = element(canvas(), "Pad", {0, 0}, {200, 150}, {400, 300});
         auto& log = pad.addComponent<PointerLog>(heard, "Pad");
+        element(canvas("Side"), "Other", {0, 0}, {900, 600}, {100, 100}).addComponent<PointerLog>(heard, "Other");
         // Five moves of 6 pixels: the second passes the 10-pixel threshold.
         touches.fingerDown(0, {100, 100});
         frame();

@@ -85,7 +85,7 @@ protected:
     // Queues an event for the next delivery.
     template <class... A>
     void post(AdEvent<A...>& event, std::type_identity_t<A>... args) {
-        event.raise(args...); if (false) queue_.push_back([this, &event, ... values = std::move(args)] {
+        queue_.push_back([this, &event, ... values = std::move(args)] {
             if (adaptersDebug_) logDelivery(event.describe(values...));
             event.raise(values...);
         });

@@ -1,6 +1,7 @@
 #include "engine/physics/detail/simulation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/game_object.h"
@@ -62,6 +63,7 @@ void Simulation::addCollider(Collider& collider) {
     if (!inserted) return;
     it->second.collider = &collider;
     place(it->second);
+    fresh_.push_back(&collider);
 }
 
 void Simulation::removeCollider(Collider& collider) {
@@ -258,6 +260,14 @@ void Simulation::refilterAll() {
 // --- compounds ---------------------------------------------------------------------------------
 
 void Simulation::prepare() {
+    if (!fresh_.empty()) {
+        const auto fresh = std::exchange(fresh_, {});
+        for (const Collider* collider : fresh) {
+            auto it = colliders_.find(collider);
+            if (it != colliders_.end() && it->second.body && signatureOf(*collider) != it->second.signature)
+                refreshCollider(*it->second.collider);
+        }
+    }
     if (!bodiesDirty_) return;
     bodiesDirty_ = false;
     for (std::size_t i = 0; i < bodies_.size(); ++i)

@@ -158,6 +158,9 @@ private:
     std::unordered_map<const Rigidbody*, Body*> rigidbodies_;
     std::vector<std::unique_ptr<JointEntry>> joints_;
     bool bodiesDirty_ = false;
+    // Added since the last step: code sets fields right after adding a component, so these are
+    // looked at again before anything is asked of them.
+    std::vector<const Collider*> fresh_;
 };
 
 }  // namespace aegis::physics_detail

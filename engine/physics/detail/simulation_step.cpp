@@ -30,6 +30,12 @@ struct Held {
     bool valid() const { return *exists; }
 };
 
+// The trigger hears first: a zone that reacts (a pickup used up) decides what the other hears.
+std::pair<Held, Held> triggerFirst(const ColliderPair& pair) {
+    if (pair.b->isTrigger && !pair.a->isTrigger) return {Held(pair.b), Held(pair.a)};
+    return {Held(pair.a), Held(pair.b)};
+}
+
 }  // namespace
 
 void Simulation::step(float seconds) {
@@ -52,6 +58,7 @@ void Simulation::step(float seconds) {
 
 // Field edits (sizes, triggers, scale) rebuild what they belong to.
 void Simulation::checkShapes() {
+    fresh_.clear();
     for (auto& [key, entry] : colliders_) {
         if (!entry.body || !entry.collider->alive()) continue;
         if (signatureOf(*entry.collider) == entry.signature) continue;
@@ -171,7 +178,7 @@ void Simulation::gatherAndDeliverContacts() {
     // Handlers may hide, destroy or spawn anything: each event is checked again before it goes out.
     deliverTriggerExits(changes.triggerExits);
     for (const ColliderPair& pair : changes.triggerEnters) {
-        const Held a(pair.a), b(pair.b);
+        const auto [a, b] = triggerFirst(pair);
         if (a.valid() && b.valid() && contacts_.overlapping(pair)) notifyTrigger(*a.collider, *b.collider, TriggerEvent::Enter);
         if (a.valid() && b.valid() && contacts_.overlapping(pair)) notifyTrigger(*b.collider, *a.collider, TriggerEvent::Enter);
     }
@@ -199,7 +206,7 @@ void Simulation::deliverTriggerExits(const std::vector<ColliderPair>& pairs) {
     // in the meantime, as long as it exists.
     std::vector<std::pair<Held, Held>> held;
     held.reserve(pairs.size());
-    for (const ColliderPair& pair : pairs) held.emplace_back(Held(pair.a), Held(pair.b));
+    for (const ColliderPair& pair : pairs) held.push_back(triggerFirst(pair));
     for (const auto& [a, b] : held) {
         if (a.valid() && b.valid()) notifyTrigger(*a.collider, *b.collider, TriggerEvent::Exit);
         if (a.valid() && b.valid()) notifyTrigger(*b.collider, *a.collider, TriggerEvent::Exit);

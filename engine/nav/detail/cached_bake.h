@@ -3,7 +3,7 @@
 // same settings before, and baked (then cached) otherwise. Says in the log what it did.
 #include <memory>
 
-#include "engine/nav/detour_mesh.h"
+#include "engine/nav/detail/detour_mesh.h"
 #include "engine/nav/navigation_service.h"
 
 namespace aegis {

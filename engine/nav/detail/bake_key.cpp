@@ -1,4 +1,4 @@
-#include "engine/nav/bake_key.h"
+#include "engine/nav/detail/bake_key.h"
 
 #include "engine/nav/nav_bake_settings.h"
 #include "engine/physics/static_geometry.h"

@@ -1,4 +1,4 @@
-#include "engine/nav/recast_bake.h"
+#include "engine/nav/detail/recast_bake.h"
 
 #include <cmath>
 #include <cstring>

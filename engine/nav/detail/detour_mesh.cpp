@@ -1,4 +1,4 @@
-#include "engine/nav/detour_mesh.h"
+#include "engine/nav/detail/detour_mesh.h"
 
 #include <array>
 #include <cstring>

@@ -1,12 +1,12 @@
-#include "engine/nav/agent_crowd.h"
+#include "engine/nav/detail/agent_crowd.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/nav/crowd_setup.h"
-#include "engine/nav/heading.h"
+#include "engine/nav/detail/crowd_setup.h"
+#include "engine/nav/detail/heading.h"
 #include "engine/nav/nav_mesh_agent.h"
 
 namespace aegis {
@@ -115,10 +115,7 @@ void AgentCrowd::shapeChanged(int handle) {
 
 bool AgentCrowd::moved(int handle) {
     Slot& slot = slots_[static_cast<std::size_t>(handle)];
-    if (!crowd_) return false;
-    // Detour has no teleport: the agent leaves the crowd and joins again where it now is.
-    unseat(slot);
-    seat(slot);
+    relocate(slot);
     return slot.crowdIndex >= 0;
 }
 
@@ -155,7 +152,7 @@ void AgentCrowd::update(float deltaTime) {
             seat(slot);
         } else {
             const glm::vec3 offset = slot.agent->gameObject().position() - slot.placed;
-            if (glm::dot(offset, offset) > movedTolerance * movedTolerance) moved(static_cast<int>(&slot - slots_.data()));
+            if (glm::dot(offset, offset) > movedTolerance * movedTolerance) relocate(slot);
         }
     }
     crowd_->update(deltaTime, nullptr);
@@ -193,6 +190,13 @@ void AgentCrowd::seat(Slot& slot) {
     restartProgress(slot);
     if (slot.target && !slot.agent->stopped_)
         crowd_->requestMoveTarget(index, slot.target->polygon, &slot.target->position.x);
+}
+
+void AgentCrowd::relocate(Slot& slot) {
+    if (!crowd_) return;
+    // Detour has no teleport: the agent leaves the crowd and joins again where its object now is.
+    unseat(slot);
+    seat(slot);
 }
 
 void AgentCrowd::unseat(Slot& slot) {

@@ -1,4 +1,4 @@
-#include "engine/nav/crowd_setup.h"
+#include "engine/nav/detail/crowd_setup.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/nav/heading.h"
+#include "engine/nav/detail/heading.h"
 
 #include "engine/core/math.h"
 

@@ -1,11 +1,11 @@
-#include "engine/nav/cached_bake.h"
+#include "engine/nav/detail/cached_bake.h"
 
 #include <chrono>
 
 #include "engine/core/log.h"
-#include "engine/nav/bake_key.h"
-#include "engine/nav/nav_cache.h"
-#include "engine/nav/recast_bake.h"
+#include "engine/nav/detail/bake_key.h"
+#include "engine/nav/detail/nav_cache.h"
+#include "engine/nav/detail/recast_bake.h"
 
 namespace aegis {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/nav/detour_ptr.h"
+#include "engine/nav/detail/detour_ptr.h"
 #include "engine/nav/nav_path.h"
 
 namespace aegis {

@@ -8,8 +8,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/nav/detour_mesh.h"
-#include "engine/nav/detour_ptr.h"
+#include "engine/nav/detail/detour_mesh.h"
+#include "engine/nav/detail/detour_ptr.h"
 
 namespace aegis {
 
@@ -54,6 +54,7 @@ private:
 
     void seat(Slot& slot);
     void unseat(Slot& slot);
+    void relocate(Slot& slot);
     void aim(Slot& slot);
     void place(Slot& slot, const glm::vec3& position);
     void follow(Slot& slot, float deltaTime);

@@ -1,4 +1,4 @@
-#include "engine/nav/nav_cache.h"
+#include "engine/nav/detail/nav_cache.h"
 
 #include <array>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "engine/nav/bake_key.h"
+#include "engine/nav/detail/bake_key.h"
 
 namespace aegis {
 namespace {

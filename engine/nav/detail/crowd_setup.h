@@ -3,7 +3,7 @@
 // Detour parameters of one agent. Shared with the benchmark, so it measures the same crowd.
 #include <recastnavigation/DetourCrowd.h>
 
-#include "engine/nav/detour_ptr.h"
+#include "engine/nav/detail/detour_ptr.h"
 
 namespace aegis {
 
