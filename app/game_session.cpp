@@ -4,6 +4,7 @@
 
 #include "build_config.h"
 #include "engine/anim/register_animation.h"
+#include "engine/audio/install_audio.h"
 #include "engine/audio/register_audio_components.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -38,6 +39,7 @@ GameSession::GameSession(const SessionConfig& config)
     registerUiComponents(registry);
     AssetRegistry& assets = *engine_->service<AssetRegistry>();
     registerAudioComponents(registry, assets);
+    installAudio(*engine_, config.headless);  // headless runs and tests have no sound device
     registerAnimationAssets(assets);
     registerAnimationComponents(registry);
     game::registerGameComponents(registry);

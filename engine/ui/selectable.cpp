@@ -40,6 +40,8 @@ bool Selectable::isPressedBy(int fingerId) const {
 }
 
 void Selectable::showState() {
+    // Without sprites of its own the widget leaves its image's picture to the game.
+    if (!normalSprite && !pressedSprite && !disabledSprite) return;
     Image* image = targetGraphic ? targetGraphic.get() : gameObject().getComponent<Image>();
     if (!image) return;
     const std::shared_ptr<const Sprite>& state = !isInteractable() ? disabledSprite
