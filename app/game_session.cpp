@@ -16,6 +16,7 @@
 #include "engine/platform/application.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
+#include "engine/ui/install_ui.h"
 #include "engine/ui/register_ui_components.h"
 #include "game/register_game_components.h"
 
@@ -37,6 +38,7 @@ GameSession::GameSession(const SessionConfig& config)
 
     TypeRegistry& registry = installDataServices(*engine_, contentRoot_);
     registerUiComponents(registry);
+    installUi(*engine_);  // screen, touches, mouse and the event system; pictures from content/ui
     AssetRegistry& assets = *engine_->service<AssetRegistry>();
     registerAudioComponents(registry, assets);
     installAudio(*engine_, config.headless);  // headless runs and tests have no sound device

@@ -285,23 +285,33 @@ private:
         return failed("a log line containing \"" + line.words[1].text + "\"", "none");
     }
 
-    // The fingers and the interface's event system, or why the touch commands cannot run.
-    Outcome touchServices(const ScriptLine& line, TouchInput*& touches, const EventSystem*& events) {
-        touches = engine_.service<TouchInput>();
-        events = engine_.service<EventSystem>();
-        if (!touches || !events)
+    // What the touch commands work with: the fingers and the interface's event system.
+    struct TouchTools {
+        TouchInput* touches = nullptr;
+        const EventSystem* events = nullptr;
+    };
+    struct HeldTouch {
+        int finger = 0;
+        glm::vec2 point{0.0f};
+    };
+
+    // The usage check, then the tools, or why the command cannot run in this build.
+    Outcome touchCommand(const ScriptLine& line, std::size_t args, const char* usage, TouchTools& tools) {
+        if (auto a = arity(line, args, args, usage); a.kind) return a;
+        tools.touches = engine_.service<TouchInput>();
+        tools.events = engine_.service<EventSystem>();
+        if (!tools.touches || !tools.events)
             return malformed("'" + line.words[0].text + "' needs the touch input and the user interface, which this build does not install");
         return ok();
     }
 
-    // Where a finger presses the widget at PATH, when it can be pressed there.
-    Outcome pressPoint(const ScriptWord& path, const EventSystem& events, glm::vec2& point) {
+    // A finger of its own down at the centre of the widget at PATH, when it can be pressed there.
+    Outcome fingerDownOn(const ScriptWord& path, const TouchTools& tools, HeldTouch& touch) {
         const GameObject* widget = engine_.world().findByPath(path.text);
         if (!widget) return failed(path.text + " to exist", "no such object");
-        const PressCheck check = checkPress(*widget, events);
-        point = check.point;
+        const PressCheck check = checkPress(*widget, *tools.events);
         switch (check.verdict) {
-            case PressCheck::Verdict::Pressable: return ok();
+            case PressCheck::Verdict::Pressable: break;
             case PressCheck::Verdict::Hidden: return failed(path.text + " to be shown", "hidden");
             case PressCheck::Verdict::NotOnCanvas: return failed(path.text + " to be shown", "not on a canvas");
             case PressCheck::Verdict::NotInteractable: return failed(path.text + " to be interactable", "not interactable");
@@ -309,63 +319,54 @@ private:
                 return failed(path.text + " to be uncovered",
                               check.topmost ? "covered by " + check.topmost->path() : "nothing that takes presses there");
         }
+        touch = HeldTouch{tools.touches->unusedFingerId(), check.point};
+        tools.touches->fingerDown(touch.finger, touch.point);
         return ok();
     }
 
     Outcome press(const ScriptLine& line) {
-        if (auto a = arity(line, 1, 1, "press PATH"); a.kind) return a;
-        TouchInput* touches = nullptr;
-        const EventSystem* events = nullptr;
-        if (auto s = touchServices(line, touches, events); s.kind) return s;
-        glm::vec2 point;
-        if (auto r = pressPoint(line.words[1], *events, point); r.kind) return r;
-        const int finger = touches->unusedFingerId();
-        touches->fingerDown(finger, point);
+        TouchTools tools;
+        HeldTouch touch;
+        if (auto r = touchCommand(line, 1, "press PATH", tools); r.kind) return r;
+        if (auto r = fingerDownOn(line.words[1], tools, touch); r.kind) return r;
         session_.runFrames(1);
-        touches->fingerUp(finger, point);
+        tools.touches->fingerUp(touch.finger, touch.point);
         session_.runFrames(1);
         return ok();
     }
 
     Outcome hold(const ScriptLine& line) {
-        if (auto a = arity(line, 1, 1, "hold PATH"); a.kind) return a;
-        TouchInput* touches = nullptr;
-        const EventSystem* events = nullptr;
-        if (auto s = touchServices(line, touches, events); s.kind) return s;
+        TouchTools tools;
+        HeldTouch touch;
+        if (auto r = touchCommand(line, 1, "hold PATH", tools); r.kind) return r;
         const std::string& path = line.words[1].text;
         if (held_.count(path)) return malformed(path + " is held already");
-        glm::vec2 point;
-        if (auto r = pressPoint(line.words[1], *events, point); r.kind) return r;
-        const int finger = touches->unusedFingerId();
-        touches->fingerDown(finger, point);
-        held_[path] = HeldTouch{finger, point};
+        if (auto r = fingerDownOn(line.words[1], tools, touch); r.kind) return r;
+        held_[path] = touch;
         session_.runFrames(1);
         return ok();
     }
 
     Outcome release(const ScriptLine& line) {
-        if (auto a = arity(line, 1, 1, "release PATH"); a.kind) return a;
-        TouchInput* touches = nullptr;
-        const EventSystem* events = nullptr;
-        if (auto s = touchServices(line, touches, events); s.kind) return s;
+        TouchTools tools;
+        if (auto r = touchCommand(line, 1, "release PATH", tools); r.kind) return r;
         const auto it = held_.find(line.words[1].text);
         if (it == held_.end()) return malformed("no touch holds " + line.words[1].text + " (hold it first)");
-        touches->fingerUp(it->second.finger, it->second.point);
+        tools.touches->fingerUp(it->second.finger, it->second.point);
         held_.erase(it);
         session_.runFrames(1);
         return ok();
     }
 
     Outcome drag(const ScriptLine& line) {
-        if (auto a = arity(line, 5, 5, "drag X1 Y1 X2 Y2 SECONDS"); a.kind) return a;
+        TouchTools tools;
+        if (auto r = touchCommand(line, 5, "drag X1 Y1 X2 Y2 SECONDS", tools); r.kind) return r;
         double v[5] = {};
         for (int i = 0; i < 5; ++i)
             if (!number(line.words[i + 1], v[i]) || !std::isfinite(v[i]))
                 return malformed("drag takes screen pixels and seconds, got '" + line.words[i + 1].text + "'");
         if (v[4] < 0) return malformed("drag takes seconds from 0 up, got '" + line.words[5].text + "'");
-        TouchInput* touches = nullptr;
-        const EventSystem* events = nullptr;
-        if (auto s = touchServices(line, touches, events); s.kind) return s;
+        TouchInput* touches = tools.touches;
         const glm::vec2 from(static_cast<float>(v[0]), static_cast<float>(v[1]));
         const glm::vec2 to(static_cast<float>(v[2]), static_cast<float>(v[3]));
         const long steps = std::max(1L, std::lround(v[4] / session_.frameSeconds()));
@@ -401,11 +402,6 @@ private:
         }
         return "?";
     }
-
-    struct HeldTouch {
-        int finger;
-        glm::vec2 point;
-    };
 
     GameSession& session_;
     Engine& engine_;

@@ -32,8 +32,14 @@ void Canvas::awake() {
 }
 
 GameObject* findUiRoot(const World& world) {
-    const Canvas* canvas = world.findObjectOfType<Canvas>();
-    return canvas ? &canvas->gameObject() : nullptr;
+    // The scene's own canvas comes before those that outlive scenes (the ad overlay), although
+    // survivors stand first among the world's roots after a load.
+    const Canvas* survivor = nullptr;
+    for (const Canvas* canvas : world.findObjectsOfType<Canvas>()) {
+        if (!canvas->gameObject().root().survivesLoads()) return &canvas->gameObject();
+        if (!survivor) survivor = canvas;
+    }
+    return survivor ? &survivor->gameObject() : nullptr;
 }
 
 }  // namespace aegis

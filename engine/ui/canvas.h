@@ -30,7 +30,8 @@ private:
     bool hasValidReference() const;
 };
 
-// The first user-interface root of the loaded scenes: the object of the first active Canvas.
+// The first user-interface root of the loaded scenes: the object of the first active Canvas of the
+// scene, before canvases that outlive scene loads.
 GameObject* findUiRoot(const World& world);
 
 }  // namespace aegis

@@ -6,20 +6,26 @@
 namespace aegis::testing {
 namespace {
 
+// Both parties hear of a contact, in no particular order.
+Events sorted(Events events) {
+    std::sort(events.begin(), events.end());
+    return events;
+}
+
 TEST_F(PhysicsTest, LandingReachesBothPartiesOnceWithTheImpact) {
     GameObject& floor = ground();
     Rigidbody& crateBody = crate("Crate", {0, 3, 0}, 10.0f);
     ContactRecorder& crateEar = listen(crateBody.gameObject());
     ContactRecorder& floorEar = listen(floor);
     run(2.0f);  // lands from 2.5 m and settles
-    EXPECT_EQ(take(), (Events{"Crate.hit:Ground", "Ground.hit:Crate"}));
+    EXPECT_EQ(sorted(take()), (Events{"Crate.hit:Ground", "Ground.hit:Crate"}));
     EXPECT_NEAR(crateBody.gameObject().position().y, 0.5f, 0.05f);
 
     const Collision& onCrate = crateEar.last;
     EXPECT_EQ(onCrate.gameObject, &floor);
     EXPECT_EQ(onCrate.rigidbody, nullptr);
     EXPECT_NEAR(onCrate.normal.y, 1.0f, 1e-3f);  // the ground pushes the crate up
-    EXPECT_NEAR(onCrate.point.y, 0.0f, 0.05f);
+    EXPECT_NEAR(onCrate.point.y, 0.0f, 0.1f);  // within a step's sinking
     // Free fall from 2.5 m: about 7 m/s when it meets the ground.
     EXPECT_NEAR(onCrate.relativeVelocity.y, -7.0f, 0.5f);
 
@@ -38,7 +44,7 @@ TEST_F(PhysicsTest, ChildCollidersReportToTheirBodysObjectToo) {
     listen(soldier);
     listen(boots);
     run(1.5f);
-    EXPECT_EQ(take(), (Events{"Boots.hit:Ground", "Soldier.hit:Ground"}));
+    EXPECT_EQ(sorted(take()), (Events{"Boots.hit:Ground", "Soldier.hit:Ground"}));
     EXPECT_NEAR(boots.position().y, 0.1f, 0.05f);  // the body came down with its collider under it
 }
 

@@ -120,6 +120,14 @@ TEST_F(LayoutTest, TheUiRootIsTheFirstShownCanvasSizedInCanvasUnits) {
     EXPECT_EQ(menu.getComponent<Canvas>()->size(), glm::vec2(1280, 720));
 }
 
+TEST_F(LayoutTest, TheUiRootIsTheSceneCanvasRatherThanOneThatOutlivesScenes) {
+    GameObject& overlay = canvas("Overlay");
+    overlay.markSurvivesLoads();
+    EXPECT_EQ(findUiRoot(engine.world()), &overlay);  // the only one there is
+    GameObject& menu = canvas("Menu");
+    EXPECT_EQ(findUiRoot(engine.world()), &menu);
+}
+
 TEST_F(LayoutTest, ABadReferenceResolutionIsReportedAndLaysOutUnscaled) {
     GameObject& o = engine.world().createObject("Broken");
     o.setActive(false);

@@ -38,7 +38,7 @@ AgentCrowd::~AgentCrowd() {
         }
 }
 
-void AgentCrowd::setMesh(const DetourMesh* mesh) {
+void AgentCrowd::setMesh(DetourMesh* mesh) {
     mesh_ = mesh;
     rebuildCrowd(capacity_);
 }
@@ -163,10 +163,13 @@ void AgentCrowd::update(float deltaTime) {
 void AgentCrowd::aim(Slot& slot) {
     slot.target.reset();
     restartProgress(slot);
-    if (!mesh_ || !slot.agent->walking_) return;
-    slot.target = mesh_->nearestAnywhere(slot.agent->destination_);
-    if (slot.target && slot.crowdIndex >= 0 && !slot.agent->stopped_)
+    if (mesh_ && slot.agent->walking_) slot.target = mesh_->nearestAnywhere(slot.agent->destination_);
+    if (slot.crowdIndex < 0 || slot.agent->stopped_) return;
+    // A destination with nowhere to walk to ends the walk toward the previous one too.
+    if (slot.target)
         crowd_->requestMoveTarget(slot.crowdIndex, slot.target->polygon, &slot.target->position.x);
+    else
+        crowd_->resetMoveTarget(slot.crowdIndex);
 }
 
 void AgentCrowd::seat(Slot& slot) {

@@ -24,7 +24,7 @@ public:
 
     // The mesh to walk on (null: nobody moves). Every agent takes its place on it anew and heads
     // for its destination again. The previous mesh must outlive this call.
-    void setMesh(const DetourMesh* mesh);
+    void setMesh(DetourMesh* mesh);
 
     int join(NavMeshAgent& agent);
     void leave(int handle);
@@ -64,7 +64,7 @@ private:
     void rebuildCrowd(int capacity);
     const dtCrowdAgent* crowdAgent(const Slot& slot) const;
 
-    const DetourMesh* mesh_ = nullptr;
+    DetourMesh* mesh_ = nullptr;
     CrowdPtr crowd_;
     int capacity_ = 64;  // doubled whenever a crowd is full
     bool fullReported_ = false;

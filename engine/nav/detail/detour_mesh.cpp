@@ -1,6 +1,7 @@
 #include "engine/nav/detail/detour_mesh.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include <recastnavigation/DetourAlloc.h>
@@ -11,6 +12,7 @@ namespace {
 constexpr int queryNodes = 2048;   // enough for routes across a whole level of a few hundred polygons
 constexpr int maxCorridor = 256;   // polygons in one route, as the crowd's own corridors
 constexpr float firstReach = 1.0f; // metres: most points asked about lie next to the mesh
+constexpr float maxReach = 1e6f;   // metres: farther than any level reaches
 
 const dtMeshTile& onlyTile(const dtNavMesh& mesh) { return *mesh.getTile(0); }
 
@@ -55,15 +57,17 @@ std::optional<MeshPoint> DetourMesh::nearest(const glm::vec3& point, const glm::
 }
 
 std::optional<MeshPoint> DetourMesh::nearestAnywhere(const glm::vec3& point) const {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return std::nullopt;
     // Once the box around the point holds the whole mesh, its answer is final.
     const glm::vec3 outside = point - glm::clamp(point, boundsMin_, boundsMax_);
     const float wholeMesh = glm::length(outside) + glm::length(boundsMax_ - boundsMin_);
-    for (float reach = firstReach;; reach *= 4.0f) {
-        auto found = nearest(point, glm::vec3(reach));
+    std::optional<MeshPoint> found;
+    for (float reach = firstReach; reach < maxReach; reach *= 4.0f) {
+        found = nearest(point, glm::vec3(reach));
         // A point found within `reach` is the nearest: anything closer would lie inside the box.
-        if (found && glm::distance(found->position, point) <= reach) return found;
-        if (reach > wholeMesh) return found;
+        if ((found && glm::distance(found->position, point) <= reach) || reach > wholeMesh) break;
     }
+    return found;
 }
 
 int DetourMesh::straightPath(const glm::vec3& start, const glm::vec3& end, const dtPolyRef* corridor, int count,

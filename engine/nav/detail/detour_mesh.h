@@ -25,7 +25,8 @@ public:
 
     // The nearest walkable point within a box of these half extents around `point`.
     std::optional<MeshPoint> nearest(const glm::vec3& point, const glm::vec3& halfExtents) const;
-    // The nearest walkable point however far away: the box grows until it is certain.
+    // The nearest walkable point however far away: the box grows until it is certain. None for a
+    // point that is not finite.
     std::optional<MeshPoint> nearestAnywhere(const glm::vec3& point) const;
 
     NavPath path(const MeshPoint& from, const MeshPoint& to) const;
@@ -36,7 +37,7 @@ public:
 
     int polygonCount() const;
     std::span<const unsigned char> tileData() const;
-    dtNavMesh& navMesh() const { return *mesh_; }
+    dtNavMesh& navMesh() { return *mesh_; }
     const dtQueryFilter& filter() const { return filter_; }
 
 private:

@@ -43,6 +43,7 @@ private:
     std::optional<MotorResult> attempt(glm::vec3 position, const glm::vec3& horizontal, float vertical,
                                        bool grounded, bool climb) const {
         MotorResult result;
+        const float feet = position.y - s_.footOffset;
         float lift = 0.0f;
         if (climb) {
             const auto ceiling = space_.sweep(position, Up * stepOffset_);
@@ -71,6 +72,8 @@ private:
             return result;
         }
         const float travel = std::max(ground->distance - skin_, 0.0f);
+        // Lifted, the capsule may come down on the edge of something taller than a step.
+        if (climb && ground->point.y - feet > stepOffset_ + skin_) return std::nullopt;
         if (walkable(*ground, position)) {
             result.position = position - Up * travel;
             result.flags |= CollisionBelow;
@@ -91,14 +94,14 @@ private:
 
     bool walkable(const CapsuleContact& contact, const glm::vec3& centre) const {
         if (contact.normal.y >= minWalkableY_) return true;
-        // A capsule resting on an edge meets it at a slant; the face under the edge, on the side
-        // of the capsule's centre, tells a step's top from a slope.
-        glm::vec3 inward = centre - contact.point;
-        inward.y = 0.0f;
-        const float length = glm::length(inward);
-        if (length > Tiny) inward *= std::min(0.02f, s_.radius * 0.1f) / length;
-        const glm::vec3 from = contact.point + inward + Up * 0.05f;
-        const auto face = space_.surfaceNormal(from, from - Up * 0.1f);
+        // A capsule meets an edge at a slant. Just past the contact, away from the capsule, is
+        // the face that edge belongs to: a step's flat top, or more of a steep slope.
+        glm::vec3 outward = contact.point - centre;
+        outward.y = 0.0f;
+        const float length = glm::length(outward);
+        if (length > Tiny) outward *= 0.01f / length;
+        const glm::vec3 from = contact.point + outward + Up * 0.1f;
+        const auto face = space_.surfaceNormal(from, from - Up * 0.2f);
         return face && face->y >= minWalkableY_;
     }
 

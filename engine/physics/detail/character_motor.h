@@ -28,6 +28,7 @@ public:
 
 struct MotorSettings {
     float radius = 0.4f;
+    float footOffset = 0.9f;  // from the capsule's centre down to its lowest point
     float stepOffset = 0.4f;
     float slopeLimit = 45.0f;  // degrees
     float skinWidth = 0.02f;

@@ -38,6 +38,7 @@ int Simulation::moveCharacter(CharacterController& controller, const glm::vec3& 
     const BulletCapsuleSpace space(*world_, *capsule, QueryFilter{layers_.mask(object.layer()), QueryTriggers::Ignore, body});
     MotorSettings settings;
     settings.radius = std::max(controller.radius * horizontalScale(object), 0.001f);
+    settings.footOffset = std::max(controller.height * std::abs(object.lossyScale().y) * 0.5f, settings.radius);
     settings.stepOffset = controller.stepOffset;
     settings.slopeLimit = controller.slopeLimit;
     settings.skinWidth = controller.skinWidth;
