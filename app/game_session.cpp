@@ -10,6 +10,8 @@
 #include "engine/core/random.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/keyboard.h"
+#include "engine/nav/navigation_service.h"
+#include "engine/nav/register_navigation_components.h"
 #include "engine/packages/ads/local_ad_service.h"
 #include "engine/packages/ads/scripted_ad_service.h"
 #include "engine/packages/ads/widget_ad_presenter.h"
@@ -44,6 +46,8 @@ GameSession::GameSession(const SessionConfig& config)
     installAudio(*engine_, config.headless);  // headless runs and tests have no sound device
     registerAnimationAssets(assets);
     registerAnimationComponents(registry);
+    installNavigation(*engine_);  // bakes each scene's level geometry as it loads
+    registerNavigationComponents(registry);
     game::registerGameComponents(registry);
 
     // The ad presenter builds its overlay from registered widgets, so it comes after registration.

@@ -22,8 +22,8 @@ class NavMeshAgent : public Component {
 public:
     // The agent keeps `point` exactly as given (destination() returns it) and walks to the
     // reachable walkable point nearest to it. False when it cannot walk at all: it is not
-    // active, no navigation service is installed or the level has no mesh. The destination is
-    // kept either way and walked to once the agent is on a mesh.
+    // active, no navigation service is installed, the level has no mesh or the point is not a
+    // number. The destination is kept either way and walked to once the agent is on a mesh.
     bool setDestination(const glm::vec3& point);
     bool setDestination(float x, float y, float z) { return setDestination(glm::vec3(x, y, z)); }
     const glm::vec3& destination() const { return destination_; }

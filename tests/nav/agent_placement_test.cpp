@@ -27,7 +27,7 @@ TEST_F(AgentPlacementTest, NothingMovesAtTimeScaleZero) {
     EXPECT_EQ(newcomer.gameObject().position(), spawned);
 
     engine.clock().setTimeScale(1.0f);
-    ASSERT_TRUE(runUntil([&] { return !walker.hasPath(); }, 10.0f));
+    ASSERT_TRUE(arrives(walker, 10.0f));
     EXPECT_LT(glm::distance(walker.gameObject().position(), goal), 0.1f);
     EXPECT_NEAR(newcomer.gameObject().position().y, 0.0f, 0.05f);
 }
@@ -63,7 +63,7 @@ TEST_F(AgentPlacementTest, MovingTheObjectOrWarpingPlacesTheAgentThere) {
     EXPECT_LT(glm::distance(agent.gameObject().position(), glm::vec3(5.0f, 0.0f, 5.0f)), 0.1f);
     EXPECT_TRUE(agent.warp({-2.0f, 3.0f, 12.0f}));
     EXPECT_LT(glm::distance(agent.gameObject().position(), glm::vec3(-2.0f, 0.0f, 9.4f)), 0.1f);
-    ASSERT_TRUE(runUntil([&] { return !agent.hasPath(); }, 10.0f)) << "it walks on to its destination";
+    ASSERT_TRUE(arrives(agent, 10.0f)) << "it walks on to its destination";
     EXPECT_LT(glm::distance(agent.gameObject().position(), goal), 0.1f);
 }
 

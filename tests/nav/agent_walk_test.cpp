@@ -48,7 +48,7 @@ TEST_F(AgentWalkTest, StopsAtTheStoppingDistance) {
     NavMeshAgent& agent = spawnAgent({-6.0f, 0.0f, 0.0f});
     agent.setStoppingDistance(3.0f);
     agent.setDestination({6.0f, 0.0f, 0.0f});
-    ASSERT_TRUE(runUntil([&] { return !agent.hasPath(); }, 10.0f));
+    ASSERT_TRUE(arrives(agent, 10.0f));
     EXPECT_EQ(agent.remainingDistance(), 0.0f);
     run(1.0f);  // braking
     const float away = glm::distance(agent.gameObject().position(), glm::vec3(6.0f, 0.0f, 0.0f));
@@ -80,7 +80,7 @@ TEST_F(AgentWalkTest, KeepsAnOffMeshDestinationAndEndsAtTheNearestReachablePoint
         NavMeshAgent& agent = spawnAgent({-6.0f, 0.0f, -6.0f});
         EXPECT_TRUE(agent.setDestination(c.destination));
         EXPECT_EQ(agent.destination(), c.destination);
-        ASSERT_TRUE(runUntil([&] { return !agent.hasPath(); }, 15.0f));
+        ASSERT_TRUE(arrives(agent, 15.0f));
         EXPECT_EQ(agent.destination(), c.destination);
         EXPECT_EQ(agent.remainingDistance(), 0.0f);
         run(0.5f);
@@ -111,7 +111,7 @@ TEST_F(AgentWalkTest, StopHaltsAndResumeWalksOn) {
 
     agent.resume();
     EXPECT_FALSE(agent.isStopped());
-    ASSERT_TRUE(runUntil([&] { return !agent.hasPath(); }, 10.0f));
+    ASSERT_TRUE(arrives(agent, 10.0f));
     EXPECT_LT(glm::distance(agent.gameObject().position(), goal), 0.1f);
 }
 

@@ -66,6 +66,10 @@ bool NavTest::runUntil(const std::function<bool()>& done, float seconds) {
     return false;
 }
 
+bool NavTest::arrives(const NavMeshAgent& agent, float seconds) {
+    return runUntil([&agent] { return !agent.hasPath(); }, seconds);
+}
+
 NavMeshAgent& NavTest::spawnAgent(const glm::vec3& position) {
     GameObject& object = engine.world().createObject("Agent");
     object.setPosition(position);

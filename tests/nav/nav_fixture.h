@@ -1,6 +1,6 @@
 #pragma once
 // What the navigation tests share: an engine with navigation installed and a cache folder of its
-// own, level geometry built from boxes the way the level's colliders hand it over, and helpers
+// own, level geometry built from boxes the way the level's colliders hand it over, and shortcuts
 // that run the game until something happens.
 #include <filesystem>
 #include <functional>
@@ -44,6 +44,8 @@ protected:
     void run(float seconds);
     // Runs frames until `done` holds or `seconds` have passed; whether it held.
     bool runUntil(const std::function<bool()>& done, float seconds);
+    // Runs frames until the agent has arrived (has no path left); whether it did within `seconds`.
+    bool arrives(const NavMeshAgent& agent, float seconds);
     NavMeshAgent& spawnAgent(const glm::vec3& position);
 
     TempFolder cache;

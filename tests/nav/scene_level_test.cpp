@@ -40,7 +40,7 @@ TEST_F(SceneLevelTest, TheLevelsCollidersAreBakedWhenTheSceneLoads) {
     const glm::vec3 goal(4.0f, 0.0f, 0.0f);
     ASSERT_TRUE(guard->setDestination(goal));
     EXPECT_GT(guard->remainingDistance(), 14.0f) << "the way leads round the wall";
-    ASSERT_TRUE(runUntil([&] { return !guard->hasPath(); }, 15.0f));
+    ASSERT_TRUE(arrives(*guard, 15.0f));
     EXPECT_LT(glm::distance(guard->gameObject().position(), goal), 0.1f);
 
     ASSERT_TRUE(engine.scenes().loadSceneNow("Compound"));

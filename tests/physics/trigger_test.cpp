@@ -100,5 +100,18 @@ TEST_F(TriggerTest, HandlersMayHideOrDestroyWhatTheyTouch) {
     EXPECT_TRUE(take().empty());  // the site is gone
 }
 
+TEST_F(TriggerTest, LevelExitMayClearTheWholeScene) {
+    auto& exit = site.addComponent<Vanisher>();
+    exit.onEnter = [&](Collider&) { world.clearForSceneChange(); };
+    Pair second = pairAt(20.0f);
+    second.player.gameObject().setPosition(first.site.position() + glm::vec3(0.5f, 0, 0));
+    walkIn(first);  // both players enter the exit together
+    EXPECT_EQ(world.objectCount(), 0u);
+    run(0.2f);
+    const Events heard = take();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front(), "Site.enter:Player");
+}
+
 }  // namespace
 }  // namespace aegis::testing

@@ -48,6 +48,7 @@ Simulation::Simulation(const Clock& clock)
     world_->setGravity(btVector3(0.0f, Gravity, 0.0f));
     // Level geometry does not move: its bounds are refreshed when it is moved, not every step.
     world_->setForceUpdateAllAabbs(false);
+    world_->getSolverInfo().m_numIterations = 20;
 }
 
 Simulation::~Simulation() {

@@ -175,15 +175,22 @@ void Simulation::gatherAndDeliverContacts() {
     }
 
     const ContactTracker::Changes changes = contacts_.update(std::move(overlaps), std::move(touches));
-    // Handlers may hide, destroy or spawn anything: each event is checked again before it goes out.
+    // Every party is held before the first handler runs: handlers may hide, destroy or release
+    // anything (a level exit changes the scene), so each event is checked again as it goes out.
+    std::vector<std::pair<Held, Held>> enters;
+    for (const ColliderPair& pair : changes.triggerEnters) enters.push_back(triggerFirst(pair));
+    std::vector<std::pair<Held, Held>> hits;
+    for (const ContactSample& sample : changes.collisionEnters) hits.emplace_back(Held(sample.pair.a), Held(sample.pair.b));
+
     deliverTriggerExits(changes.triggerExits);
-    for (const ColliderPair& pair : changes.triggerEnters) {
-        const auto [a, b] = triggerFirst(pair);
+    for (const auto& [a, b] : enters) {
+        const ColliderPair pair = ColliderPair::of(a.collider, b.collider);
         if (a.valid() && b.valid() && contacts_.overlapping(pair)) notifyTrigger(*a.collider, *b.collider, TriggerEvent::Enter);
         if (a.valid() && b.valid() && contacts_.overlapping(pair)) notifyTrigger(*b.collider, *a.collider, TriggerEvent::Enter);
     }
-    for (const ContactSample& sample : changes.collisionEnters) {
-        const Held a(sample.pair.a), b(sample.pair.b);
+    for (std::size_t i = 0; i < hits.size(); ++i) {
+        const auto& [a, b] = hits[i];
+        const ContactSample& sample = changes.collisionEnters[i];
         auto collisionWith = [&](Collider& other, float sign) {
             Collision c;
             c.collider = &other;

@@ -1,0 +1,119 @@
+#include <cmath>
+#include <map>
+
+#include "tests/physics/physics_fixture.h"
+
+namespace aegis::testing {
+namespace {
+
+// A soldier's ragdoll standing with its feet 1 m above the ground: limbs are boxes, a sphere and
+// capsules, each a child of the limb it is jointed to, as the skeleton is.
+class RagdollTest : public PhysicsTest {
+protected:
+    enum class Shape { Box, Sphere, CapsuleX, CapsuleY };
+    enum class Kind { None, Cone, Hinge };
+    struct Limb {
+        const char* name;
+        const char* parent;
+        Shape shape;
+        glm::vec3 position;
+        glm::vec3 size;  // box extents; x = radius and y = height for spheres and capsules
+        float mass;
+        Kind joint;
+        glm::vec3 anchor;  // world space, where the limb meets its parent
+        glm::vec3 axis;
+    };
+
+    RagdollTest() {
+        ground();
+        const Limb limbs[] = {
+            {"Pelvis", nullptr, Shape::Box, {0, 2.0f, 0}, {0.35f, 0.2f, 0.2f}, 10, Kind::None, {}, {}},
+            {"Spine", "Pelvis", Shape::Box, {0, 2.35f, 0}, {0.35f, 0.4f, 0.2f}, 12, Kind::Cone, {0, 2.12f, 0}, {0, 1, 0}},
+            {"Head", "Spine", Shape::Sphere, {0, 2.72f, 0}, {0.12f, 0, 0}, 4, Kind::Cone, {0, 2.57f, 0}, {0, 1, 0}},
+            {"ThighL", "Pelvis", Shape::CapsuleY, {-0.1f, 1.64f, 0}, {0.07f, 0.45f, 0}, 6, Kind::Cone, {-0.1f, 1.88f, 0}, {0, -1, 0}},
+            {"ThighR", "Pelvis", Shape::CapsuleY, {0.1f, 1.64f, 0}, {0.07f, 0.45f, 0}, 6, Kind::Cone, {0.1f, 1.88f, 0}, {0, -1, 0}},
+            {"ShinL", "ThighL", Shape::CapsuleY, {-0.1f, 1.17f, 0}, {0.06f, 0.45f, 0}, 4, Kind::Hinge, {-0.1f, 1.405f, 0}, {1, 0, 0}},
+            {"ShinR", "ThighR", Shape::CapsuleY, {0.1f, 1.17f, 0}, {0.06f, 0.45f, 0}, 4, Kind::Hinge, {0.1f, 1.405f, 0}, {1, 0, 0}},
+            {"ArmL", "Spine", Shape::CapsuleX, {-0.35f, 2.45f, 0}, {0.05f, 0.3f, 0}, 2, Kind::Cone, {-0.19f, 2.45f, 0}, {-1, 0, 0}},
+            {"ArmR", "Spine", Shape::CapsuleX, {0.35f, 2.45f, 0}, {0.05f, 0.3f, 0}, 2, Kind::Cone, {0.19f, 2.45f, 0}, {1, 0, 0}},
+            {"ForearmL", "ArmL", Shape::CapsuleX, {-0.66f, 2.45f, 0}, {0.045f, 0.28f, 0}, 1.5f, Kind::Hinge, {-0.51f, 2.45f, 0}, {0, 1, 0}},
+            {"ForearmR", "ArmR", Shape::CapsuleX, {0.66f, 2.45f, 0}, {0.045f, 0.28f, 0}, 1.5f, Kind::Hinge, {0.51f, 2.45f, 0}, {0, 1, 0}},
+        };
+        for (const Limb& limb : limbs) build(limb);
+    }
+
+    void build(const Limb& limb) {
+        GameObject* parent = limb.parent ? &bodies.at(limb.parent)->gameObject() : &world.createObject("Ragdoll");
+        GameObject& o = object(limb.name, limb.position, parent);
+        switch (limb.shape) {
+        case Shape::Box: o.addComponent<BoxCollider>().size = limb.size; break;
+        case Shape::Sphere: o.addComponent<SphereCollider>().radius = limb.size.x; break;
+        case Shape::CapsuleX:
+        case Shape::CapsuleY: {
+            auto& c = o.addComponent<CapsuleCollider>();
+            c.radius = limb.size.x;
+            c.height = limb.size.y;
+            c.direction = limb.shape == Shape::CapsuleX ? 0 : 1;
+            break;
+        }
+        }
+        Rigidbody& body = o.addComponent<Rigidbody>();
+        body.mass = limb.mass;
+        body.isKinematic = true;  // animated until death
+        bodies[limb.name] = &body;
+        if (limb.joint == Kind::None) return;
+        Joint& joint = limb.joint == Kind::Cone ? static_cast<Joint&>(o.addComponent<ConeTwistJoint>())
+                                                : static_cast<Joint&>(o.addComponent<HingeJoint>());
+        if (auto* knee = dynamic_cast<HingeJoint*>(&joint)) {
+            knee->useLimits = true;
+            knee->minAngle = -120.0f;
+            knee->maxAngle = 0.0f;
+        }
+        joint.connectedBody = bodies.at(limb.parent);
+        joint.anchor = o.inverseTransformPoint(limb.anchor);
+        joint.axis = limb.axis;
+        joints.push_back(&joint);
+    }
+
+    // Where a joint's anchor sits on the connected limb, as the ragdoll stands.
+    std::map<Joint*, glm::vec3> anchorsOnConnected() const {
+        std::map<Joint*, glm::vec3> out;
+        for (Joint* j : joints)
+            out[j] = j->connectedBody->gameObject().inverseTransformPoint(j->gameObject().transformPoint(j->anchor));
+        return out;
+    }
+
+    std::map<std::string, Rigidbody*> bodies;
+    std::vector<Joint*> joints;
+};
+
+TEST_F(RagdollTest, HoldsItsPoseUntilDeathThenFallsInOnePiece) {
+    const auto rest = anchorsOnConnected();
+    run(1.0f);
+    EXPECT_EQ(bodies["Pelvis"]->gameObject().position(), glm::vec3(0, 2.0f, 0));
+    EXPECT_EQ(bodies["ForearmR"]->gameObject().position(), glm::vec3(0.66f, 2.45f, 0));
+
+    for (auto& [name, body] : bodies) body->setKinematic(false);
+    bodies["Spine"]->addForce({1.5f, 0, 0}, ForceMode::VelocityChange);  // the shot that killed him
+    float worstSeparation = 0.0f;
+    for (int frame = 0; frame < 240; ++frame) {
+        engine.frame(Frame);
+        for (Joint* j : joints) {
+            const glm::vec3 onLimb = j->gameObject().transformPoint(j->anchor);
+            const glm::vec3 onConnected = j->connectedBody->gameObject().transformPoint(rest.at(j));
+            worstSeparation = std::max(worstSeparation, glm::length(onLimb - onConnected));
+        }
+    }
+    EXPECT_LT(worstSeparation, 0.05f);  // no limb tore away, not even for a moment
+    for (auto& [name, body] : bodies) {
+        SCOPED_TRACE(name);
+        const glm::vec3 p = body->gameObject().position();
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+        EXPECT_GT(p.y, 0.0f);   // on the ground, not in it
+        EXPECT_LT(p.y, 0.8f);   // lying down
+        EXPECT_LT(glm::length(body->velocity()), 0.3f);  // and at rest
+    }
+}
+
+}  // namespace
+}  // namespace aegis::testing
