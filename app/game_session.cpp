@@ -13,6 +13,8 @@
 #include "engine/nav/navigation_service.h"
 #include "engine/nav/register_navigation_components.h"
 #include "engine/packages/ads/local_ad_service.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/register_physics_components.h"
 #include "engine/packages/ads/scripted_ad_service.h"
 #include "engine/packages/ads/widget_ad_presenter.h"
 #include "engine/platform/application.h"
@@ -46,6 +48,8 @@ GameSession::GameSession(const SessionConfig& config)
     installAudio(*engine_, config.headless);  // headless runs and tests have no sound device
     registerAnimationAssets(assets);
     registerAnimationComponents(registry);
+    installPhysics(*engine_);
+    registerPhysicsComponents(registry);
     installNavigation(*engine_);  // bakes each scene's level geometry as it loads
     registerNavigationComponents(registry);
     game::registerGameComponents(registry);

@@ -9,7 +9,8 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libglm-dev libstb-dev
   libsdl2-dev libepoxy-dev libbullet-dev librecast-dev libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core xvfb
+  libgl1-mesa-dri libegl-mesa0 libegl-dev
+  fonts-dejavu-core xvfb xauth
 )
 
 missing=()

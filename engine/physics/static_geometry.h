@@ -1,10 +1,11 @@
 #pragma once
 // Level geometry gathered from the scene's static colliders, for baking the navigation mesh.
 //
-// Every enabled, non-trigger collider of an active object that has no Rigidbody of its own (or
-// on an ancestor) contributes, in world space: boxes as 12 triangles, mesh colliders as they
+// Every enabled, non-trigger collider of an active object with no running Rigidbody on it or
+// above it contributes, in world space: boxes as 12 triangles, mesh colliders (and ramps) as they
 // are, spheres and capsules as their bounding box (walkable tops for props such as barrels).
-// Triangles wind counter-clockwise seen from outside, so their normals point away from the solid.
+// Character controllers are left out. Triangles wind counter-clockwise seen from outside, so
+// their normals point away from the solid.
 #include <vector>
 
 #include <glm/glm.hpp>

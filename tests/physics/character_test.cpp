@@ -150,5 +150,14 @@ TEST_F(CharacterTest, IsBlockedByCratesWithoutShovingThem) {
     EXPECT_LT(glm::length(prop.gameObject().position() - before), 0.05f);
 }
 
+TEST_F(CharacterTest, IsNotPushedByBodiesThatLandOnIt) {
+    Rigidbody& prop = crate("Crate", {0.2f, 4, 0}, 40.0f);
+    walk(glm::vec3(0.0f), 2.0f);
+    EXPECT_NEAR(glm::length(feet()), 0.0f, 0.02f);
+    // It glanced off the player's head and lies beside it, not inside it.
+    const glm::vec3 offset = prop.gameObject().position() - feet();
+    EXPECT_GT(glm::length(glm::vec2(offset.x, offset.z)), controller.radius + 0.45f);
+}
+
 }  // namespace
 }  // namespace aegis::testing

@@ -14,8 +14,8 @@ namespace {
 
 // A frame whose column `axisColumn` is `axis` (unit), the other two any perpendicular pair.
 btMatrix3x3 frameAround(const glm::vec3& axis, int axisColumn) {
-    const glm::vec3 helper = std::abs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
-    const glm::vec3 first = glm::normalize(glm::cross(helper, axis));
+    const glm::vec3 reference = std::abs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    const glm::vec3 first = glm::normalize(glm::cross(reference, axis));
     const glm::vec3 second = glm::cross(axis, first);
     // Columns in cyclic order keep the frame right-handed whichever column holds the axis.
     glm::vec3 columns[3];

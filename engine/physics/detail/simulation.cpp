@@ -100,7 +100,7 @@ void Simulation::addRigidbody(Rigidbody& rigidbody, const glm::vec3& velocity, c
     rigidbodies_[&rigidbody] = &body;
     bodiesDirty_ = true;
     // Colliders below that belonged to an ancestor's body or were level geometry now move with it.
-    replaceAll(nullptr);
+    replaceBelow(*body.owner);
 }
 
 void Simulation::removeRigidbody(Rigidbody& rigidbody) {
@@ -112,23 +112,24 @@ void Simulation::removeRigidbody(Rigidbody& rigidbody) {
     destroyBody(*body);
 }
 
-// Places again every collider whose body is `rigidbody`'s (null: every collider whose Rigidbody
-// would change), after a Rigidbody came or went.
+// Places again the colliders whose body was `rigidbody`'s after it went, and those left without a
+// place (a mesh it carried becomes level geometry again).
 void Simulation::replaceAll(const Rigidbody* rigidbody) {
-    for (auto& [key, entry] : colliders_) {
-        const Rigidbody* current = entry.body ? entry.body->rigidbody : nullptr;
-        if (rigidbody) {
-            if (current == rigidbody) {
-                unplace(entry);
-                place(entry);
-            }
-            continue;
-        }
-        if (!entry.body || entry.body->character) continue;
-        if (entry.collider->attachedRigidbody() != current) {
+    for (auto& [key, entry] : colliders_)
+        if (entry.body ? entry.body->rigidbody == rigidbody : entry.collider->attachedRigidbody() == nullptr) {
             unplace(entry);
             place(entry);
         }
+}
+
+// Places again the colliders below `object` whose Rigidbody changed, after one came.
+void Simulation::replaceBelow(const GameObject& object) {
+    for (Collider* collider : object.getComponentsInChildren<Collider>()) {
+        auto it = colliders_.find(collider);
+        if (it == colliders_.end() || !it->second.body || it->second.body->character) continue;
+        if (collider->attachedRigidbody() == it->second.body->rigidbody) continue;
+        unplace(it->second);
+        place(it->second);
     }
 }
 
@@ -256,85 +257,6 @@ void Simulation::removeFromWorld(Body& body) {
 void Simulation::refilterAll() {
     for (auto& body : bodies_)
         if (body->inWorld) world_->refreshBroadphaseProxy(body->object.get());
-}
-
-// --- compounds ---------------------------------------------------------------------------------
-
-void Simulation::prepare() {
-    if (!fresh_.empty()) {
-        const auto fresh = std::exchange(fresh_, {});
-        for (const Collider* collider : fresh) {
-            auto it = colliders_.find(collider);
-            if (it != colliders_.end() && it->second.body && signatureOf(*collider) != it->second.signature)
-                refreshCollider(*it->second.collider);
-        }
-    }
-    if (!bodiesDirty_) return;
-    bodiesDirty_ = false;
-    for (std::size_t i = 0; i < bodies_.size(); ++i)
-        if (bodies_[i]->dirty) rebuildCompound(*bodies_[i]);
-}
-
-void Simulation::rebuildCompound(Body& body) {
-    releaseJointsOf(body);
-    removeFromWorld(body);
-    const Pose ownerPose = objectPose(*body.owner);
-    const btTransform ownerInverse = toBullet(ownerPose).inverse();
-
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.members.size()));
-    std::vector<CompoundPart> parts;
-    std::vector<btTransform> placements;
-    std::vector<btScalar> volumes;
-    for (Collider* collider : body.members) {
-        const ColliderShape description = collider->shape();
-        const glm::vec3 scale = collider->gameObject().lossyScale();
-        BuiltShape shape = buildShape(description, scale, collider->gameObject().name());
-        if (!shape.shape) continue;
-        placements.push_back(ownerInverse * toBullet(colliderPose(*collider, false)));
-        volumes.push_back(shapeVolume(description, scale));
-        parts.push_back({collider, std::move(shape)});
-    }
-    for (std::size_t i = 0; i < parts.size(); ++i) compound->addChildShape(placements[i], parts[i].shape.shape.get());
-
-    // The body turns about its centre of mass, which Bullet takes as its origin.
-    btTransform principal = btTransform::getIdentity();
-    btVector3 inertia(0.1f, 0.1f, 0.1f);
-    if (!parts.empty()) {
-        btScalar total = 0;
-        for (btScalar v : volumes) total += v;
-        std::vector<btScalar> masses(volumes.size());
-        for (std::size_t i = 0; i < masses.size(); ++i)
-            masses[i] = total > 0 ? volumes[i] / total : btScalar(1) / static_cast<btScalar>(masses.size());
-        compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
-        const btTransform toPrincipal = principal.inverse();
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            compound->updateChildTransform(static_cast<int>(i), toPrincipal * placements[i], i + 1 == parts.size());
-    }
-
-    btRigidBody& rigid = *body.rigid();
-    rigid.setCollisionShape(compound.get());
-    body.compound = std::move(compound);  // the old shape goes only once nothing points at it
-    body.parts = std::move(parts);
-    body.principal = principal;
-    body.inertiaPerKg = toGlm(inertia);
-    body.dirty = false;
-    body.synced = ownerPose;
-    const btTransform pose = toBullet(ownerPose) * principal;
-    rigid.setWorldTransform(pose);
-    rigid.setInterpolationWorldTransform(pose);
-    rigid.setCenterOfMassTransform(pose);
-
-    // Fast small bodies (grenades, casings) are swept so they do not pass through thin walls.
-    if (!body.parts.empty()) {
-        btVector3 lo, hi;
-        body.compound->getAabb(btTransform::getIdentity(), lo, hi);
-        const btVector3 extent = hi - lo;
-        const float smallest = std::min({extent.x(), extent.y(), extent.z()});
-        rigid.setCcdMotionThreshold(smallest * 0.5f);
-        rigid.setCcdSweptSphereRadius(smallest * 0.4f);
-    }
-    setUpRigid(body);
-    addToWorld(body);
 }
 
 }  // namespace aegis::physics_detail

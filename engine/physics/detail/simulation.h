@@ -115,6 +115,7 @@ private:
     void place(ColliderEntry& entry);
     void unplace(ColliderEntry& entry);
     void replaceAll(const Rigidbody* rigidbody);
+    void replaceBelow(const GameObject& object);
     Body* bodyFor(const Rigidbody* rigidbody) const;
     Body& newBody();
     void createColliderBody(ColliderEntry& entry, const ColliderShape& shape, Body* movesWith, bool character);

@@ -1,0 +1,16 @@
+#pragma once
+// The bodies of the renderer's shaders, without their version lines (see shader_dialect.h).
+namespace aegis::gl {
+
+extern const char* const litVertexShader;
+extern const char* const litFragmentShader;
+extern const char* const depthVertexShader;
+extern const char* const depthFragmentShader;
+extern const char* const skyVertexShader;
+extern const char* const skyFragmentShader;
+extern const char* const billboardVertexShader;
+extern const char* const billboardFragmentShader;
+
+constexpr int MaxPointLights = 8;
+
+}  // namespace aegis::gl

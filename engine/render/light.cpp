@@ -1,0 +1,15 @@
+#include "engine/render/light.h"
+
+#include <cmath>
+
+namespace aegis {
+
+glm::vec3 Light::radiance() const {
+    const float i = std::isfinite(intensity) && intensity > 0.0f ? intensity : 0.0f;
+    glm::vec3 c = color * i;
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(c[k]) || c[k] < 0.0f) c[k] = 0.0f;
+    return c;
+}
+
+}  // namespace aegis

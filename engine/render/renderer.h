@@ -1,0 +1,44 @@
+#pragma once
+// What the game draws with. The window makes a GL context and calls renderFrame at the Render
+// stage; screenshots and the frozen-frame overlay read the finished frame back with captureFrame
+// (before the window swaps buffers). Headless runs use the NullRenderer.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace aegis {
+
+class World;
+
+// RGBA8 pixels, rows from the top of the picture down.
+struct CapturedFrame {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    // The pixel at column x, row y from the top; black outside the picture.
+    glm::u8vec4 pixel(int x, int y) const;
+};
+
+// What the last frame cost, for the benchmark and the debug overlay.
+struct RenderStats {
+    int drawCalls = 0;
+    int meshesDrawn = 0;
+    int meshesCulled = 0;
+    int shadowCasters = 0;
+    int billboards = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void renderFrame(World& world, glm::ivec2 framebufferSize) = 0;
+    virtual CapturedFrame captureFrame() = 0;
+    virtual std::string_view name() const = 0;
+    virtual RenderStats lastStats() const { return {}; }
+};
+
+}  // namespace aegis

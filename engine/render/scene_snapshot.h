@@ -1,0 +1,50 @@
+#pragma once
+// What a frame draws, gathered from the world once per frame: the active cameras in drawing order,
+// the lights, the scene's settings and every enabled renderer on an active object. Then, per pass,
+// the meshes that survive frustum culling. None of this touches GL, so tests check it headless.
+#include <cstddef>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/bounds.h"
+#include "engine/render/frustum.h"
+
+namespace aegis {
+
+class World;
+class Camera;
+class Light;
+class RenderSettings;
+class MeshRenderer;
+class BillboardEffect;
+class MeshLibrary;
+
+struct SceneSnapshot {
+    std::vector<const Camera*> cameras;  // by increasing depth; equal depths keep world order
+    std::vector<const Light*> lights;
+    const RenderSettings* settings = nullptr;
+    std::vector<const MeshRenderer*> meshes;
+    std::vector<const BillboardEffect*> billboards;
+};
+
+SceneSnapshot gatherScene(const World& world);
+
+struct DrawItem {
+    const MeshRenderer* renderer = nullptr;
+    std::size_t mesh = 0;  // id in the MeshLibrary
+    glm::mat4 model{1.0f};
+    Aabb worldBounds;
+};
+
+struct CullCounts {
+    int drawn = 0;
+    int culled = 0;
+};
+
+// Meshes on layers of `layerMask` whose world bounds meet the frustum; with `shadowCasters` only
+// those that cast shadows.
+void collectVisible(const std::vector<const MeshRenderer*>& meshes, MeshLibrary& library, const Frustum& frustum,
+                    int layerMask, bool shadowCasters, std::vector<DrawItem>& out, CullCounts& counts);
+
+}  // namespace aegis

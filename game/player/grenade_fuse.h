@@ -1,0 +1,27 @@
+#pragma once
+// A thrown grenade in flight: it counts down its fuse and then goes off where it lies, a frag's
+// blast or a flash-bang's burst, and is gone.
+#include "engine/core/component.h"
+#include "game/player/grenade_blast.h"
+#include "game/player/player_weapons.h"
+
+namespace aegis::game {
+
+class GrenadeFuse : public Component {
+public:
+    GrenadeKind kind = GrenadeKind::Frag;
+    float fuseSeconds = 3.0f;
+    FragBlast frag;
+    FlashBurst flash;
+
+    bool hasDetonated() const { return detonated_; }
+    void detonate();
+
+    void start() override;
+    std::string typeName() const override { return "GrenadeFuse"; }
+
+private:
+    bool detonated_ = false;
+};
+
+}  // namespace aegis::game

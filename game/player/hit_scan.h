@@ -1,0 +1,27 @@
+#pragma once
+// One bullet of the player's: a ray from the muzzle (the camera) that stops at the first thing in
+// its way within the weapon's range and hands the hit to the receiver there, if any.
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/physics/physics_world.h"
+#include "game/player/shot.h"
+
+namespace aegis::game {
+
+struct BulletPath {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, -1.0f};
+    float range = 100.0f;
+    int layerMask = AllLayers;
+};
+
+// Casts the bullet; on a hit, `shot` (damage, attacker...) goes to the hit object's receiver with the
+// point and direction filled in. Returns what the bullet struck, a wall as much as an enemy.
+std::optional<RaycastHit> fireBullet(const PhysicsWorld& physics, const BulletPath& path, Shot shot);
+
+// `aim` turned by a random angle of at most `spreadDegrees`, drawn from `random`'s uniform values u, v.
+glm::vec3 scatter(const glm::vec3& aim, float spreadDegrees, float u, float v);
+
+}  // namespace aegis::game

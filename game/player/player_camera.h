@@ -1,0 +1,17 @@
+#pragma once
+// The player's eyes: the object the view, the aim and the bullets start from (its forward is the
+// look direction) and the field of view the renderer draws with.
+#include "engine/core/component.h"
+
+namespace aegis::game {
+
+class PlayerCamera : public Component {
+public:
+    float normalFieldOfView = 60.0f;  // degrees, unzoomed
+    float fieldOfView = 60.0f;        // degrees, as drawn this frame
+
+    void awake() override { fieldOfView = normalFieldOfView; }
+    std::string typeName() const override { return "PlayerCamera"; }
+};
+
+}  // namespace aegis::game

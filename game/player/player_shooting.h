@@ -1,0 +1,38 @@
+#pragma once
+// The trigger finger: every frame it turns the input flags (fire, reload, zoom) into the held
+// weapon's shots, reloads and the camera's zoom, and runs automatic fire. Bullets leave from the
+// camera along its forward, against the player's shot mask.
+#include "engine/core/component.h"
+#include "game/player/player_camera.h"
+#include "game/player/player_input.h"
+#include "game/player/player_layers.h"
+#include "game/player/player_weapons.h"
+
+namespace aegis::game {
+
+class PlayerShooting : public Component {
+public:
+    // Set with the scene; found on this object (the camera below it) when left empty.
+    Ref<PlayerInput> input;
+    Ref<PlayerCamera> camera;
+    Ref<PlayerWeapons> weapons;
+    int shotMask = PlayerShotMask;
+
+    // The held weapon's magazine, for the ammunition display; 0 and 0 with no weapon in hand.
+    int bulletsLeft() const;
+    int bulletsPerMagazine() const;
+    // The held weapon is reloading: zoom is blocked meanwhile.
+    bool isReloading() const;
+    bool isZoomed() const { return zoomed_; }
+
+    void awake() override;
+    void update() override;
+    std::string typeName() const override { return "PlayerShooting"; }
+
+private:
+    void applyZoom(const PlayerWeapon* weapon);
+
+    bool zoomed_ = false;
+};
+
+}  // namespace aegis::game

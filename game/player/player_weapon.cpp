@@ -1,0 +1,71 @@
+#include "game/player/player_weapon.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace aegis::game {
+
+const WeaponRecord& PlayerWeapon::stats() const {
+    static const std::shared_ptr<const WeaponRecord> fallback = fallbackWeaponRecord();
+    return record ? *record : *fallback;
+}
+
+void PlayerWeapon::awake() {
+    if (!record) Log::line("PlayerWeapon '", gameObject().name(), "': no weapon record; it fires as a plain pistol");
+    bulletsLeft_ = stats().magazineSize;
+}
+
+void PlayerWeapon::onDisable() {
+    // Putting the gun away abandons a reload in progress (hiding the object stops its routine).
+    reloading_ = false;
+    heldLastFrame_ = false;
+}
+
+bool PlayerWeapon::trigger(bool held, const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker) {
+    const bool pulledAnew = held && !heldLastFrame_;
+    heldLastFrame_ = held;
+    if (!held || reloading_) return false;
+    if (!stats().automatic && !pulledAnew) return false;
+    const double now = world().clock().time();
+    if (now + 1e-9 < nextShotTime_) return false;
+    if (bulletsLeft_ <= 0) {
+        reload();
+        return false;
+    }
+    nextShotTime_ = now + stats().fireInterval;
+    --bulletsLeft_;
+    shoot(physics, aim, attacker);
+    return true;
+}
+
+void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker) {
+    const WeaponRecord& weapon = stats();
+    Shot shot;
+    shot.damage = weapon.damage;
+    shot.attacker = attacker;
+    shot.attackerPosition = attacker ? attacker->position() : aim.origin;
+    shot.fromPlayer = true;
+    BulletPath pellet = aim;
+    pellet.range = weapon.range;
+    for (int i = 0; i < weapon.pellets; ++i) {
+        pellet.direction = scatter(aim.direction, weapon.spread, random_.value(), random_.value());
+        fireBullet(physics, pellet, shot);
+    }
+}
+
+bool PlayerWeapon::reload() {
+    if (reloading_ || bulletsLeft_ >= stats().magazineSize || !isActiveAndEnabled()) return false;
+    reloading_ = true;
+    startRoutine(reloadRoutine(++reloadTicket_));
+    return true;
+}
+
+Routine PlayerWeapon::reloadRoutine(int ticket) {
+    co_await wait(stats().reloadTime);
+    if (!reloading_ || ticket != reloadTicket_) co_return;
+    bulletsLeft_ = stats().magazineSize;
+    reloading_ = false;
+}
+
+}  // namespace aegis::game

@@ -1,0 +1,50 @@
+#pragma once
+// One firearm in the player's hands: its record, its magazine, its reload and the pace of its
+// shots. The shooting code says each frame whether the trigger is held and where the aim points;
+// the weapon decides whether a shot goes off (automatic weapons keep firing while held, others
+// fire once per pull).
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/random.h"
+#include "game/player/hit_scan.h"
+#include "game/player/weapon_record.h"
+
+namespace aegis::game {
+
+class PlayerWeapon : public Component {
+public:
+    std::shared_ptr<const WeaponRecord> record;  // null: the fallback pistol (with a log line)
+    int weaponNumber = 0;                        // its slot in the player's weapon list
+
+    const WeaponRecord& stats() const;
+    int bulletsLeft() const { return bulletsLeft_; }
+    int bulletsPerMagazine() const { return stats().magazineSize; }
+    bool isReloading() const { return reloading_; }
+
+    // The trigger this frame. Fires when the weapon is ready: not reloading, loaded, past its fire
+    // interval and, for a single-shot weapon, pulled anew. An empty magazine starts a reload.
+    // True when a shot went off. `attacker` is who the shot comes from (the player).
+    bool trigger(bool held, const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker);
+    // Starts the reload routine; false when already reloading or the magazine is full.
+    bool reload();
+
+    void awake() override;
+    void onDisable() override;
+    std::string typeName() const override { return "PlayerWeapon"; }
+
+private:
+    Routine reloadRoutine(int ticket);
+    void shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker);
+
+    int bulletsLeft_ = 0;
+    bool reloading_ = false;
+    int reloadTicket_ = 0;  // which reload a waiting routine belongs to
+    bool heldLastFrame_ = false;
+    double nextShotTime_ = 0.0;
+    Random random_;
+};
+
+}  // namespace aegis::game

@@ -1,0 +1,127 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/game/player_test_range.h"
+
+namespace aegis::game::testing {
+namespace {
+
+using WeaponRecords = PlayerRange;
+
+TEST_F(WeaponRecords, ShippedWeaponsLoadWithTheirCharacter) {
+    struct Case {
+        const char* record;
+        const char* weaponName;
+        bool automatic;
+        int pellets;
+        bool zooms;
+    };
+    const Case cases[] = {
+        {"pistol", "Pistol", false, 1, true},
+        {"smg", "SMG", true, 1, true},
+        {"assault_rifle", "AssaultRifle", true, 1, true},
+        {"shotgun", "Shotgun", false, 8, false},
+        {"sniper_rifle", "SniperRifle", false, 1, true},
+        {"lmg", "LMG", true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        std::string error;
+        const auto record = assets.get<WeaponRecord>(c.record, &error);
+        ASSERT_TRUE(record) << error;
+        EXPECT_EQ(record->weaponName, c.weaponName);
+        EXPECT_EQ(record->automatic, c.automatic);
+        EXPECT_EQ(record->pellets, c.pellets);
+        EXPECT_EQ(record->zoomFieldOfView > 0.0f, c.zooms);
+        EXPECT_GT(record->damage, 0.0f);
+        EXPECT_GE(record->magazineSize, 1);
+    }
+    // The sniper zooms deepest of all.
+    const float sniperZoom = assets.get<WeaponRecord>("sniper_rifle")->zoomFieldOfView;
+    for (const char* other : {"pistol", "smg", "assault_rifle", "lmg"})
+        EXPECT_LT(sniperZoom, assets.get<WeaponRecord>(other)->zoomFieldOfView) << other;
+}
+
+// A content folder of its own, holding whatever record files a case writes.
+class RecordFolder {
+public:
+    RecordFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "aegis-weapons-XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        std::filesystem::create_directories(root_ / "weapons");
+    }
+    ~RecordFolder() { std::filesystem::remove_all(root_); }
+    RecordFolder(const RecordFolder&) = delete;
+    RecordFolder& operator=(const RecordFolder&) = delete;
+
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(root_ / "weapons" / (name + ".json")) << text;
+    }
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+TEST(WeaponRecordFiles, BadRecordsAreErrorsNamingTheFileAndTheFault) {
+    struct Case {
+        const char* label;
+        const char* text;   // null: no file at all
+        const char* fault;  // what the error must mention
+    };
+    const Case cases[] = {
+        {"missing file", nullptr, "bad"},
+        {"not json", "{ \"weaponName\": ", "bad.json"},
+        {"not an object", "[1, 2]", "JSON object"},
+        {"no name", R"({"damage": 10})", "weaponName"},
+        {"misspelt key", R"({"weaponName": "X", "damgae": 10})", "damgae"},
+        {"wrong type", R"({"weaponName": "X", "automatic": "yes"})", "automatic"},
+        {"empty magazine", R"({"weaponName": "X", "magazineSize": 0})", "magazineSize"},
+        {"no pellets", R"({"weaponName": "X", "pellets": 0})", "pellets"},
+        {"no range", R"({"weaponName": "X", "range": -1})", "range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RecordFolder folder;
+        if (c.text) folder.write("bad", c.text);
+        AssetRegistry assets(folder.root());
+        std::string error;
+        EXPECT_FALSE(loadWeaponRecord("bad", assets, error));
+        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+        if (c.text) EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
+    }
+}
+
+TEST(WeaponRecordFiles, AGoodRecordKeepsEveryValueAndDefaultsTheRest) {
+    RecordFolder folder;
+    folder.write("carbine", R"({"weaponName": "Carbine", "damage": 31.5, "fireInterval": 0.2, "magazineSize": 20,
+                                "reloadTime": 1.7, "range": 80, "automatic": true, "spread": 0.5})");
+    std::string error;
+    AssetRegistry assets(folder.root());
+    const auto record = loadWeaponRecord("carbine", assets, error);
+    ASSERT_TRUE(record) << error;
+    EXPECT_EQ(record->assetName(), "carbine");
+    EXPECT_EQ(record->weaponName, "Carbine");
+    EXPECT_FLOAT_EQ(record->damage, 31.5f);
+    EXPECT_FLOAT_EQ(record->fireInterval, 0.2f);
+    EXPECT_EQ(record->magazineSize, 20);
+    EXPECT_FLOAT_EQ(record->reloadTime, 1.7f);
+    EXPECT_FLOAT_EQ(record->range, 80.0f);
+    EXPECT_TRUE(record->automatic);
+    EXPECT_FLOAT_EQ(record->spread, 0.5f);
+    EXPECT_FLOAT_EQ(record->zoomFieldOfView, 0.0f);
+    EXPECT_EQ(record->pellets, 1);
+}
+
+TEST_F(WeaponRecords, AWeaponWhoseRecordCannotLoadIsLoggedAndFiresAsAPistol) {
+    addWeapon("rifle");
+    const PlayerRig rig = player({"rifle", "no_such_gun"});
+    EXPECT_TRUE(Log::contains("no_such_gun")) << "the missing record is named in the log";
+    ASSERT_EQ(rig.weapons->weaponCount(), 2u);
+    EXPECT_EQ(rig.weapons->weapon(1)->stats().weaponName, fallbackWeaponRecord()->weaponName);
+    EXPECT_EQ(rig.weapons->weapon(0)->stats().weaponName, "rifle");
+}
+
+}  // namespace
+}  // namespace aegis::game::testing
