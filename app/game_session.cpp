@@ -13,6 +13,8 @@
 #include "engine/nav/navigation_service.h"
 #include "engine/nav/register_navigation_components.h"
 #include "engine/packages/ads/local_ad_service.h"
+#include "engine/packages/joystick/register_joystick_components.h"
+#include "engine/packages/minimap/register_minimap_components.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_physics_components.h"
 #include "engine/packages/ads/scripted_ad_service.h"
@@ -20,6 +22,7 @@
 #include "engine/platform/application.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/install_ui.h"
 #include "engine/ui/register_ui_components.h"
 #include "game/register_game_components.h"
@@ -43,6 +46,9 @@ GameSession::GameSession(const SessionConfig& config)
     TypeRegistry& registry = installDataServices(*engine_, contentRoot_);
     registerUiComponents(registry);
     installUi(*engine_);  // screen, touches, mouse and the event system; pictures from content/ui
+    installTweens(*engine_);
+    registerJoystickComponents(registry);
+    registerMinimapComponents(registry);
     AssetRegistry& assets = *engine_->service<AssetRegistry>();
     registerAudioComponents(registry, assets);
     installAudio(*engine_, config.headless);  // headless runs and tests have no sound device

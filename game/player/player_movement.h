@@ -27,7 +27,7 @@ public:
     float gravity = 19.6f;      // metres per second squared: twice the world's, for a snappy fall
     float standingHeight = 1.8f;
     float crouchingHeight = 1.1f;
-    float eyeBelowTop = 0.15f;  // the camera sits this far below the top of the capsule
+    float eyeBelowTop = 0.1f;   // the camera sits this far below the top of the capsule
     float maxPitch = 80.0f;     // degrees up or down
 
     // Re-reads "Sensitivity" (the settings screen and the pause menu call it after a change).

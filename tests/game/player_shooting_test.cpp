@@ -8,6 +8,7 @@ namespace {
 class Shooting : public PlayerRange {
 protected:
     Shooting() {
+        store->setString("isManualShoot", "YES");  // as every mission starts
         addWeapon("rifle");
         addWeapon("auto_rifle").automatic = true;
     }

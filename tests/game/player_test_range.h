@@ -1,7 +1,7 @@
 #pragma once
 // A firing range for the player package: an engine with physics, an in-memory settings store and
 // assets holding weapon records made to measure, flat ground, a player built in code (capsule on
-// the player layer, eyes 1.7 m up looking down -Z) and targets that record what reaches them.
+// the player layer, eyes 1.7 m above its feet looking down -Z) and targets that record what reaches them.
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,9 +113,9 @@ protected:
         root.setActive(false);
         root.setTag(std::string(PlayerTag));
         root.setLayer(PlayerLayer);
-        root.setPosition(feet + glm::vec3(0.0f, 0.92f, 0.0f));
+        root.setPosition(feet + glm::vec3(0.0f, 0.01f, 0.0f));  // the body's origin is at its feet
         GameObject& eyes = engine.world().createObject("Eyes", &root);
-        eyes.setLocalPosition({0.0f, EyeHeight - 0.92f, 0.0f});
+        eyes.setLocalPosition({0.0f, EyeHeight, 0.0f});
         eyes.setTag(std::string(TargetTag));
         rig.root = &root;
         rig.body = &root.addComponent<CharacterController>();

@@ -89,7 +89,9 @@ TEST(WeaponRecordFiles, BadRecordsAreErrorsNamingTheFileAndTheFault) {
         std::string error;
         EXPECT_FALSE(loadWeaponRecord("bad", assets, error));
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
-        if (c.text) EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
+        if (c.text) {
+            EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
+        }
     }
 }
 

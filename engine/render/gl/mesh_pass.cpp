@@ -1,0 +1,127 @@
+#include "engine/render/gl/mesh_pass.h"
+
+#include <algorithm>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+
+namespace aegis::gl {
+namespace {
+
+constexpr GLint ShadowUnit = 1;
+
+// Closed shapes hide their back faces; planes and level meshes (whose winding comes from whoever
+// listed them) show both sides.
+bool closedShape(MeshShape shape) { return shape != MeshShape::Plane && shape != MeshShape::Mesh; }
+
+void setCulling(bool on) { on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE); }
+
+}  // namespace
+
+void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& casters, const glm::mat4& shadowMatrix) {
+    state.shadowMap.begin();
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    state.depth.use();
+    state.depth.set("uViewProjection", shadowMatrix);
+    for (const DrawItem& item : casters) {
+        state.depth.set("uModel", item.model);
+        const GLsizei count = state.meshes.bind(state.library, item.mesh);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        ++state.stats.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    state.stats.shadowCasters += static_cast<int>(casters.size());
+}
+
+void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitView& view, const FrameLights& lights,
+             const RenderSettings* settings) {
+    ShaderProgram& p = state.lit;
+    p.use();
+    p.set("uViewProjection", view.viewProjection);
+    p.set("uCameraPosition", view.eye);
+    p.set("uTexture", 0);
+    p.set("uShadowMap", ShadowUnit);
+    p.set("uAmbient", settings ? settings->ambientColor : glm::vec3(0.35f, 0.37f, 0.42f));
+    const bool fog = settings && settings->fogEnabled;
+    p.set("uFogOn", fog ? 1 : 0);
+    if (fog) {
+        p.set("uFogColor", settings->fogColor);
+        p.set("uFogStart", settings->fogStart);
+        p.set("uFogEnd", settings->fogEnd);
+    }
+    const SunLight sun = lights.sun.value_or(SunLight{glm::vec3(0, -1, 0), glm::vec3(0.0f)});
+    p.set("uSunDirection", -sun.direction);
+    p.set("uSunRadiance", sun.radiance);
+    p.set("uShadowBias", sun.shadowBias);
+    p.set("uShadowMatrix", view.shadowMatrix.value_or(glm::mat4(1.0f)));
+    p.set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(state.shadowMap.size())));
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, state.shadowMap.depthTexture());
+    glActiveTexture(GL_TEXTURE0);
+
+    const auto pointCount = static_cast<int>(lights.points.size());
+    p.set("uPointCount", pointCount);
+    for (int i = 0; i < pointCount; ++i) {
+        const std::string at = "[" + std::to_string(i) + "]";
+        glUniform3fv(p.location(("uPointPosition" + at).c_str()), 1, &lights.points[i].position[0]);
+        glUniform3fv(p.location(("uPointRadiance" + at).c_str()), 1, &lights.points[i].radiance[0]);
+        glUniform1f(p.location(("uPointRange" + at).c_str()), lights.points[i].range);
+    }
+
+    auto translucentStart = std::stable_partition(items.begin(), items.end(),
+                                                  [](const DrawItem& d) { return d.renderer->color.a >= 0.999f; });
+    std::sort(translucentStart, items.end(), [&view](const DrawItem& a, const DrawItem& b) {
+        return glm::length(a.worldBounds.center() - view.eye) > glm::length(b.worldBounds.center() - view.eye);
+    });
+
+    int shadowsOn = -1;
+    bool culling = true;
+    GLuint boundTexture = 0;
+    glEnable(GL_CULL_FACE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (it == translucentStart) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        const MeshRenderer& r = *it->renderer;
+        const int wantShadows = view.shadowMatrix && r.receiveShadows ? 1 : 0;
+        if (wantShadows != shadowsOn) p.set("uShadowsOn", shadowsOn = wantShadows);
+        if (closedShape(r.shape) != culling) setCulling(culling = closedShape(r.shape));
+        const GLuint texture = state.textures.textureFor(r.texture);
+        if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
+        p.set("uModel", it->model);
+        p.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(it->model))));
+        p.set("uColor", r.color);
+        p.set("uEmissive", r.emissive);
+        p.set("uTextureScale", r.textureScale);
+        const GLsizei count = state.meshes.bind(state.library, it->mesh);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        ++state.stats.drawCalls;
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    state.stats.meshesDrawn += static_cast<int>(items.size());
+}
+
+void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye, const RenderSettings& settings) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    state.sky.use();
+    state.sky.set("uInverseViewProjection", glm::inverse(viewProjection));
+    state.sky.set("uCameraPosition", eye);
+    state.sky.set("uTop", settings.skyTopColor);
+    state.sky.set("uHorizon", settings.skyHorizonColor);
+    state.sky.set("uBottom", settings.skyBottomColor);
+    glBindVertexArray(state.emptyVertexArray.get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++state.stats.drawCalls;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+}
+
+}  // namespace aegis::gl

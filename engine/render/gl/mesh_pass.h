@@ -1,0 +1,29 @@
+#pragma once
+// Draws lists of meshes: into the shadow map (depth only) or lit, shadowed and fogged.
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/gl/renderer_state.h"
+#include "engine/render/light_selection.h"
+
+namespace aegis {
+class RenderSettings;
+}
+
+namespace aegis::gl {
+
+struct LitView {
+    glm::mat4 viewProjection;
+    glm::vec3 eye;
+    std::optional<glm::mat4> shadowMatrix;  // set when the sun's shadow map was drawn this frame
+};
+
+void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& casters, const glm::mat4& shadowMatrix);
+// Opaque items in any order, then translucent ones (colour alpha below 1) far to near, blended.
+void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitView& view, const FrameLights& lights,
+             const RenderSettings* settings);
+void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye, const RenderSettings& settings);
+
+}  // namespace aegis::gl

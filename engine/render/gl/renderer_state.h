@@ -1,0 +1,42 @@
+#pragma once
+// What the GL renderer keeps between frames: its programs, GPU copies of meshes and textures, the
+// shadow map, the billboard batch and the UI pass.
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/billboard_batch.h"
+#include "engine/render/gl/gl_handles.h"
+#include "engine/render/gl/gpu_meshes.h"
+#include "engine/render/gl/gpu_textures.h"
+#include "engine/render/gl/shader_program.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/gl/ui_pass.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/scene_snapshot.h"
+
+namespace aegis {
+
+struct GlRenderer::State {
+    ShaderDialect dialect;
+    gl::ShaderProgram lit;
+    gl::ShaderProgram depth;
+    gl::ShaderProgram sky;
+    gl::ShaderProgram billboard;
+    MeshLibrary library;
+    gl::GpuMeshes meshes;
+    gl::GpuTextures textures;
+    gl::ShadowMap shadowMap{2048};
+    gl::BillboardBatch billboards;
+    gl::VertexArray emptyVertexArray = gl::makeVertexArray();  // the sky's triangle needs no buffers
+    gl::UiPass ui;
+
+    GLuint target = 0;        // the framebuffer the last frame was drawn into
+    glm::ivec2 lastSize{0};
+    RenderStats stats;
+    bool warnedNoCamera = false;
+    std::vector<DrawItem> opaque;      // reused every pass
+    std::vector<DrawItem> translucent;
+};
+
+}  // namespace aegis

@@ -1,0 +1,34 @@
+#pragma once
+// A GL context with no window, drawing into a framebuffer of its own: for screenshot tools, the
+// render tests and the benchmark on machines without a display. The context is current on the
+// calling thread once made.
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace aegis {
+
+class OffscreenGlContext {
+public:
+    // Null with the reason in `error` when no context can be made (no EGL, no GL driver).
+    static std::unique_ptr<OffscreenGlContext> create(glm::ivec2 size, std::string& error);
+    ~OffscreenGlContext();
+    OffscreenGlContext(const OffscreenGlContext&) = delete;
+    OffscreenGlContext& operator=(const OffscreenGlContext&) = delete;
+
+    glm::ivec2 size() const { return size_; }
+    // Makes its framebuffer the target of drawing (what renderFrame draws into).
+    void bindFramebuffer() const;
+    // Waits until everything drawn so far is finished (timing frames).
+    void finish() const;
+
+    struct Impl;
+
+private:
+    OffscreenGlContext(std::unique_ptr<Impl> impl, glm::ivec2 size);
+    std::unique_ptr<Impl> impl_;
+    glm::ivec2 size_;
+};
+
+}  // namespace aegis
