@@ -178,24 +178,35 @@ struct FieldCodec<glm::quat> {
     static Json write(const glm::quat& q, WriteContext& ctx) { return FieldCodec<glm::vec3>::write(math::eulerDegrees(q), ctx); }
 };
 
+namespace detail {
+// A reference is written as a path and resolved once the whole tree exists; `bind` takes the
+// object found there and returns "" or why it cannot be used.
+template <class R, class Bind>
+std::string readReference(const Json& j, R& out, ReadContext& ctx, Bind bind) {
+    if (j.is_null()) {
+        out = nullptr;
+        return {};
+    }
+    if (!j.is_string()) return "expected an object path or null, got " + describeJson(j);
+    const std::string path = j.get<std::string>();
+    ctx.defer([&out, path, &ctx, bind]() -> std::string {
+        GameObject* o = ctx.resolveObject(path);
+        if (!o) return "refers to '" + path + "', which does not exist";
+        return bind(*o, out, path);
+    });
+    return {};
+}
+}  // namespace detail
+
 // A reference to an object, written as its path; null for none.
 template <>
 struct FieldCodec<Ref<GameObject>> {
     static constexpr const char* typeName = "object";
     static std::string read(const Json& j, Ref<GameObject>& out, ReadContext& ctx) {
-        if (j.is_null()) {
-            out = nullptr;
-            return {};
-        }
-        if (!j.is_string()) return "expected an object path or null, got " + describeJson(j);
-        const std::string path = j.get<std::string>();
-        ctx.defer([&out, path, &ctx]() -> std::string {
-            GameObject* o = ctx.resolveObject(path);
-            if (!o) return "refers to '" + path + "', which does not exist";
-            out = o;
-            return {};
+        return detail::readReference(j, out, ctx, [](GameObject& o, Ref<GameObject>& ref, const std::string&) {
+            ref = &o;
+            return std::string();
         });
-        return {};
     }
     static Json write(const Ref<GameObject>& v, WriteContext& ctx) {
         return v ? Json(ctx.pathOf(*v)) : Json(nullptr);
@@ -207,21 +218,12 @@ template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static constexpr const char* typeName = "component";
     static std::string read(const Json& j, Ref<T>& out, ReadContext& ctx) {
-        if (j.is_null()) {
-            out = nullptr;
-            return {};
-        }
-        if (!j.is_string()) return "expected an object path or null, got " + describeJson(j);
-        const std::string path = j.get<std::string>();
-        ctx.defer([&out, path, &ctx]() -> std::string {
-            GameObject* o = ctx.resolveObject(path);
-            if (!o) return "refers to '" + path + "', which does not exist";
-            T* c = o->getComponent<T>();
+        return detail::readReference(j, out, ctx, [](GameObject& o, Ref<T>& ref, const std::string& path) {
+            T* c = o.getComponent<T>();
             if (!c) return "refers to '" + path + "', which has no component of the expected type";
-            out = c;
-            return {};
+            ref = c;
+            return std::string();
         });
-        return {};
     }
     static Json write(const Ref<T>& v, WriteContext& ctx) {
         return v ? Json(ctx.pathOf(v->gameObject())) : Json(nullptr);
