@@ -20,6 +20,8 @@
 #include "engine/packages/ads/scripted_ad_service.h"
 #include "engine/packages/ads/widget_ad_presenter.h"
 #include "engine/platform/application.h"
+#include "engine/platform/window/look_input.h"
+#include "engine/render/register_render_components.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/tween/tweens.h"
@@ -41,6 +43,7 @@ GameSession::GameSession(const SessionConfig& config)
 
     Keyboard& keys = engine_->install(std::make_unique<Keyboard>());
     engine_->addStageHandler(FrameStage::Input, [&keys] { keys.beginFrame(); });
+    installLookInput(*engine_);  // moving, looking and the named buttons, from whatever device
     installApplication(*engine_, config.headless);
 
     TypeRegistry& registry = installDataServices(*engine_, contentRoot_);
@@ -51,13 +54,14 @@ GameSession::GameSession(const SessionConfig& config)
     registerMinimapComponents(registry);
     AssetRegistry& assets = *engine_->service<AssetRegistry>();
     registerAudioComponents(registry, assets);
-    installAudio(*engine_, config.headless);  // headless runs and tests have no sound device
+    installAudio(*engine_, config.silent.value_or(config.headless));  // headless runs and tests have no sound device
     registerAnimationAssets(assets);
     registerAnimationComponents(registry);
     installPhysics(*engine_);
     registerPhysicsComponents(registry);
     installNavigation(*engine_);  // bakes each scene's level geometry as it loads
     registerNavigationComponents(registry);
+    registerRenderComponents(registry, assets);
     game::registerGameComponents(registry);
 
     // The ad presenter builds its overlay from registered widgets, so it comes after registration.
@@ -68,7 +72,34 @@ GameSession::GameSession(const SessionConfig& config)
         installAdService(*engine_, std::make_unique<ScriptedAdService>());
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() {
+    for (const int id : drawingHandlers_) engine_->removeStageHandler(id);
+    // The renderer goes first, while the target's GL context is still there.
+    renderer_.reset();
+}
+
+void GameSession::attachRenderer(std::unique_ptr<Renderer> renderer, FrameTarget target) {
+    for (const int id : drawingHandlers_) engine_->removeStageHandler(id);
+    drawingHandlers_.clear();
+    renderer_ = std::move(renderer);
+    target_ = std::move(target);
+    if (!renderer_) return;
+    drawingHandlers_.push_back(engine_->addStageHandler(FrameStage::Render, [this] {
+        if (target_.bind) target_.bind();
+        renderer_->renderFrame(engine_->world(), target_.framebufferSize());
+    }));
+    drawingHandlers_.push_back(engine_->addStageHandler(FrameStage::EndOfFrame, [this] {
+        if (target_.present) target_.present();
+    }));
+}
+
+CapturedFrame GameSession::captureFrame() {
+    if (!renderer_) return {};
+    // Drawn again rather than read from the last frame: a window's frame is gone once it was shown.
+    if (target_.bind) target_.bind();
+    renderer_->renderFrame(engine_->world(), target_.framebufferSize());
+    return renderer_->captureFrame();
+}
 
 SettingsStore& GameSession::store() { return *engine_->service<SettingsStore>(); }
 TypeRegistry& GameSession::types() { return *engine_->service<TypeRegistry>(); }

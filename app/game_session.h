@@ -2,11 +2,14 @@
 // One run of the game: the engine with every service wired, the content's scenes registered and
 // the first scene loaded. The executable and the scenario tests both start the game through this.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/renderer.h"
 
 namespace aegis {
 class SettingsStore;
@@ -24,8 +27,17 @@ struct SessionConfig {
     float frameSeconds = 1.0f / 60.0f;
     // Headless runs open no web pages (they record the addresses) and use no devices.
     bool headless = true;
+    // Whether sound stays off; by default it does exactly when the run is headless.
+    std::optional<bool> silent;
     // The local ad service shows its ads on screen; the scripted one waits for a test to decide.
     enum class Ads { Local, Scripted } ads = Ads::Scripted;
+};
+
+// Where a session's frames are drawn: a window, or an offscreen surface.
+struct FrameTarget {
+    std::function<glm::ivec2()> framebufferSize;
+    std::function<void()> bind;     // makes its framebuffer the one drawn into
+    std::function<void()> present;  // shows the finished frame (a window's swap); may be empty
 };
 
 class GameSession {
@@ -43,6 +55,15 @@ public:
     Keyboard& keyboard();
     float frameSeconds() const { return frameSeconds_; }
 
+    // From now on every frame is drawn by `renderer` into `target` at the Render stage and presented
+    // at the end of the frame. The target must outlive the session, or the next attach.
+    void attachRenderer(std::unique_ptr<Renderer> renderer, FrameTarget target);
+    // Null until a renderer is attached (headless runs).
+    Renderer* renderer() const { return renderer_.get(); }
+    // Draws the world as it stands and reads the picture back, without running a frame; empty
+    // without a renderer.
+    CapturedFrame captureFrame();
+
     // Runs frames of the fixed frame time.
     void runFrames(long frames);
     // Runs as many fixed frames as fit in `seconds` of real time (at least one when above 0).
@@ -52,6 +73,9 @@ private:
     std::unique_ptr<Engine> engine_;
     std::filesystem::path contentRoot_;
     float frameSeconds_;
+    std::unique_ptr<Renderer> renderer_;
+    FrameTarget target_;
+    std::vector<int> drawingHandlers_;
 };
 
 // The content folder: the option if given, else the one the game was built with.

@@ -1,18 +1,18 @@
-// The game's executable: parses the command line, starts the game and runs it, headless or (once the
-// renderer is in) in a window.
-#include <chrono>
+// The game's executable: parses the command line, opens the window (or an offscreen frame, or none
+// when headless), starts the game and runs it.
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
+#include "app/game_loop.h"
 #include "app/game_session.h"
 #include "app/options.h"
 #include "app/script_driver.h"
 #include "build_config.h"
 #include "engine/core/log.h"
-#include "engine/platform/application.h"
+#include "engine/platform/window/window.h"
+#include "engine/platform/window/window_input.h"
 #include "engine/store/store_location.h"
 
 namespace {
@@ -20,21 +20,6 @@ namespace {
 // Set by the interrupt and terminate signals; the loop ends at the next frame.
 volatile std::sig_atomic_t stopRequested = 0;
 void requestStop(int) { stopRequested = 1; }
-
-// Runs the game at its fixed frame time, paced to the real clock, until stopped.
-void runPaced(aegis::app::GameSession& session, std::optional<float> runSeconds) {
-    using clock = std::chrono::steady_clock;
-    const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(session.frameSeconds()));
-    const auto start = clock::now();
-    auto next = start;
-    const aegis::Application* application = session.engine().service<aegis::Application>();
-    while (!stopRequested && !(application && application->quitRequested())) {
-        if (runSeconds && clock::now() - start >= std::chrono::duration<double>(*runSeconds)) break;
-        session.runFrames(1);
-        next += frame;
-        std::this_thread::sleep_until(next);
-    }
-}
 
 }  // namespace
 
@@ -59,16 +44,49 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The window (or offscreen frame) comes before the game, so the game's renderer is gone before
+    // the GL context it draws with.
+    std::unique_ptr<Window> window;
+    std::unique_ptr<app::OffscreenFrame> offscreen;
+    if (options.offscreen) {
+        std::string error;
+        offscreen = app::OffscreenFrame::open({options.windowWidth, options.windowHeight}, error);
+        if (!offscreen) {
+            std::cerr << build::executableName << ": no offscreen frame can be made: " << error << " (--headless runs without one)\n";
+            return 1;
+        }
+    } else if (!options.headless) {
+        WindowSettings settings;
+        settings.title = build::productName;
+        settings.size = {options.windowWidth, options.windowHeight};
+        settings.vsync = options.vsync;
+        std::string error;
+        window = Window::open(settings, error);
+        if (!window) {
+            std::cerr << build::executableName << ": no window can be opened: " << error << " (--headless runs without one)\n";
+            return 1;
+        }
+    }
+
     app::SessionConfig config;
     config.contentRoot = options.contentDir ? std::filesystem::path(*options.contentDir) : app::defaultContentRoot();
     config.storeFile = resolveStorePath(options.storePath);
     config.seed = options.seed;
     config.frameSeconds = options.frameSeconds;
-    config.headless = options.headless;
-    const bool localAds = options.ads ? *options.ads == "local" : !options.headless;
+    // Offscreen runs behave as headless ones (no web pages, scripted ads) but they do make sound.
+    config.headless = options.headless || options.offscreen;
+    config.silent = options.headless;
+    const bool localAds = options.ads ? *options.ads == "local" : !config.headless;
     config.ads = localAds ? app::SessionConfig::Ads::Local : app::SessionConfig::Ads::Scripted;
 
     app::GameSession session(config);
+    if (window || offscreen) {
+        std::string error;
+        if (!(window ? app::attachWindow(session, *window, error) : app::attachOffscreen(session, *offscreen, error))) {
+            std::cerr << build::executableName << ": the renderer cannot start: " << error << "\n";
+            return 1;
+        }
+    }
     std::string error;
     if (!session.boot(error)) {
         std::cerr << build::executableName << ": the game cannot start: " << error << "\n";
@@ -81,9 +99,14 @@ int main(int argc, char** argv) {
         return result.exitStatus;
     }
 
-    if (!options.headless) Log::write("This build has no window yet; the game runs headless");
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    runPaced(session, options.runSeconds);
+    const auto stop = [] { return stopRequested != 0; };
+    if (window) {
+        WindowInput input(session.engine(), *window, KeyMappingOptions{.developerKeys = options.developerKeys});
+        app::runWindowed(session, input, app::LoopSettings{.fpsCap = options.fpsCap, .runSeconds = options.runSeconds}, stop);
+    } else {
+        app::runPaced(session, options.runSeconds, stop);
+    }
     return 0;
 }

@@ -23,6 +23,17 @@ bool parseNumber(const std::string& text, T& out) {
         return ec == std::errc() && end == text.data() + text.size();
     }
 }
+
+bool parseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+    width = w;
+    height = h;
+    return true;
+}
 }  // namespace
 
 std::string usage() {
@@ -30,7 +41,14 @@ std::string usage() {
     out << "Usage: " << build::executableName << " [options]\n"
         << "  " << build::productName << ": counter-terrorist missions, first person.\n\n"
         << "  --headless         run without a window or sound device, at a fixed frame time\n"
-        << "  --script FILE      play a driver script headless; exit 0 when every expectation holds\n"
+        << "  --offscreen        draw every frame without a display, at a fixed frame time (screenshots)\n"
+        << "  --script FILE      play a driver script (headless unless --offscreen or --window); exit 0\n"
+        << "                     when every expectation holds\n"
+        << "  --window           play the script in the window, as the player sees it\n"
+        << "  --size WxH         size of the window or of the offscreen frame (default 1280x720)\n"
+        << "  --no-vsync         do not wait for the display between frames\n"
+        << "  --fps-cap N        draw at most N frames a second in a window\n"
+        << "  --dev              the developer keys (A, C, D) reach the game\n"
         << "  --store PATH       the settings file (else $AEGIS_STORE, else the user's data folder)\n"
         << "  --seed N           seed of the random generator (default 1)\n"
         << "  --dt SECONDS       frame time of headless runs (default 1/60)\n"
@@ -59,6 +77,23 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--offscreen") {
+            o.offscreen = true;
+        } else if (arg == "--window") {
+            o.window = true;
+        } else if (arg == "--no-vsync") {
+            o.vsync = false;
+        } else if (arg == "--dev") {
+            o.developerKeys = true;
+        } else if (arg == "--fps-cap") {
+            if (!value(v)) return result;
+            int cap = 0;
+            if (!parseNumber(v, cap) || cap < 1 || cap > 1000) return result.error = "--fps-cap takes frames a second from 1 to 1000, got '" + v + "'", result;
+            o.fpsCap = cap;
+        } else if (arg == "--size") {
+            if (!value(v)) return result;
+            if (!parseSize(v, o.windowWidth, o.windowHeight))
+                return result.error = "--size takes WIDTHxHEIGHT, each from 1 to 16384, got '" + v + "'", result;
         } else if (arg == "--help" || arg == "-h") {
             o.showHelp = true;
         } else if (arg == "--version") {
@@ -93,8 +128,10 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             return result;
         }
     }
-    // A script is played headless: it drives the game by itself at a fixed frame time.
-    if (o.scriptPath) o.headless = true;
+    if (o.offscreen && o.headless) return result.error = "--offscreen and --headless cannot go together", result;
+    if (o.window && (o.headless || o.offscreen)) return result.error = "--window goes with neither --headless nor --offscreen", result;
+    // A script drives the game by itself at a fixed frame time: headless, unless it is to be drawn.
+    if (o.scriptPath && !o.offscreen && !o.window) o.headless = true;
     return result;
 }
 

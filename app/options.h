@@ -9,6 +9,13 @@ namespace aegis::app {
 
 struct Options {
     bool headless = false;
+    bool offscreen = false;                // --offscreen: render without a display
+    bool window = false;                   // --window: a script is played in the window too
+    bool vsync = true;                     // --no-vsync turns it off
+    std::optional<int> fpsCap;             // --fps-cap N: at most N frames a second in a window
+    bool developerKeys = false;            // --dev: the game's developer keys reach it
+    int windowWidth = 1280;                // --size WIDTHxHEIGHT, of the window or offscreen frame
+    int windowHeight = 720;
     std::optional<std::string> storePath;  // --store PATH
     std::optional<std::string> scriptPath; // --script FILE
     std::optional<std::string> contentDir; // --content DIR

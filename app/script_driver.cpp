@@ -11,6 +11,7 @@
 #include "engine/data/scene_loader.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_input.h"
+#include "engine/render/png_file.h"
 #include "engine/store/settings_store.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/press_check.h"
@@ -83,7 +84,7 @@ private:
             {"call", &Driver::call},           {"expect-log", &Driver::expectLog},
             {"press", &Driver::press},         {"hold", &Driver::hold},
             {"release", &Driver::release},     {"drag", &Driver::drag},
-            {"screenshot", &Driver::notYet},
+            {"screenshot", &Driver::screenshot},
         };
         return table;
     }
@@ -96,6 +97,17 @@ private:
 
     Outcome notYet(const ScriptLine& line) {
         return malformed("'" + line.words[0].text + "' is not available yet in this build of the game");
+    }
+
+    // The picture on screen now, as a PNG. Headless runs draw nothing, so they have none to save.
+    Outcome screenshot(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "screenshot FILE"); a.kind) return a;
+        if (!session_.renderer())
+            return malformed("screenshot needs --offscreen: a headless run draws nothing, so pictures are not available yet");
+        const CapturedFrame frame = session_.captureFrame();
+        std::string error;
+        if (!writePng(frame, line.words[1].text, error)) return malformed("screenshot: " + error);
+        return ok();
     }
 
     Outcome wait(const ScriptLine& line) {

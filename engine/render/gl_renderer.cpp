@@ -31,6 +31,17 @@ void clearTarget(const Camera& camera) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// The shadow map at the size the sun asks for, made anew when that changes; false (logged once per
+// size) when the driver cannot make one.
+bool shadowMapReady(GlRenderer::State& s, int size) {
+    if (!s.shadowMap || s.shadowMap->size() != size) {
+        s.shadowMap.emplace(size);
+        if (!s.shadowMap->complete())
+            Log::line("Renderer: a shadow map of ", size, " texels could not be made; drawing without shadows");
+    }
+    return s.shadowMap->complete();
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
@@ -51,7 +62,6 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
     auto billboard = buildProgram(dialect, gl::billboardVertexShader, gl::billboardFragmentShader, "billboard", error);
     if (!billboard) return nullptr;
     auto state = std::make_unique<State>(dialect, std::move(*lit), std::move(*depth), std::move(*sky), std::move(*billboard));
-    if (!state->shadowMap.complete()) Log::line("Renderer: the shadow map could not be made; drawing without shadows");
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
 }
 
@@ -93,9 +103,9 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
         const int worldMask = camera->cullingMask & ~camera->weaponLayerMask;
 
         gl::LitView lit{viewProjection, eye, std::nullopt};
-        if (lights.sun && lights.sun->castShadows && s.shadowMap.complete()) {
+        if (lights.sun && lights.sun->castShadows && shadowMapReady(s, lights.sun->shadowMapSize)) {
             const glm::mat4 shadow = fitShadowMatrix(lights.sun->direction, eye, eyeObject.forward(),
-                                                     lights.sun->shadowDistance, s.shadowMap.size());
+                                                     lights.sun->shadowDistance, s.shadowMap->size());
             std::vector<DrawItem> casters;
             CullCounts ignored;
             collectVisible(scene.meshes, s.library, Frustum(shadow), worldMask, true, casters, ignored);

@@ -31,6 +31,7 @@ public:
     bool castShadows = true;       // directional lights; point lights never do
     float shadowDistance = 40.0f;  // how far from the camera shadows reach
     float shadowBias = 0.04f;      // metres along the surface normal, against shadow acne
+    int shadowMapSize = 1024;      // texels across; 256 to 4096 (software GL pays dearly for big maps)
 
     // The light's colour scaled by its intensity; never negative nor NaN.
     glm::vec3 radiance() const;

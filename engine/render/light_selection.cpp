@@ -31,6 +31,7 @@ FrameLights selectLights(const std::vector<const Light*>& lights, const glm::vec
             sun.castShadows = l->castShadows;
             sun.shadowDistance = std::isfinite(l->shadowDistance) && l->shadowDistance > 1.0f ? l->shadowDistance : 40.0f;
             sun.shadowBias = std::isfinite(l->shadowBias) ? std::clamp(l->shadowBias, 0.0f, 1.0f) : 0.04f;
+            sun.shadowMapSize = std::clamp(l->shadowMapSize, 256, 4096);
             frame.sun = sun;
         } else {
             if (!(std::isfinite(l->range) && l->range > 0.0f)) continue;

@@ -17,6 +17,7 @@ struct SunLight {
     bool castShadows = false;
     float shadowDistance = 40.0f;
     float shadowBias = 0.04f;
+    int shadowMapSize = 1024;
 };
 
 struct PointLightData {

@@ -39,8 +39,8 @@ EGLDisplay openDisplay() {
     return EGL_NO_DISPLAY;
 }
 
-EGLContext makeContext(EGLDisplay display) {
-    if (eglBindAPI(EGL_OPENGL_API)) {
+EGLContext makeContext(EGLDisplay display, OffscreenApi api) {
+    if (api == OffscreenApi::Desktop && eglBindAPI(EGL_OPENGL_API)) {
         const EGLint core[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
                                EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
         EGLContext c = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, core);
@@ -55,7 +55,7 @@ EGLContext makeContext(EGLDisplay display) {
 
 }  // namespace
 
-std::unique_ptr<OffscreenGlContext> OffscreenGlContext::create(glm::ivec2 size, std::string& error) {
+std::unique_ptr<OffscreenGlContext> OffscreenGlContext::create(glm::ivec2 size, std::string& error, OffscreenApi api) {
     if (size.x <= 0 || size.y <= 0) {
         error = "an offscreen frame needs a positive size";
         return nullptr;
@@ -71,9 +71,10 @@ std::unique_ptr<OffscreenGlContext> OffscreenGlContext::create(glm::ivec2 size, 
         error = "the EGL display cannot make a context without a window";
         return nullptr;
     }
-    impl->context = makeContext(impl->display);
+    impl->context = makeContext(impl->display, api);
     if (impl->context == EGL_NO_CONTEXT) {
-        error = "no OpenGL 3.3 or OpenGL ES 3.0 context could be made";
+        error = api == OffscreenApi::Desktop ? "no OpenGL 3.3 or OpenGL ES 3.0 context could be made"
+                                             : "no OpenGL ES 3.0 context could be made";
         return nullptr;
     }
     if (!eglMakeCurrent(impl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, impl->context)) {

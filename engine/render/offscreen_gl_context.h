@@ -9,10 +9,15 @@
 
 namespace aegis {
 
+// Which GL to ask for: desktop OpenGL 3.3 core where there is one (else OpenGL ES 3.0), or ES only
+// (to check that everything runs as it will on phones).
+enum class OffscreenApi { Desktop, EsOnly };
+
 class OffscreenGlContext {
 public:
     // Null with the reason in `error` when no context can be made (no EGL, no GL driver).
-    static std::unique_ptr<OffscreenGlContext> create(glm::ivec2 size, std::string& error);
+    static std::unique_ptr<OffscreenGlContext> create(glm::ivec2 size, std::string& error,
+                                                      OffscreenApi api = OffscreenApi::Desktop);
     ~OffscreenGlContext();
     OffscreenGlContext(const OffscreenGlContext&) = delete;
     OffscreenGlContext& operator=(const OffscreenGlContext&) = delete;

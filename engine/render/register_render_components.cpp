@@ -43,7 +43,8 @@ void registerRenderComponents(TypeRegistry& registry) {
         .field("range", &Light::range)
         .field("castShadows", &Light::castShadows)
         .field("shadowDistance", &Light::shadowDistance)
-        .field("shadowBias", &Light::shadowBias);
+        .field("shadowBias", &Light::shadowBias)
+        .field("shadowMapSize", &Light::shadowMapSize);
     registry.add<RenderSettings>("RenderSettings")
         .field("ambientColor", &RenderSettings::ambientColor)
         .field("fogEnabled", &RenderSettings::fogEnabled)

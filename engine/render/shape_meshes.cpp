@@ -141,7 +141,8 @@ MeshData roundedMesh(float radius, float lift, int segments, int stacks) {
         rings.push_back(std::move(ring));
     };
     for (int s = 0; s <= stacks / 2; ++s) addRing(s, lift);
-    for (int s = stacks / 2; s <= stacks; ++s) addRing(s, -lift);
+    // A capsule repeats its equator, lowered, to close the band between its caps; a sphere has none.
+    for (int s = lift > 0.0f ? stacks / 2 : stacks / 2 + 1; s <= stacks; ++s) addRing(s, -lift);
     for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
         const bool topCap = r == 0, bottomCap = r + 2 == rings.size();
         for (int i = 0; i < segments; ++i) {

@@ -21,12 +21,22 @@ struct EnumNames<ImageType> {
 template <>
 struct FieldCodec<ImageType> : NamedEnumCodec<ImageType> {};
 
+// How a filled image grows: from the left, from the bottom, or clockwise from twelve o'clock.
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+template <>
+struct EnumNames<FillMethod> {
+    static constexpr std::array<std::string_view, 3> names{"horizontal", "vertical", "radial360"};
+};
+template <>
+struct FieldCodec<FillMethod> : NamedEnumCodec<FillMethod> {};
+
 class Image : public Graphic {
 public:
     std::shared_ptr<const Sprite> sprite;
     // Shown instead of `sprite` while set: a button's pressed or disabled look.
     std::shared_ptr<const Sprite> overrideSprite;
     ImageType type = ImageType::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
 
     const std::shared_ptr<const Sprite>& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
 

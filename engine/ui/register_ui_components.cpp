@@ -46,7 +46,8 @@ void registerUiComponents(TypeRegistry& registry) {
 
     auto image = registry.add<Image>("Image");
     describeGraphic(image);
-    image.field("sprite", &Image::sprite).field("type", &Image::type).field("fillAmount", &Image::fillAmount_);
+    image.field("sprite", &Image::sprite).field("type", &Image::type).field("fillMethod", &Image::fillMethod)
+        .field("fillAmount", &Image::fillAmount_);
     auto text = registry.add<Text>("Text");
     describeGraphic(text);
     text.field("text", &Text::text)

@@ -3,6 +3,7 @@
 // when it has arrived. Heights are left to the ground the walker stands on.
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,7 +21,10 @@ public:
     // The unit direction across the ground toward the next corner not yet reached from `position`;
     // empty once the last corner is reached.
     std::optional<glm::vec3> heading(const glm::vec3& position);
-    void clear() { corners_.clear(), next_ = 0; }
+    void clear() {
+        corners_.clear();
+        next_ = 0;
+    }
 
 private:
     std::vector<glm::vec3> corners_;

@@ -21,8 +21,8 @@ glm::vec3 scatter(const glm::vec3& aim, float spreadDegrees, float u, float v) {
     const glm::vec3 forward = glm::normalize(aim);
     if (spreadDegrees <= 0.0f) return forward;
     // Any two axes across the aim will do; pick the world axis least parallel to it.
-    const glm::vec3 helper = std::abs(forward.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
-    const glm::vec3 across = glm::normalize(glm::cross(forward, helper));
+    const glm::vec3 reference = std::abs(forward.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    const glm::vec3 across = glm::normalize(glm::cross(forward, reference));
     const glm::vec3 along = glm::cross(across, forward);
     // u picks how far off the aim (square root: even over the cone's disc), v the way round.
     const float off = std::tan(spreadDegrees * math::Deg2Rad) * std::sqrt(math::clamp01(u));

@@ -21,7 +21,7 @@ struct BulletPath {
 // point and direction filled in. Returns what the bullet struck, a wall as much as an enemy.
 std::optional<RaycastHit> fireBullet(const PhysicsWorld& physics, const BulletPath& path, Shot shot);
 
-// `aim` turned by a random angle of at most `spreadDegrees`, drawn from `random`'s uniform values u, v.
+// `aim` turned off by at most `spreadDegrees`, where the draws u and v (each 0..1) pick how far and which way.
 glm::vec3 scatter(const glm::vec3& aim, float spreadDegrees, float u, float v);
 
 }  // namespace aegis::game

@@ -82,8 +82,8 @@ void PlayerMovement::placeCamera() {
 }
 
 void PlayerMovement::update() {
-    if (!body_) return;
     const float dt = world().clock().deltaTime();
+    if (!body_ || dt <= 0.0f) return;  // paused: the body and the view hold still
     if (input) look(input->lookX, input->lookY);
     updateCrouch();
 

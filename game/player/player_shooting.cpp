@@ -34,6 +34,7 @@ bool PlayerShooting::isReloading() const {
 void PlayerShooting::update() {
     const PhysicsWorld* physics = physicsOf(*this);
     if (!input || !camera || !weapons || !physics) return;
+    if (world().clock().deltaTime() <= 0.0f) return;  // paused: no shots
     const GameObject& eye = camera->gameObject();
     const glm::vec3 origin = eye.position();
     const glm::vec3 aim = eye.forward();

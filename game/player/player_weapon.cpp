@@ -1,5 +1,6 @@
 #include "game/player/player_weapon.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -13,6 +14,11 @@ const WeaponRecord& PlayerWeapon::stats() const {
 
 void PlayerWeapon::awake() {
     if (!record) Log::line("PlayerWeapon '", gameObject().name(), "': no weapon record; it fires as a plain pistol");
+    if (!loaded_) refill();
+}
+
+void PlayerWeapon::refill() {
+    loaded_ = true;
     bulletsLeft_ = stats().magazineSize;
 }
 
@@ -30,11 +36,13 @@ bool PlayerWeapon::trigger(bool held, const PhysicsWorld& physics, const BulletP
     const double now = world().clock().time();
     if (now + 1e-9 < nextShotTime_) return false;
     if (bulletsLeft_ <= 0) {
+        if (pulledAnew) playSound(emptySound);
         reload();
         return false;
     }
     nextShotTime_ = now + stats().fireInterval;
     --bulletsLeft_;
+    playSound(shotSound);
     shoot(physics, aim, attacker);
     return true;
 }
@@ -54,9 +62,15 @@ void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, Gam
     }
 }
 
+void PlayerWeapon::playSound(const std::shared_ptr<const AudioClip>& clip) const {
+    if (!clip) return;
+    if (AudioSource* source = gameObject().getComponentInParent<AudioSource>()) source->playOneShot(clip);
+}
+
 bool PlayerWeapon::reload() {
     if (reloading_ || bulletsLeft_ >= stats().magazineSize || !isActiveAndEnabled()) return false;
     reloading_ = true;
+    playSound(reloadSound);
     startRoutine(reloadRoutine(++reloadTicket_));
     return true;
 }

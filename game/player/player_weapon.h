@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/random.h"
 #include "game/player/hit_scan.h"
@@ -18,6 +19,10 @@ class PlayerWeapon : public Component {
 public:
     std::shared_ptr<const WeaponRecord> record;  // null: the fallback pistol (with a log line)
     int weaponNumber = 0;                        // its slot in the player's weapon list
+    // Played on the nearest AudioSource of the weapon or the player above it; none: silent.
+    std::shared_ptr<const AudioClip> shotSound;
+    std::shared_ptr<const AudioClip> reloadSound;
+    std::shared_ptr<const AudioClip> emptySound;  // the trigger pulled on an empty magazine
 
     const WeaponRecord& stats() const;
     int bulletsLeft() const { return bulletsLeft_; }
@@ -30,6 +35,8 @@ public:
     bool trigger(bool held, const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker);
     // Starts the reload routine; false when already reloading or the magazine is full.
     bool reload();
+    // Fills the magazine at once (a fresh weapon, a new mission).
+    void refill();
 
     void awake() override;
     void onDisable() override;
@@ -38,8 +45,10 @@ public:
 private:
     Routine reloadRoutine(int ticket);
     void shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker);
+    void playSound(const std::shared_ptr<const AudioClip>& clip) const;
 
     int bulletsLeft_ = 0;
+    bool loaded_ = false;  // the magazine was filled once: waking later keeps what is left
     bool reloading_ = false;
     int reloadTicket_ = 0;  // which reload a waiting routine belongs to
     bool heldLastFrame_ = false;

@@ -30,17 +30,26 @@ std::shared_ptr<const WeaponRecord> recordNamed(const std::string& name, AssetRe
 
 void PlayerWeapons::awake() { build(); }
 
+PlayerWeapon& PlayerWeapons::holderOf(const std::string& recordName) {
+    // A weapon object the scene already has (with its model, and referred to by the mission) is
+    // used as it is; otherwise a bare one is made.
+    if (GameObject* existing = gameObject().findChild(recordName))
+        if (auto* weapon = existing->getComponent<PlayerWeapon>()) return *weapon;
+    GameObject& holder = world().createObject(recordName, &gameObject());
+    holder.setActive(false);
+    return holder.addComponent<PlayerWeapon>();
+}
+
 void PlayerWeapons::build() {
     if (built_) return;
     built_ = true;
     if (weaponList.empty()) Log::line("PlayerWeapons '", gameObject().name(), "': the weapon list is empty");
     AssetRegistry* assets = engine().service<AssetRegistry>();
     for (std::size_t slot = 0; slot < weaponList.size(); ++slot) {
-        GameObject& holder = world().createObject(weaponList[slot], &gameObject());
-        holder.setActive(false);
-        auto& weapon = holder.addComponent<PlayerWeapon>();
-        weapon.record = recordNamed(weaponList[slot], assets);
+        PlayerWeapon& weapon = holderOf(weaponList[slot]);
+        if (!weapon.record) weapon.record = recordNamed(weaponList[slot], assets);
         weapon.weaponNumber = static_cast<int>(slot);
+        weapon.refill();
         weapons_.emplace_back(weapon);
     }
     currentSlot_ = clampWeaponSlot(currentSlot_, weapons_.size());

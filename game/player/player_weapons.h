@@ -1,7 +1,8 @@
 #pragma once
 // The player's arsenal: one weapon object per entry of the mission's `weaponList` (record names;
-// slot 0, 1, 2... in list order), the one in hand, and the armed grenade kind. The weapon objects
-// are built under this object when it wakes, each named after its record and hidden unless held.
+// slot 0, 1, 2... in list order), the one in hand, and the armed grenade kind. Each weapon is the
+// child named after its record: one the scene placed there (carrying a PlayerWeapon) or one built
+// when this component wakes. Only the weapon in hand is shown.
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@ public:
 
 private:
     void build();
+    PlayerWeapon& holderOf(const std::string& recordName);
     void show(int slot);
 
     std::vector<Ref<PlayerWeapon>> weapons_;

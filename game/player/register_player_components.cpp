@@ -53,6 +53,9 @@ void registerArms(TypeRegistry& types) {
     types.add<PlayerWeapon>("PlayerWeapon")
         .field("record", &PlayerWeapon::record)
         .field("weaponNumber", &PlayerWeapon::weaponNumber)
+        .field("shotSound", &PlayerWeapon::shotSound)
+        .field("reloadSound", &PlayerWeapon::reloadSound)
+        .field("emptySound", &PlayerWeapon::emptySound)
         .operation("reload", &PlayerWeapon::reload);
     types.add<PlayerWeapons>("PlayerWeapons")
         .field("weaponList", &PlayerWeapons::weaponList)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/data/scene_loader.h"
+#include "engine/data/type_registry.h"
 
 namespace aegis::game {
 namespace {
@@ -12,18 +13,12 @@ constexpr std::array<std::string_view, 10> recordKeys{"weaponName", "damage",   
                                                        "reloadTime", "range",    "automatic",      "zoomFieldOfView",
                                                        "spread",     "pellets"};
 
-// Reads one optional key into `out` with the scene codecs; "" or the reason.
+// Reads one optional key into `out` with the codecs scene fields use; "" or the reason.
 template <class T>
 std::string readKey(const Json& document, std::string_view key, T& out) {
     const auto it = document.find(key);
     if (it == document.end()) return {};
-    struct NoReferences : ReadContext {
-        GameObject* resolveObject(const std::string&) override { return nullptr; }
-        GameObject* currentObject() override { return nullptr; }
-        AssetRegistry* assets() override { return nullptr; }
-        void defer(std::function<std::string()>) override {}
-    } context;
-    if (auto reason = FieldCodec<T>::read(*it, out, context); !reason.empty()) return std::string(key) + ": " + reason;
+    if (auto reason = detail::readArgument<T>(*it, out); !reason.empty()) return std::string(key) + ": " + reason;
     return {};
 }
 

@@ -105,9 +105,10 @@ TEST_F(Movement, StandingUpUnderALowCeilingWaitsForRoom) {
     run(0.2f);
     rig.input->crouch = true;
     run(0.1f);
-    box("Vent", {0.0f, 1.5f, -3.0f}, {4.0f, 0.6f, 4.0f});  // bottom at 1.2 m
+    box("Vent", {0.0f, 1.9f, -3.0f}, {4.0f, 0.6f, 4.0f});  // bottom at 1.6 m: room to crouch, not to stand
     rig.input->moveY = 1.0f;
     run(0.75f);  // 1.5 m in, under the vent
+    ASSERT_LT(rig.root->position().z, -1.4f);
     rig.input->moveY = 0.0f;
     rig.input->crouch = false;
     run(0.1f);

@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/math.h"
 #include "tests/game/player_test_range.h"
 
 namespace aegis::game::testing {
@@ -122,6 +126,66 @@ TEST_F(Shooting, AutomaticWeaponsFireWhileHeldAtTheirPaceAndSingleShotOnesOncePe
         rig.input->fire = true;
         run(0.35f);
         EXPECT_EQ(enemy.shots.size(), c.shots);
+    }
+}
+
+TEST_F(Shooting, AShotgunShotIsAScatterOfPelletsEachWithTheWeaponsDamage) {
+    WeaponRecord& shotgun = addWeapon("shotgun_t");
+    shotgun.pellets = 8;
+    shotgun.spread = 5.0f;
+    shotgun.damage = 12.0f;
+    GameObject& wall = box("BigTarget", {0.0f, EyeHeight, -5.0f}, {4.0f, 4.0f, 1.0f}, EnemyLayer);
+    auto& enemy = wall.addComponent<RecordingReceiver>();
+    const PlayerRig rig = player({"shotgun_t"});
+    pull(rig);
+    ASSERT_EQ(enemy.shots.size(), 8u);
+    EXPECT_EQ(rig.weapon().bulletsLeft(), 4) << "one round for all the pellets";
+    float widest = 0.0f;
+    for (const Shot& pellet : enemy.shots) {
+        EXPECT_FLOAT_EQ(pellet.damage, 12.0f);
+        const float off = math::angle(pellet.direction, glm::vec3(0.0f, 0.0f, -1.0f));
+        EXPECT_LE(off, 5.0f + 1e-3f);
+        widest = std::max(widest, off);
+    }
+    EXPECT_GT(widest, 0.5f) << "the pellets spread";
+}
+
+TEST_F(Shooting, NothingFiresOrTurnsWhileTheGameIsPaused) {
+    RecordingReceiver& enemy = target("Enemy", {0.0f, EyeHeight, -10.0f});
+    const PlayerRig rig = player({"auto_rifle"});
+    play(1, Frame);
+    engine.clock().setTimeScale(0.0f);
+    rig.input->fire = true;
+    rig.input->lookX = 10.0f;
+    play(10, Frame);
+    EXPECT_TRUE(enemy.shots.empty());
+    EXPECT_FLOAT_EQ(rig.movement->yaw(), 0.0f);
+    engine.clock().setTimeScale(1.0f);
+    rig.input->lookX = 0.0f;
+    play(1, Frame);
+    EXPECT_EQ(enemy.shots.size(), 1u);
+}
+
+TEST_F(Shooting, ShotsReloadsAndEmptyPullsSoundOnThePlayersAudioSource) {
+    const PlayerRig rig = player({"rifle"});
+    auto& speaker = rig.root->addComponent<AudioSource>();
+    PlayerWeapon& rifle = rig.weapon();
+    rifle.shotSound = std::make_shared<AudioClip>("shot", 0.2);
+    rifle.reloadSound = std::make_shared<AudioClip>("reload", 0.5);
+    rifle.emptySound = std::make_shared<AudioClip>("click", 0.1);
+    struct Step {
+        const char* label;
+        int pulls;
+        int plays;  // all sounds so far
+    };
+    const Step steps[] = {{"one shot", 1, 1}, {"the magazine's other four", 4, 5}, {"empty: click and reload", 1, 7}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        for (int i = 0; i < step.pulls; ++i) {
+            pull(rig);
+            run(0.1f);
+        }
+        EXPECT_EQ(speaker.playCount(), step.plays);
     }
 }
 

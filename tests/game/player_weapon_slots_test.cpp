@@ -59,6 +59,35 @@ TEST_F(WeaponSlots, SelectingASlotPutsTheGunAwayThenBringsTheOtherUp) {
     EXPECT_EQ(shown(rig), std::vector<bool>({false, false, true}));
 }
 
+TEST_F(WeaponSlots, ButtonsAndScriptsSwitchWeaponsByTheRegisteredOperation) {
+    const PlayerRig rig = player({"pistol_t", "rifle_t", "sniper_t"});
+    const ComponentTypeInfo* type = types.find("PlayerWeapons");
+    ASSERT_NE(type, nullptr);
+    ASSERT_NE(type->operation("selectWeapon"), nullptr);
+    EXPECT_EQ(type->operation("selectWeapon")->call(*rig.weapons, {Json(1)}), "");
+    run(0.3f);
+    EXPECT_EQ(rig.weapons->currentSlot(), 1) << "the routine ran on the component";
+    EXPECT_EQ(type->operation("setFirstWeaponSlot")->call(*rig.weapons, {Json(2)}), "");
+    EXPECT_EQ(rig.weapons->currentSlot(), 2);
+}
+
+TEST_F(WeaponSlots, AWeaponObjectTheScenePlacedIsUsedForItsSlot) {
+    GameObject& root = engine.world().createObject("Player");
+    root.setActive(false);
+    GameObject& placed = engine.world().createObject("rifle_t", &root);
+    placed.setActive(false);
+    PlayerWeapon& scenesRifle = placed.addComponent<PlayerWeapon>();
+    auto& weapons = root.addComponent<PlayerWeapons>();
+    weapons.weaponList = {"pistol_t", "rifle_t"};
+    root.setActive(true);
+    ASSERT_EQ(weapons.weaponCount(), 2u);
+    EXPECT_EQ(weapons.weapon(1), &scenesRifle);
+    EXPECT_EQ(root.childCount(), 2u) << "only the pistol was built";
+    EXPECT_EQ(scenesRifle.stats().weaponName, "rifle_t");
+    EXPECT_EQ(scenesRifle.bulletsLeft(), 5) << "loaded while still put away";
+    EXPECT_EQ(scenesRifle.weaponNumber, 1);
+}
+
 TEST_F(WeaponSlots, TheGrenadeSlotChoosesTheKindAndTheListsFirstEntryIsInHand) {
     PlayerRig rig = player({"pistol_t"});
     GameObject& frag = engine.world().createObject("HeldFrag", rig.root);

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/billboard_effect.h"
 #include "engine/render/billboard_geometry.h"
+#include "engine/render/gl/vertex_layout.h"
 
 namespace aegis::gl {
 namespace {
@@ -29,15 +30,10 @@ glm::vec2 shapeOf(BillboardKind kind) {
 BillboardBatch::BillboardBatch() : vao_(makeVertexArray()), buffer_(makeBuffer()) {
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.get());
-    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, shape)));
+    floatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    floatAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    floatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
+    floatAttribute(3, 2, sizeof(Vertex), offsetof(Vertex, shape));
     glBindVertexArray(0);
 }
 

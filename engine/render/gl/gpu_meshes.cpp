@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/render/gl/vertex_layout.h"
+
 namespace aegis::gl {
 
 GLsizei GpuMeshes::bind(const MeshLibrary& library, std::size_t id) {
@@ -19,13 +21,9 @@ GLsizei GpuMeshes::bind(const MeshLibrary& library, std::size_t id) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+        floatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+        floatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+        floatAttribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
         gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
         return gpu.indexCount;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/shader_sources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 
@@ -9,6 +10,17 @@ namespace aegis::gl {
 namespace {
 
 constexpr GLint ShadowUnit = 1;
+
+struct PointUniformNames {
+    const char* position;
+    const char* radiance;
+    const char* range;
+};
+#define AEGIS_POINT_UNIFORMS(i) {"uPointPosition[" #i "]", "uPointRadiance[" #i "]", "uPointRange[" #i "]"}
+constexpr PointUniformNames pointUniforms[MaxPointLights] = {
+    AEGIS_POINT_UNIFORMS(0), AEGIS_POINT_UNIFORMS(1), AEGIS_POINT_UNIFORMS(2), AEGIS_POINT_UNIFORMS(3),
+    AEGIS_POINT_UNIFORMS(4), AEGIS_POINT_UNIFORMS(5), AEGIS_POINT_UNIFORMS(6), AEGIS_POINT_UNIFORMS(7)};
+#undef AEGIS_POINT_UNIFORMS
 
 // Closed shapes hide their back faces; planes and level meshes (whose winding comes from whoever
 // listed them) show both sides.
@@ -19,7 +31,7 @@ void setCulling(bool on) { on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE)
 }  // namespace
 
 void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& casters, const glm::mat4& shadowMatrix) {
-    state.shadowMap.begin();
+    state.shadowMap->begin();
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
@@ -56,18 +68,19 @@ void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitVi
     p.set("uSunRadiance", sun.radiance);
     p.set("uShadowBias", sun.shadowBias);
     p.set("uShadowMatrix", view.shadowMatrix.value_or(glm::mat4(1.0f)));
-    p.set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(state.shadowMap.size())));
+    // Without a map the sampler still needs a depth texture bound: a 1x1 one is made on first use.
+    const gl::ShadowMap& map = state.shadowMap ? *state.shadowMap : state.shadowMap.emplace(1);
+    p.set("uShadowTexel", glm::vec2(1.0f / static_cast<float>(map.size())));
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, state.shadowMap.depthTexture());
+    glBindTexture(GL_TEXTURE_2D, map.depthTexture());
     glActiveTexture(GL_TEXTURE0);
 
     const auto pointCount = static_cast<int>(lights.points.size());
     p.set("uPointCount", pointCount);
-    for (int i = 0; i < pointCount; ++i) {
-        const std::string at = "[" + std::to_string(i) + "]";
-        glUniform3fv(p.location(("uPointPosition" + at).c_str()), 1, &lights.points[i].position[0]);
-        glUniform3fv(p.location(("uPointRadiance" + at).c_str()), 1, &lights.points[i].radiance[0]);
-        glUniform1f(p.location(("uPointRange" + at).c_str()), lights.points[i].range);
+    for (int i = 0; i < pointCount && i < MaxPointLights; ++i) {
+        p.set(pointUniforms[i].position, lights.points[i].position);
+        p.set(pointUniforms[i].radiance, lights.points[i].radiance);
+        p.set(pointUniforms[i].range, lights.points[i].range);
     }
 
     auto translucentStart = std::stable_partition(items.begin(), items.end(),

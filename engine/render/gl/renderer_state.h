@@ -1,6 +1,7 @@
 #pragma once
 // What the GL renderer keeps between frames: its programs, GPU copies of meshes and textures, the
 // shadow map, the billboard batch and the UI pass.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct GlRenderer::State {
     MeshLibrary library;
     gl::GpuMeshes meshes;
     gl::GpuTextures textures;
-    gl::ShadowMap shadowMap{2048};
+    std::optional<gl::ShadowMap> shadowMap;  // made at the size the sun asks for
     gl::BillboardBatch billboards;
     gl::VertexArray emptyVertexArray = gl::makeVertexArray();  // the sky's triangle needs no buffers
     gl::UiPass ui;

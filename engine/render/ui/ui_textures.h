@@ -1,0 +1,35 @@
+#pragma once
+// The GL textures the user interface samples: the font atlas, and each sprite's picture made on
+// first use and dropped once the sprite asset is gone. A sprite whose picture cannot be read is
+// drawn as a plain quad in its colour, with one log line. Private to the renderer (GL inside).
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "engine/render/gl/gl_handles.h"
+#include "engine/render/ui/font_atlas.h"
+
+namespace aegis {
+
+class Sprite;
+
+class UiTextures {
+public:
+    explicit UiTextures(const FontAtlas& fonts);
+
+    GLuint atlas() const { return atlas_.get(); }
+    GLuint spriteTexture(const std::shared_ptr<const Sprite>& sprite, const std::filesystem::path& contentRoot);
+    // Forgets pictures whose sprites were released (once a frame).
+    void sweep();
+
+private:
+    struct Entry {
+        std::weak_ptr<const Sprite> asset;
+        gl::TextureObject texture;  // none: the picture could not be read
+    };
+    gl::TextureObject atlas_;
+    gl::TextureObject white_;
+    std::map<const Sprite*, Entry> sprites_;
+};
+
+}  // namespace aegis

@@ -1,0 +1,149 @@
+#include "game/hud/register_hud_components.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/data/type_registry.h"
+#include "engine/packages/joystick/joystick.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/hud/game_controller_relay.h"
+#include "game/hud/touch_look_area.h"
+#include "game/hud/ui_controller.h"
+#include "game/mission/moble_input_controller.h"
+#include "game/player/player_input.h"
+#include "game/player/player_movement.h"
+
+namespace aegis::game {
+namespace {
+
+void registerUiFields(ComponentType<UIController>& type) {
+    type.field("hudParent", &UIController::hudParent)
+        .field("levelStartParent", &UIController::levelStartParent)
+        .field("startMissionBtn", &UIController::startMissionBtn)
+        .field("missionCompleteParent", &UIController::missionCompleteParent)
+        .field("hpParent", &UIController::hpParent)
+        .field("gameOverParent", &UIController::gameOverParent)
+        .field("hintMenuParent", &UIController::hintMenuParent)
+        .field("hintBtnObj", &UIController::hintBtnObj)
+        .field("hintDeatilObj", &UIController::hintDeatilObj)
+        .field("hintDetailText", &UIController::hintDetailText)
+        .field("missionDetailText", &UIController::missionDetailText)
+        .field("levelClearHeading", &UIController::levelClearHeading)
+        .field("enemiesKilledRow", &UIController::enemiesKilledRow)
+        .field("headShotsRow", &UIController::headShotsRow)
+        .field("healtBonusRow", &UIController::healtBonusRow)
+        .field("buttonParent", &UIController::buttonParent)
+        .field("totalRewardParent", &UIController::totalRewardParent)
+        .field("totalRewardText", &UIController::totalRewardText)
+        .field("enemiesKilledVal", &UIController::enemiesKilledVal)
+        .field("headShotsVal", &UIController::headShotsVal)
+        .field("healthRemainingVal", &UIController::healthRemainingVal)
+        .field("enemiesKilledBonus", &UIController::enemiesKilledBonus)
+        .field("headShotsBonus", &UIController::headShotsBonus)
+        .field("healthRemainingBonus", &UIController::healthRemainingBonus)
+        .field("centerLine", &UIController::centerLine)
+        .field("hostageLevelCompleteParent", &UIController::hostageLevelCompleteParent)
+        .field("loadingScreen", &UIController::loadingScreen)
+        .field("timerObj", &UIController::timerObj)
+        .field("flashbangBtn", &UIController::flashbangBtn)
+        .field("grenadeBtn", &UIController::grenadeBtn)
+        .field("flashBangInstructionPopup", &UIController::flashBangInstructionPopup)
+        .field("ammoText", &UIController::ammoText)
+        .field("ammoFillImage", &UIController::ammoFillImage)
+        .field("HPText", &UIController::HPText)
+        .field("grenadeCountText", &UIController::grenadeCountText)
+        .field("flashbangCountText", &UIController::flashbangCountText)
+        .field("headShotEffect", &UIController::headShotEffect)
+        .field("bombBtn", &UIController::bombBtn)
+        .field("plantBombCompletedParent", &UIController::plantBombCompletedParent)
+        .field("pauseMenuParent", &UIController::pauseMenuParent)
+        .field("doubleRewardBtn", &UIController::doubleRewardBtn)
+        .field("sensitivityslider", &UIController::sensitivityslider)
+        .field("soundsImg", &UIController::soundsImg)
+        .field("soundsOn", &UIController::soundsOn)
+        .field("soundsOff", &UIController::soundsOff)
+        .field("playerLook", &UIController::playerLook)
+        .field("autoAimBtn", &UIController::autoAimBtn)
+        .field("fireButton", &UIController::fireButton)
+        .field("autoShoot", &UIController::autoShoot)
+        .field("notAutoShoot", &UIController::notAutoShoot)
+        .field("enemyCount", &UIController::enemyCount)
+        .field("rewardedgrenade", &UIController::rewardedgrenade);
+}
+
+void registerUiOperations(ComponentType<UIController>& type) {
+    type.operation("showLevelStartDetails", &UIController::showLevelStartDetails)
+        .operation("showHud", &UIController::showHud)
+        .operation("updateAmmoInfo", &UIController::updateAmmoInfo)
+        .operation("updateHealth", &UIController::updateHealth)
+        .operation("updateGrenadeCounter", &UIController::updateGrenadeCounter)
+        .operation("updateFlashCounter", &UIController::updateFlashCounter)
+        .operation("updateEnemyCount", &UIController::updateEnemyCount)
+        .operation("closeHint", &UIController::closeHint)
+        .operation("showHeadShotEffect", &UIController::showHeadShotEffect)
+        .operation("btnClick", &UIController::playBtnClick)
+        .operation("showMissionCompleteUI", &UIController::showMissionCompleteUI)
+        .operation("showGrenadeBtns", &UIController::showGrenadeBtns)
+        .operation("hideGrenadeBtns", &UIController::hideGrenadeBtns)
+        .operation("showBombBtn", &UIController::showBombBtn)
+        .operation("enableBombBtn", &UIController::enableBombBtn)
+        .operation("hideBombBtn", &UIController::hideBombBtn)
+        .operation("showHintAndTimer", &UIController::showHintAndTimer)
+        .operation("showHintDetails", &UIController::showHintDetails)
+        .operation("showPauseMenu", &UIController::showPauseMenu)
+        .operation("hidePauseMenu", &UIController::hidePauseMenu)
+        .operation("AutoAimPress", &UIController::AutoAimPress)
+        .operation("setUpHUdButton", &UIController::setUpHUdButton)
+        .operation("gotFlashBangInstructions", &UIController::gotFlashBangInstructions)
+        .operation("soundsBtnOnClick", &UIController::soundsBtnOnClick)
+        .operation("sensitivitySliderOnClick", &UIController::sensitivitySliderOnClick)
+        .operation("OnClickMap", &UIController::OnClickMap)
+        .operation("OnClickMapCross", &UIController::OnClickMapCross)
+        .operation("showGameOver", &UIController::showGameOver)
+        .operation("playVideoAdOnComplete", &UIController::playVideoAdOnComplete)
+        .operation("doubleReward", &UIController::doubleReward)
+        .operation("showHostageLevelComplete", &UIController::showHostageLevelComplete)
+        .operation("restartLevel", &UIController::restartLevel)
+        .operation("loadMainMenu", &UIController::loadMainMenu);
+}
+
+}  // namespace
+
+void registerHudComponents(TypeRegistry& registry) {
+    auto ui = registry.add<UIController>("UIController");
+    registerUiFields(ui);
+    registerUiOperations(ui);
+    registry.add<TouchLookArea>("TouchLookArea");
+    registry.add<GameControllerRelay>("GameControllerRelay")
+        .operation("startMissionOnClick", &GameControllerRelay::startMissionOnClick)
+        .operation("pauseGameOnClick", &GameControllerRelay::pauseGameOnClick)
+        .operation("resumeGameOnclick", &GameControllerRelay::resumeGameOnclick)
+        .operation("showHintOnClick", &GameControllerRelay::showHintOnClick)
+        .operation("hintGotItOnClick", &GameControllerRelay::hintGotItOnClick)
+        .operation("doubleRewardOnClick", &GameControllerRelay::doubleRewardOnClick)
+        .operation("onFireBtnDown", &GameControllerRelay::onFireBtnDown)
+        .operation("onFireBtnUp", &GameControllerRelay::onFireBtnUp)
+        .operation("reloadWeapon", &GameControllerRelay::reloadWeapon)
+        .operation("Zooming", &GameControllerRelay::Zooming)
+        .operation("Crouch", &GameControllerRelay::Crouch)
+        .operation("Jump", &GameControllerRelay::Jump)
+        .operation("selectMainGun", &GameControllerRelay::selectMainGun)
+        .operation("throughGrenade", &GameControllerRelay::throughGrenade)
+        .operation("selectBomb", &GameControllerRelay::selectBomb);
+    registry.add<MobleInputController>("MobleInputController")
+        .field("input", &MobleInputController::input)
+        .field("walker", &MobleInputController::walker)
+        .operation("updateSensitivity", &MobleInputController::updateSensitivity)
+        .operation("zoomBtnOnClick", &MobleInputController::zoomBtnOnClick)
+        .operation("walkBtnPreseed", &MobleInputController::walkBtnPreseed)
+        .operation("walkBtnUnPressed", &MobleInputController::walkBtnUnPressed)
+        .operation("runBtnPressed", &MobleInputController::runBtnPressed)
+        .operation("runBtnUnPressed", &MobleInputController::runBtnUnPressed)
+        .operation("selectGrenade", &MobleInputController::selectGrenade)
+        .operation("deselectGrenade", &MobleInputController::deselectGrenade)
+        .operation("selectNextGrenade", &MobleInputController::selectNextGrenade)
+        .operation("disableSelectGrenade", &MobleInputController::disableSelectGrenade);
+}
+
+}  // namespace aegis::game

@@ -1,0 +1,165 @@
+#include "game/hud/ui_controller.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "game/hud/stored_values.h"
+#include "game/hud/widget_ops.h"
+#include "game/state/globals.h"
+
+namespace aegis::game {
+
+using hud::setLabel;
+using hud::setShown;
+
+namespace {
+
+constexpr std::string_view manualShootKey = "isManualShoot";
+constexpr std::string_view manualShoot = "YES";
+constexpr std::string_view autoShootValue = "NO";
+constexpr std::string_view level5FailedKey = "isLevel5FailedOnce";
+
+}  // namespace
+
+void UIController::awake() {
+    instanse = this;
+    // Every visit of the gameplay scene starts in manual fire mode.
+    stored::setString(manualShootKey, manualShoot);
+}
+
+void UIController::onEnable() {
+    showFireMode(stored::getString(manualShootKey, "") == manualShoot);
+
+    const auto sources = gameObject().getComponents<AudioSource>();
+    btnClick = sources.size() > 0 ? sources[0] : nullptr;
+    counterSound = sources.size() > 1 ? sources[1] : nullptr;
+
+    SetSliderValue();
+
+    // Enabling again must not make one press toggle twice.
+    if (autoAimBtn && boundAutoAimBtn_ != autoAimBtn.get()) {
+        autoAimBtn->onClick.addListener([self = Ref<UIController>(this)] {
+            if (self) self->AutoAimPress();
+        });
+        boundAutoAimBtn_ = autoAimBtn;
+    }
+}
+
+void UIController::showFireMode(bool manual) {
+    isAutoAim = !manual;
+    if (autoAimBtn) {
+        if (Image* picture = autoAimBtn->gameObject().getComponent<Image>())
+            picture->sprite = manual ? notAutoShoot : autoShoot;
+    }
+    setShown(fireButton, manual);
+}
+
+void UIController::AutoAimPress() {
+    // The store keeps every write at once, so the mode survives a crash without a separate save.
+    const bool manualNow = stored::getString(manualShootKey, "") == manualShoot;
+    stored::setString(manualShootKey, manualNow ? autoShootValue : manualShoot);
+    showFireMode(!manualNow);
+}
+
+void UIController::updateAmmoInfo(int bulletsLeft, int totalBullets) {
+    setLabel(ammoText, std::to_string(bulletsLeft) + "/" + std::to_string(totalBullets));
+    if (ammoFillImage)
+        ammoFillImage->setFillAmount(static_cast<float>(bulletsLeft) / static_cast<float>(totalBullets));
+}
+
+void UIController::updateHealth(int health) { setLabel(HPText, std::to_string(health)); }
+
+void UIController::updateGrenadeCounter(int val) { setLabel(grenadeCountText, std::to_string(val)); }
+
+void UIController::updateFlashCounter(int val) { setLabel(flashbangCountText, std::to_string(val)); }
+
+void UIController::updateEnemyCount(int enemiesLeft) { setLabel(enemyCount, std::to_string(enemiesLeft)); }
+
+void UIController::showGrenadeBtns() {
+    setShown(grenadeBtn, true);
+    setShown(flashbangBtn, true);
+}
+
+void UIController::hideGrenadeBtns() {
+    setShown(grenadeBtn, false);
+    setShown(flashbangBtn, false);
+}
+
+void UIController::setUpHUdButton() {
+    const int n = Globals::currentLevelNumber;
+    if (n < 5 || n == 15) {
+        hideGrenadeBtns();
+    } else if (n == 5) {
+        if (stored::getInt(level5FailedKey, 0) == 1) {
+            // Level 5 brings the flash-bang in: its button comes when the player closes the
+            // tutorial, not before, and the frag grenade stays away.
+            showFlashBangInstructions();
+            hideGrenadeBtns();
+        } else {
+            hideGrenadeBtns();
+        }
+    }
+    if (n >= 6 && n != 15) showGrenadeBtns();
+}
+
+void UIController::showFlashBangInstructions() {
+    setShown(hudParent, false);
+    setShown(flashBangInstructionPopup, true);
+}
+
+void UIController::gotFlashBangInstructions() {
+    setShown(hudParent, true);
+    setShown(flashBangInstructionPopup, false);
+    setShown(flashbangBtn, true);
+}
+
+void UIController::showBombBtn() {
+    setShown(bombBtn, true);
+    if (Button* button = bombBtn ? bombBtn->getComponent<Button>() : nullptr) button->setInteractable(false);
+}
+
+void UIController::enableBombBtn() {
+    if (Button* button = bombBtn ? bombBtn->getComponent<Button>() : nullptr) button->setInteractable(true);
+}
+
+void UIController::hideBombBtn() { setShown(bombBtn, false); }
+
+void UIController::showHintAndTimer() {
+    setShown(hintMenuParent, true);
+    setShown(hudParent, false);
+    setShown(timerObj, true);
+}
+
+void UIController::showHintDetails(const std::string& hintText) {
+    setLabel(hintDetailText, hintText);
+    setShown(hintBtnObj, false);
+    setShown(hintDeatilObj, true);
+}
+
+void UIController::showPauseMenu() {
+    setShown(hudParent, false);
+    if (sensitivityslider) sensitivityslider->setValueWithoutNotify(stored::getFloat("Sensitivity", 0.5f));
+    setUpSound();
+    setShown(pauseMenuParent, true);
+}
+
+void UIController::hidePauseMenu() {
+    setShown(hudParent, true);
+    setShown(pauseMenuParent, false);
+}
+
+void UIController::closeHint() {
+    setShown(hintMenuParent, false);
+    setShown(hudParent, true);
+}
+
+void UIController::showHeadShotEffect() { setShown(headShotEffect, true); }
+
+void UIController::playBtnClick() {
+    if (btnClick) btnClick->play();
+}
+
+}  // namespace aegis::game

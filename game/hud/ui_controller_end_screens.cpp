@@ -1,0 +1,172 @@
+// The end of a mission: game over, the mission-complete count-up with its reward, the hostage-level
+// screen, and the buttons that leave the scene.
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "game/ads/ads_manager.h"
+#include "game/hud/stored_values.h"
+#include "game/hud/ui_controller.h"
+#include "game/hud/widget_ops.h"
+#include "game/state/game_configuration.h"
+#include "game/state/globals.h"
+#include "game/state/scene_names.h"
+
+namespace aegis::game {
+
+using hud::setLabel;
+using hud::setShown;
+
+namespace {
+
+constexpr float interstitialDelay = 1.1f;
+constexpr float popInSeconds = 0.2f;
+constexpr float headingSlamSeconds = 0.05f;
+constexpr float firstCountRate = 500.0f;
+constexpr float secondCountRate = 100.0f;
+constexpr int levelButtonCount = 10;
+
+void play(const Ref<AudioSource>& source) {
+    if (source) source->play();
+}
+
+void stop(const Ref<AudioSource>& source) {
+    if (source) source->stop();
+}
+
+// "TotalLevelClear" is how many level buttons the selection screen opens: one past the cleared
+// levels, never more than the screen has, and never fewer than were open before.
+void markLevelCleared(int selectedIndex) {
+    GameConfiguration::SetStringGameKeyValue("mylevel" + std::to_string(selectedIndex), "Clear");
+    int cleared = 0;
+    for (int i = 0; i < levelButtonCount; ++i)
+        if (GameConfiguration::GetStringGameKeyValue("mylevel" + std::to_string(i)) == "Clear") ++cleared;
+    const int open = std::min(cleared + 1, levelButtonCount);
+    if (open > stored::getInt("TotalLevelClear", 1)) stored::setInt("TotalLevelClear", open);
+}
+
+}  // namespace
+
+void UIController::showGameOver() {
+    setShown(hudParent, false);
+    setShown(gameOverParent, true);
+    invoke(&UIController::playVideoAd, interstitialDelay);
+}
+
+void UIController::playVideoAd() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
+}
+
+void UIController::playVideoAdOnComplete() { playVideoAd(); }
+
+void UIController::popIn(const Ref<GameObject>& panel) {
+    if (!panel) return;
+    panel->setLocalScale(glm::vec3(0.0f));
+    panel->setActive(true);
+    tweenScale(*panel, glm::vec3(1.0f), popInSeconds, "easeOutBack");
+}
+
+Routine UIController::countUp(int& shown, int target, float perSecond) {
+    play(counterSound);
+    // The running value keeps the fraction between frames, so the count advances at any frame rate.
+    float running = static_cast<float>(shown);
+    while (shown != target) {
+        running = math::moveTowards(running, static_cast<float>(target), perSecond * engine().clock().deltaTime());
+        shown = static_cast<int>(running);
+        setLabel(totalRewardText, std::to_string(shown));
+        co_await nextFrame();
+    }
+    stop(counterSound);
+    co_await wait(0.3);
+}
+
+void UIController::showMissionCompleteUI(int enemiesKilled, int enemiesReward, int headShots, int headshotsReward,
+                                         int healthRemaining, int healthBonusReward) {
+    startRoutine(missionCompleteRoutine(enemiesKilled, enemiesReward, headShots, headshotsReward, healthRemaining,
+                                        healthBonusReward));
+}
+
+Routine UIController::missionCompleteRoutine(int enemiesKilled, int enemiesReward, int headShots, int headshotsReward,
+                                             int healthRemaining, int healthBonusReward) {
+    const int selectedIndex = stored::getInt(GameConfiguration::gameSelectedlevel, 0);
+    markLevelCleared(selectedIndex);
+
+    int totalRewardVal = 0;
+    setShown(hudParent, false);
+    co_await wait(2.0);
+
+    setShown(missionCompleteParent, true);
+    setLabel(enemiesKilledVal, std::to_string(enemiesKilled));
+    setLabel(enemiesKilledBonus, std::to_string(enemiesReward));
+    setLabel(headShotsVal, std::to_string(headShots));
+    setLabel(headShotsBonus, std::to_string(headshotsReward));
+    setLabel(healthRemainingVal, std::to_string(healthRemaining) + "%");
+    setLabel(healthRemainingBonus, std::to_string(healthBonusReward));
+    co_await wait(2.0);
+
+    if (levelClearHeading) {
+        levelClearHeading->setLocalScale(glm::vec3(2.5f));
+        levelClearHeading->setActive(true);
+        tweenScale(*levelClearHeading, glm::vec3(1.0f), headingSlamSeconds, "linear");
+    }
+    co_await wait(0.5);
+    popIn(totalRewardParent);
+    co_await wait(0.5);
+    popIn(centerLine);
+    co_await wait(0.4);
+    popIn(enemiesKilledRow);
+    co_await wait(0.2);
+
+    co_await countUp(totalRewardVal, enemiesReward, firstCountRate);
+
+    popIn(headShotsRow);
+    co_await wait(0.2);
+    totalRewardVal += headshotsReward;
+    setLabel(totalRewardText, std::to_string(totalRewardVal));
+    co_await wait(0.3);
+
+    popIn(healtBonusRow);
+    co_await wait(0.2);
+    co_await countUp(totalRewardVal, totalRewardVal + healthBonusReward, secondCountRate);
+
+    playVideoAd();
+    popIn(buttonParent);
+    if (doubleRewardBtn) doubleRewardBtn->setInteractable(true);
+    // The reward reaches the store only here, after the whole count: leaving earlier credits nothing.
+    GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, totalRewardVal);
+    totalRewardEarned = totalRewardVal;
+    GameConfiguration::SetIntegerGameKeyValue("Level " + std::to_string(selectedIndex + 1), 1);
+    co_await nextFrame();
+}
+
+void UIController::doubleReward() {
+    const int r = totalRewardEarned;
+    totalRewardEarned = 2 * r;
+    setLabel(totalRewardText, std::to_string(2 * r));
+    GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, r);
+    if (doubleRewardBtn) doubleRewardBtn->setInteractable(false);
+}
+
+void UIController::showHostageLevelComplete() {
+    setShown(hudParent, false);
+    if (stored::getInt("LevelsCleared", 0) < Globals::currentLevelNumber)
+        stored::setInt("LevelsCleared", Globals::currentLevelNumber);
+    setShown(hostageLevelCompleteParent, true);
+}
+
+void UIController::leaveTo(std::string_view sceneName) {
+    play(btnClick);
+    engine().clock().setTimeScale(1.0f);
+    setShown(loadingScreen, true);
+    engine().scenes().loadScene(sceneName);
+}
+
+void UIController::restartLevel() { leaveTo(scenes::gameplayRestart); }
+
+void UIController::loadMainMenu() { leaveTo(scenes::mainMenu); }
+
+}  // namespace aegis::game

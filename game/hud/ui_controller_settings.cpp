@@ -1,0 +1,49 @@
+// The pause menu's settings: the in-game sound toggle and the look-sensitivity slider.
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "game/hud/stored_values.h"
+#include "game/hud/ui_controller.h"
+#include "game/player/player_movement.h"
+
+namespace aegis::game {
+
+namespace {
+
+constexpr std::string_view soundKey = "Sound";
+constexpr std::string_view sensitivityKey = "Sensitivity";
+constexpr std::string_view sliderKey = "MySliderValue";
+constexpr float defaultSliderValue = 0.5f;
+
+}  // namespace
+
+void UIController::setUpSound() {
+    const bool on = stored::getInt(soundKey, 1) == 1;
+    if (soundsImg) {
+        soundsImg->sprite = on ? soundsOn : soundsOff;
+        if (RectTransform* rect = soundsImg->gameObject().getComponent<RectTransform>()) rect->setNativeSize();
+    }
+    if (AudioSystem* audio = engine().service<AudioSystem>()) audio->setListenerVolume(on ? 1.0f : 0.0f);
+}
+
+void UIController::soundsBtnOnClick() {
+    // Any value other than 1 counts as off, so a press from there turns the sound on.
+    stored::setInt(soundKey, stored::getInt(soundKey, 1) == 1 ? 0 : 1);
+    setUpSound();
+}
+
+void UIController::SetSliderValue() {
+    if (sensitivityslider) sensitivityslider->setValueWithoutNotify(stored::getFloat(sliderKey, defaultSliderValue));
+}
+
+void UIController::sensitivitySliderOnClick() {
+    if (!sensitivityslider) return;
+    const float value = sensitivityslider->value();
+    stored::setFloat(sensitivityKey, value);
+    stored::setFloat(sliderKey, value);
+    if (playerLook) playerLook->refreshSensitivity();
+}
+
+}  // namespace aegis::game

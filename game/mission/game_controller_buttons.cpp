@@ -1,0 +1,81 @@
+// The mission controller's HUD buttons and the hits and effects other parts of the game hand it.
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/packages/minimap/map_item.h"
+#include "game/ads/ads_manager.h"
+#include "game/mission/game_controller.h"
+#include "game/player/shot_delivery.h"
+
+namespace aegis::game {
+
+void GameController::startMissionOnClick() {
+    if (hud_) hud_->btnClick();
+    if (level) {
+        level->ChangePlayerPosition();
+        // A level fought from points walks the player to its first one.
+        if (level->currentPointIndex() < 0 && level->hasPointsAhead()) level->WaitToCallNext();
+    }
+    setTimeScale(1.0f);
+    if (hud_) hud_->showHud();
+}
+
+void GameController::hitEnemy(float damage, GameObject& enemyObj, const glm::vec3& direction) {
+    if (level && !level->allEnemiesActive && !level->isSaperatelyTriggered)
+        level->playerEnterInRange(playerBody.get());
+    if (enemyObj.compareTag("EnemyHead")) AddHeadShot();
+    Shot shot;
+    shot.damage = damage;
+    shot.point = enemyObj.position();
+    shot.direction = direction;
+    shot.attacker = playerBody;
+    if (playerBody) shot.attackerPosition = playerBody->position();
+    deliverShot(enemyObj, shot);
+}
+
+void GameController::showFlashEffect() {
+    if (falseEffectObj) falseEffectObj->setActive(true);
+}
+
+void GameController::pauseGameOnClick() {
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
+    if (hud_) hud_->btnClick();
+    setTimeScale(0.0f);
+    if (hud_) hud_->showPauseMenu();
+}
+
+void GameController::resumeGameOnclick() {
+    if (hud_) hud_->btnClick();
+    setTimeScale(1.0f);
+    if (hud_) hud_->hidePauseMenu();
+}
+
+void GameController::showHintOnClick() {
+    if (hud_) hud_->btnClick();
+    setTimeScale(0.0f);
+    if (hud_ && level) hud_->showHintDetails(level->hintText);
+}
+
+void GameController::hintGotItOnClick() {
+    setTimeScale(1.0f);
+    if (hud_) hud_->closeHint();
+}
+
+void GameController::doubleRewardOnClick() {
+    // Rewarded videos are not offered by the advertising manager yet: the press does nothing.
+    if (!AdsManager::Instance()) return;
+    Log::line("Reward not given");
+}
+
+void GameController::creaateIconOnMap() {
+    if (isIconOnMapCreated || !level) return;
+    for (const auto& enemy : level->levelEnemies) {
+        if (!enemy) continue;
+        if (auto* item = enemy->getComponentInChildren<MapItem>(true)) item->creaateIconOnMap();
+    }
+    isIconOnMapCreated = true;
+}
+
+void GameController::showBombBtn() { Log::line("GameController: this level carries no bomb"); }
+void GameController::enablePlantBomb() { Log::line("GameController: this level carries no plant zone"); }
+
+}  // namespace aegis::game

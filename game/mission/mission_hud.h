@@ -1,0 +1,34 @@
+#pragma once
+// What the mission controller asks of the in-game HUD. The mission talks to this narrow face
+// rather than to the HUD component itself, so it plays with whatever HUD the scene carries (or
+// none) and tests can watch what it is told.
+#include <string>
+
+#include "game/mission/mission_rewards.h"
+
+namespace aegis::game {
+
+class MissionHud {
+public:
+    virtual ~MissionHud() = default;
+
+    virtual void showLevelStartDetails(const std::string& missionDetails) = 0;
+    virtual void showHud() = 0;
+    virtual void updateAmmoInfo(int bulletsLeft, int totalBullets) = 0;
+    virtual void updateGrenadeCounter(int grenades) = 0;
+    virtual void updateFlashCounter(int flashBangs) = 0;
+    virtual void updateEnemyCount(int enemiesLeft) = 0;  // the enemy counter text
+    virtual void updateHealth(int health) = 0;
+    virtual void showPauseMenu() = 0;
+    virtual void hidePauseMenu() = 0;
+    virtual void showHintDetails(const std::string& hintText) = 0;
+    virtual void closeHint() = 0;  // hides the hint panel, gives the HUD back
+    virtual void showMissionCompleteUI(const MissionRewards& rewards) = 0;
+    virtual void showGameOver() = 0;
+    virtual void showGrenadeBtns() = 0;
+    virtual void showHeadShotEffect() = 0;
+    virtual void btnClick() = 0;
+    virtual void doubleReward() = 0;
+};
+
+}  // namespace aegis::game

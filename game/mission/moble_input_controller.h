@@ -1,0 +1,71 @@
+#pragma once
+// The phone's touch screen as the player's input: the movement stick drives walking and sprinting, a
+// finger dragged outside the on-screen controls turns the view, and a few HUD buttons set single
+// input flags.
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+
+namespace aegis {
+class Joystick;
+struct Touch;
+}  // namespace aegis
+
+namespace aegis::game {
+
+class PlayerInput;
+
+// The look rules, apart from the controller so they can be checked on their own.
+namespace touch_look {
+inline constexpr float deadBand = 0.1f;
+inline constexpr float gain = 0.08f;
+inline constexpr float minSensitivity = 0.2f;
+inline constexpr float maxSensitivity = 1.0f;
+
+// The stored sensitivity brought into the range the look gain allows.
+float clampSensitivity(float stored);
+// The touch's movement rescaled to this frame: a finger reported over a longer span than the
+// frame moves the view only by the frame's share of it.
+glm::vec2 correctedDelta(glm::vec2 deltaPosition, float frameTime, float touchDeltaTime);
+// One look axis from one axis of the corrected delta: nothing inside the dead band.
+float lookAxis(float delta, float sensitivity);
+}  // namespace touch_look
+
+class MobleInputController : public Component {
+public:
+    Ref<PlayerInput> input;
+    Ref<Joystick> walker;
+
+    void awake() override;
+    void update() override;
+    void onDisable() override;
+
+    void updateSensitivity();
+    float currentSensitivity() const { return sensitivity; }
+
+    void zoomBtnOnClick();
+    void walkBtnPreseed();
+    void walkBtnUnPressed();
+    void runBtnPressed();
+    void runBtnUnPressed();
+    void selectGrenade();
+    void deselectGrenade();
+    void selectNextGrenade();
+    void disableSelectGrenade();
+
+    std::string typeName() const override { return "MobleInputController"; }
+
+private:
+    void readStick();
+    void readLook();
+    // Whether the finger rests on a widget that is a control (the look area is not one).
+    bool isOverControl(const Touch& touch) const;
+    Routine easeWalkOut();
+
+    float sensitivity = 1.0f;
+};
+
+}  // namespace aegis::game

@@ -1,0 +1,34 @@
+#pragma once
+// How a package enemy closes in: it walks toward the player along the navigation mesh, taking a new
+// destination every `retargetInterval` seconds as the player moves; within its enemy's firing range
+// and with the player in sight it stops and turns to face the player. A flash-bang leaves it
+// swaying on the spot. The Animator's "Speed" follows its walking speed.
+#include "engine/core/component.h"
+
+namespace aegis::game {
+
+class PackageEnemyChase : public Component {
+public:
+    float walkSpeed = 3.0f;          // metres per second
+    float retargetInterval = 0.5f;   // seconds between new destinations
+    float turnSpeed = 360.0f;        // degrees per second while facing the player
+    float eyeHeight = 1.6f;          // metres above its feet it looks from
+
+    // Standing within range with the player in sight.
+    bool holdingPosition() const { return holding_; }
+
+    void start() override;
+    void update() override;
+
+    std::string typeName() const override { return "PackageEnemyChase"; }
+
+private:
+    void retarget();
+    void facePlayer(float deltaTime);
+
+    float untilRetarget_ = 0.0f;
+    bool holding_ = false;
+    float swayTime_ = 0.0f;
+};
+
+}  // namespace aegis::game

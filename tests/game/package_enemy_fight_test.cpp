@@ -1,0 +1,118 @@
+#include "engine/anim/animator.h"
+#include "engine/core/random.h"
+#include "game/player/enemies/package_enemy_chase.h"
+#include "game/player/enemies/package_enemy_gun.h"
+#include "game/player/enemies/player_target.h"
+#include "tests/game/package_enemy_range.h"
+
+namespace aegis::game::testing {
+namespace {
+
+class PackageEnemyFight : public PackageEnemyYard {
+protected:
+    PackageEnemyFight() {
+        bakeNavigation();
+        Random::global().seed(7);
+    }
+    static float distance(const GameObject& a, const PlayerHealth& b) {
+        return groundDistance(a.position(), b.gameObject().position());
+    }
+    static void standStill(GameObject& o) { o.getComponent<PackageEnemyChase>()->walkSpeed = 0.0f; }
+};
+
+TEST_F(PackageEnemyFight, AHiddenEnemyDoesNothingUntilTheLevelShowsIt) {
+    PlayerHealth& health = player({0.0f, 0.0f, 0.0f});
+    GameObject& figure = enemy({0.0f, 0.0f, -8.0f}, false);
+    run(3.0f);
+    EXPECT_FLOAT_EQ(figure.position().z, -8.0f);
+    EXPECT_FLOAT_EQ(health.Health, 100.0f);
+    figure.setActive(true);
+    EXPECT_TRUE(runUntil([&] { return health.Health < 100.0f; }, 3.0f)) << "released, it fights";
+}
+
+TEST_F(PackageEnemyFight, AReleasedEnemyWalksTowardThePlayerAndStopsAtFiringRange) {
+    PlayerHealth& health = player({0.0f, 0.0f, 15.0f});
+    GameObject& figure = enemy({0.0f, 0.0f, -15.0f});
+    const float range = figure.getComponent<PackageEnemy>()->firingRange;
+    const Animator& animator = *figure.getComponent<Animator>();
+    run(1.5f);
+    EXPECT_GT(animator.getFloat("Speed"), 1.5f) << "the walk shows";
+    EXPECT_FALSE(animator.getBool("IsShoot"));
+    ASSERT_TRUE(runUntil([&] { return distance(figure, health) <= range; }, 15.0f));
+    run(2.0f);
+    EXPECT_FLOAT_EQ(animator.getFloat("Speed"), 0.0f);
+    EXPECT_TRUE(animator.getBool("IsShoot"));
+    const glm::vec3 standing = figure.position();
+    EXPECT_GT(distance(figure, health), range - 2.0f) << "it keeps its distance";
+    run(1.0f);
+    EXPECT_NEAR(groundDistance(figure.position(), standing), 0.0f, 0.05f) << "and holds there";
+    EXPECT_GT(glm::dot(figure.forward(), glm::vec3(0.0f, 0.0f, 1.0f)), 0.95f) << "facing the player";
+    EXPECT_LT(health.Health, 100.0f);
+}
+
+TEST_F(PackageEnemyFight, AnEnemyFollowsAPlayerWhoWalksAway) {
+    PlayerHealth& health = player({0.0f, 0.0f, 0.0f});
+    GameObject& figure = enemy({0.0f, 0.0f, -8.0f});
+    run(1.0f);
+    health.gameObject().setPosition({0.0f, 0.0f, 17.0f});
+    ASSERT_TRUE(runUntil([&] { return figure.position().z > 3.0f; }, 10.0f)) << "it re-targets";
+}
+
+TEST_F(PackageEnemyFight, ShootingNeedsALineOfSight) {
+    PlayerHealth& health = player({0.0f, 0.0f, 0.0f});
+    GameObject& wall = box("Wall", {0.0f, 1.5f, -4.0f}, {6.0f, 3.0f, 0.5f});  // after the bake: walkers ignore it
+    GameObject& figure = enemy({0.0f, 0.0f, -8.0f}, true, standStill);
+    const PackageEnemyGun& gun = *figure.getComponent<PackageEnemyGun>();
+    run(3.0f);
+    EXPECT_EQ(gun.shotsFired(), 0);
+    EXPECT_FLOAT_EQ(health.Health, 100.0f);
+    engine.world().destroy(wall);
+    run(3.0f);
+    EXPECT_GT(gun.hits(), 0);
+    EXPECT_FLOAT_EQ(health.Health, 100.0f - gun.damagePerHit * static_cast<float>(gun.hits()));
+}
+
+TEST_F(PackageEnemyFight, ItsAimIsImperfectSoSomeBulletsGoWide) {
+    PlayerHealth& health = player({0.0f, 0.0f, 0.0f});
+    GameObject& figure = enemy({0.0f, 0.0f, -11.0f}, true, [](GameObject& o) {
+        standStill(o);
+        o.getComponent<PackageEnemyGun>()->aimSpread = 8.0f;
+        o.getComponent<PackageEnemyGun>()->fireInterval = 0.1f;
+        o.getComponent<PackageEnemyGun>()->damagePerHit = 0.5f;
+    });
+    const PackageEnemyGun& gun = *figure.getComponent<PackageEnemyGun>();
+    run(6.0f);
+    ASSERT_GT(gun.shotsFired(), 40);
+    EXPECT_GT(gun.hits(), 0);
+    EXPECT_LT(gun.hits(), gun.shotsFired());
+    EXPECT_LT(health.Health, 100.0f);
+}
+
+TEST_F(PackageEnemyFight, AFlashBangStopsItsFireForItsTime) {
+    PlayerHealth& health = player({0.0f, 0.0f, 0.0f});
+    GameObject& figure = enemy({0.0f, 0.0f, -8.0f}, true, standStill);
+    const PackageEnemyGun& gun = *figure.getComponent<PackageEnemyGun>();
+    ASSERT_TRUE(runUntil([&] { return gun.shotsFired() > 0; }, 3.0f));
+    part(figure, "Head").receiveFlash(3.0f);
+    const int fired = gun.shotsFired();
+    run(2.8f);
+    EXPECT_EQ(gun.shotsFired(), fired);
+    run(2.0f);
+    EXPECT_GT(gun.shotsFired(), fired) << "it fights on when it sees again";
+    EXPECT_LT(health.Health, 100.0f);
+}
+
+TEST_F(PackageEnemyFight, TheDeadNeitherWalkNorShoot) {
+    PlayerHealth& health = player({0.0f, 0.0f, 0.0f});
+    GameObject& figure = enemy({0.0f, 0.0f, -20.0f});
+    run(0.5f);
+    part(figure, "Spine").receiveShot(playerShot(150.0f));
+    const glm::vec3 at = figure.position();
+    run(5.0f);
+    EXPECT_NEAR(groundDistance(figure.position(), at), 0.0f, 0.01f);
+    EXPECT_EQ(figure.getComponent<PackageEnemyGun>()->shotsFired(), 0);
+    EXPECT_FLOAT_EQ(health.Health, 100.0f);
+}
+
+}  // namespace
+}  // namespace aegis::game::testing

@@ -1,0 +1,280 @@
+// The touch controller: the stick drives walking and sprinting, a finger dragged off the controls
+// turns the view, and the HUD buttons set single flags.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/touch_input.h"
+#include "engine/packages/joystick/joystick.h"
+#include "engine/store/memory_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/install_ui.h"
+#include "engine/ui/rect_transform.h"
+#include "game/hud/touch_look_area.h"
+#include "game/mission/moble_input_controller.h"
+#include "game/player/player_input.h"
+
+namespace aegis::game {
+namespace {
+
+constexpr float frameTime = 1.0f / 30.0f;
+// The canvas matches the 1280 × 720 screen, so canvas units are pixels.
+constexpr glm::vec2 stickCentre{150.0f, 150.0f};
+constexpr glm::vec2 fireButtonAt{1150.0f, 150.0f};
+constexpr glm::vec2 openScreen{500.0f, 500.0f};
+constexpr glm::vec2 lookAreaAt{1000.0f, 400.0f};
+
+class TouchInputTest : public ::testing::Test {
+protected:
+    TouchInputTest() : touches(installTouches()) {
+        Log::setEcho(false);
+        GameObject& canvas = engine.world().createObject("Canvas");
+        canvas.addComponent<Canvas>();
+        // The look area covers the right of the screen, under the fire button.
+        element(canvas, "LookArea", {0.75f, 0.5f}, {640.0f, 720.0f}).addComponent<TouchLookArea>();
+        GameObject& ring = element(canvas, "Ring", {stickCentre.x / 1280.0f, stickCentre.y / 720.0f}, {200.0f, 200.0f});
+        element(ring, "Knob", {0.5f, 0.5f}, {60.0f, 60.0f});
+        stick = &ring.addComponent<Joystick>();
+        stick->radius = 100.0f;
+        stick->deadZone = 0.0f;
+        element(canvas, "Fire", {fireButtonAt.x / 1280.0f, fireButtonAt.y / 720.0f}, {120.0f, 120.0f});
+        input = &engine.world().createObject("Player").addComponent<PlayerInput>();
+    }
+
+    TouchInput& installTouches() {
+        auto memory = std::make_unique<MemoryStore>();
+        store = memory.get();
+        engine.install<SettingsStore>(std::move(memory));
+        installUi(engine);
+        return *engine.service<TouchInput>();
+    }
+
+    GameObject& element(GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 size) {
+        GameObject& o = engine.world().createObject(name, &parent);
+        auto& rect = o.addComponent<RectTransform>();
+        rect.anchorMin = rect.anchorMax = anchor;
+        rect.sizeDelta = size;
+        o.addComponent<Image>();
+        return o;
+    }
+
+    // The controller wakes with whatever sensitivity is stored by then.
+    MobleInputController& controller(bool withStick = false) {
+        GameObject& o = engine.world().createObject("Input");
+        o.setActive(false);
+        auto& c = o.addComponent<MobleInputController>();
+        c.input = input;
+        if (withStick) c.walker = stick;
+        o.setActive(true);
+        return c;
+    }
+
+    void frames(int count = 1) {
+        for (int i = 0; i < count; ++i) engine.frame(frameTime);
+    }
+
+    Engine engine;
+    MemoryStore* store = nullptr;
+    TouchInput& touches;
+    Joystick* stick = nullptr;
+    PlayerInput* input = nullptr;
+};
+
+TEST(TouchLookRules, DeadBandGainAndSensitivityClamp) {
+    struct Case {
+        float delta, sensitivity, look;
+    };
+    const Case cases[] = {
+        {0.05f, 1.0f, 0.0f}, {0.1f, 1.0f, 0.0f}, {-0.1f, 1.0f, 0.0f},
+        {0.11f, 1.0f, 0.11f * 0.08f}, {20.0f, 0.5f, 0.8f}, {-20.0f, 0.5f, -0.8f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(touch_look::lookAxis(c.delta, c.sensitivity), c.look) << c.delta;
+
+    struct Clamp {
+        float stored, used;
+    };
+    const Clamp clamps[] = {{0.05f, 0.2f}, {3.0f, 1.0f}, {0.5f, 0.5f}, {0.2f, 0.2f}, {-1.0f, 0.2f}};
+    for (const Clamp& c : clamps) EXPECT_FLOAT_EQ(touch_look::clampSensitivity(c.stored), c.used) << c.stored;
+    EXPECT_FLOAT_EQ(touch_look::clampSensitivity(std::numeric_limits<float>::quiet_NaN()), 0.2f);
+}
+
+TEST(TouchLookRules, TheDeltaIsRescaledToTheFrameAndAnUnknownRatioCountsAsOne) {
+    const glm::vec2 d{20.0f, -8.0f};
+    EXPECT_EQ(touch_look::correctedDelta(d, 0.02f, 0.02f), d);
+    EXPECT_EQ(touch_look::correctedDelta(d, 0.02f, 0.08f), d * 0.25f) << "a move reported after a rest";
+    EXPECT_EQ(touch_look::correctedDelta(d, 0.02f, 0.0f), d) << "no time since the last report";
+    EXPECT_EQ(touch_look::correctedDelta(d, 0.0f, 0.0f), d) << "0 / 0";
+}
+
+TEST_F(TouchInputTest, TheStoredSensitivityIsReadWhenTheControllerWakes) {
+    struct Case {
+        const char* what;
+        bool stored;
+        float value, used;
+    };
+    const Case cases[] = {{"never set", false, 0.0f, 0.5f},
+                          {"too low", true, 0.05f, 0.2f},
+                          {"too high", true, 3.0f, 1.0f},
+                          {"in range", true, 0.7f, 0.7f}};
+    for (const Case& c : cases) {
+        store->deleteAll();
+        if (c.stored) store->setFloat("Sensitivity", c.value);
+        EXPECT_FLOAT_EQ(controller().currentSensitivity(), c.used) << c.what;
+    }
+}
+
+TEST_F(TouchInputTest, ADragOnOpenScreenTurnsTheViewOutsideTheDeadBand) {
+    controller();
+    touches.fingerDown(0, openScreen);
+    frames();
+    touches.fingerMove(0, openScreen + glm::vec2(20.0f, -10.0f));
+    frames();
+    EXPECT_NEAR(input->lookX, 0.8f, 1e-4f) << "20 px × 0.08 × 0.5";
+    EXPECT_NEAR(input->lookY, -0.4f, 1e-4f);
+
+    frames();
+    EXPECT_NEAR(input->lookX, 0.8f, 1e-4f) << "a finger resting still keeps the last look";
+
+    touches.fingerMove(0, openScreen + glm::vec2(20.05f, -10.05f));
+    frames();
+    EXPECT_EQ(input->lookX, 0.0f) << "a drag inside the dead band";
+    EXPECT_EQ(input->lookY, 0.0f);
+
+    touches.fingerMove(0, openScreen + glm::vec2(40.0f, 0.0f));
+    frames();
+    touches.fingerUp(0, openScreen + glm::vec2(40.0f, 0.0f));
+    frames();
+    EXPECT_EQ(input->lookX, 0.0f) << "lifting the finger lets go of the view";
+    EXPECT_EQ(input->lookY, 0.0f);
+}
+
+TEST_F(TouchInputTest, AMoveAfterARestCountsOnlyTheFramesShare) {
+    controller();
+    touches.fingerDown(0, openScreen);
+    frames(4);  // down, then three frames at rest
+    touches.fingerMove(0, openScreen + glm::vec2(40.0f, 0.0f));
+    frames();
+    // The 40 px were reported over four frames: one frame's share is 10 px.
+    EXPECT_NEAR(input->lookX, 10.0f * 0.08f * 0.5f, 1e-3f);
+}
+
+TEST_F(TouchInputTest, TheLastFingerOffTheControlsTurnsTheView) {
+    struct Case {
+        const char* what;
+        glm::vec2 first, second;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"stick held, second finger on open screen", stickCentre, openScreen, true},
+        {"fire held, second finger over the look area", fireButtonAt, lookAreaAt, true},
+        {"both fingers on controls", stickCentre, fireButtonAt, false},
+    };
+    controller();
+    for (const Case& c : cases) {
+        input->lookX = input->lookY = 0.0f;
+        touches.fingerDown(0, c.first);
+        touches.fingerDown(1, c.second);
+        frames();
+        touches.fingerMove(0, c.first + glm::vec2(0.0f, 30.0f));
+        touches.fingerMove(1, c.second + glm::vec2(-25.0f, 0.0f));
+        frames();
+        if (c.turns) {
+            EXPECT_NEAR(input->lookX, -25.0f * 0.08f * 0.5f, 1e-4f) << c.what;
+            EXPECT_EQ(input->lookY, 0.0f) << c.what << ": the finger on the control does not count";
+        } else {
+            EXPECT_EQ(input->lookX, 0.0f) << c.what;
+            EXPECT_EQ(input->lookY, 0.0f) << c.what;
+        }
+        touches.fingerUp(0, c.first);
+        touches.fingerUp(1, c.second);
+        frames(2);
+    }
+}
+
+TEST_F(TouchInputTest, TheStickDrivesWalkingAndSprint) {
+    controller(true);
+    struct Case {
+        glm::vec2 offset;
+        float moveX, moveY;
+        bool sprint;
+    };
+    const Case cases[] = {{{0.0f, 100.0f}, 0.0f, 2.0f, true},
+                          {{0.0f, -100.0f}, 0.0f, -2.0f, true},
+                          {{50.0f, 50.0f}, 1.0f, 1.0f, false},
+                          {{-80.0f, 0.0f}, -1.6f, 0.0f, false}};
+    for (const Case& c : cases) {
+        touches.fingerDown(0, stickCentre);
+        frames();
+        touches.fingerMove(0, stickCentre + c.offset);
+        frames();
+        EXPECT_NEAR(input->moveX, c.moveX, 1e-4f);
+        EXPECT_NEAR(input->moveY, c.moveY, 1e-4f);
+        EXPECT_EQ(input->sprint, c.sprint) << c.offset.x << "," << c.offset.y;
+        EXPECT_EQ(input->lookX, 0.0f) << "the stick's finger never turns the view";
+        touches.fingerUp(0, stickCentre + c.offset);
+        frames(2);
+    }
+    EXPECT_EQ(input->moveY, 0.0f) << "a released stick stops the walk";
+}
+
+TEST_F(TouchInputTest, ReleasingRunEasesTheWalkOutAndHidingResetsTheLook) {
+    MobleInputController& c = controller();
+    c.runBtnPressed();
+    EXPECT_TRUE(input->sprint);
+    EXPECT_EQ(input->moveY, 1.0f);
+    c.runBtnUnPressed();
+    EXPECT_FALSE(input->sprint);
+    frames(3);
+    EXPECT_NEAR(input->moveY, 1.0f - 3.0f * 5.0f * frameTime, 1e-4f);
+    frames(5);
+    EXPECT_EQ(input->moveY, 0.0f);
+
+    input->lookX = 0.5f;
+    input->lookY = -0.5f;
+    c.gameObject().setActive(false);
+    EXPECT_EQ(input->lookX, 0.0f);
+    EXPECT_EQ(input->lookY, 0.0f);
+}
+
+TEST_F(TouchInputTest, ButtonFlags) {
+    MobleInputController& c = controller();
+    c.zoomBtnOnClick();
+    EXPECT_TRUE(input->zoom);
+    c.zoomBtnOnClick();
+    EXPECT_FALSE(input->zoom);
+    c.walkBtnPreseed();
+    EXPECT_EQ(input->moveY, 1.0f);
+    c.walkBtnUnPressed();
+    EXPECT_EQ(input->moveY, 0.0f);
+    c.selectGrenade();
+    EXPECT_TRUE(input->grenade);
+    c.deselectGrenade();
+    EXPECT_FALSE(input->grenade);
+
+    c.selectNextGrenade();
+    EXPECT_TRUE(input->nextGrenade);
+    frames(2);  // 0.067 s
+    EXPECT_TRUE(input->nextGrenade);
+    frames(2);  // 0.133 s
+    EXPECT_FALSE(input->nextGrenade) << "held for 0.1 s only";
+}
+
+TEST_F(TouchInputTest, WithoutAnInputComponentNothingHappens) {
+    GameObject& o = engine.world().createObject("Input");
+    MobleInputController& c = o.addComponent<MobleInputController>();
+    c.walkBtnPreseed();
+    c.runBtnUnPressed();
+    c.selectNextGrenade();
+    touches.fingerDown(0, openScreen);
+    frames(3);
+    EXPECT_EQ(input->moveY, 0.0f);
+    EXPECT_FALSE(input->nextGrenade);
+}
+
+}  // namespace
+}  // namespace aegis::game

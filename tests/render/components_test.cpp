@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/data/asset_registry.h"
+#include "engine/data/scene_loader.h"
+#include "engine/data/type_registry.h"
+#include "engine/render/billboard_effect.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/register_render_components.h"
+#include "engine/render/render_settings.h"
+
+namespace aegis::testing {
+namespace {
+
+class RenderComponents : public ::testing::Test {
+protected:
+    RenderComponents() {
+        Log::setEcho(false);
+        registerRenderComponents(types, assets);
+    }
+    // Reads one field from scene JSON into a component as a scene load does; "" or the error.
+    std::string read(Component& component, const std::string& typeName, const std::string& field, const Json& value) {
+        const ComponentTypeInfo* type = types.find(typeName);
+        if (!type) return "no type " + typeName;
+        const FieldInfo* info = type->field(field);
+        if (!info) return "no field " + field;
+        FieldReader reader(&assets, [](std::string_view) { return nullptr; });
+        std::string error = reader.read(component, *type, *info, value);
+        return error.empty() ? reader.finish() : error;
+    }
+    Engine engine;
+    TypeRegistry types;
+    AssetRegistry assets{AEGIS_TEST_DATA_DIR};
+    GameObject& object = engine.world().createObject("Prop");
+};
+
+TEST_F(RenderComponents, ShapesAndKindsAreReadByName) {
+    auto& mesh = object.addComponent<MeshRenderer>();
+    EXPECT_EQ(read(mesh, "MeshRenderer", "shape", "ramp"), "");
+    EXPECT_EQ(mesh.shape, MeshShape::Ramp);
+    const std::string wrong = read(mesh, "MeshRenderer", "shape", "cube");
+    EXPECT_NE(wrong.find("\"capsule\""), std::string::npos) << wrong;
+    EXPECT_EQ(mesh.shape, MeshShape::Ramp);
+
+    auto& light = object.addComponent<Light>();
+    EXPECT_EQ(read(light, "Light", "type", "point"), "");
+    EXPECT_EQ(light.type, LightType::Point);
+
+    auto& effect = object.addComponent<BillboardEffect>();
+    EXPECT_EQ(read(effect, "BillboardEffect", "kind", "smoke"), "");
+    EXPECT_EQ(read(effect, "BillboardEffect", "blend", "alpha"), "");
+    EXPECT_EQ(effect.kind, BillboardKind::Smoke);
+    EXPECT_EQ(effect.blend, BillboardBlend::Alpha);
+}
+
+TEST_F(RenderComponents, LevelMeshesReadLikeMeshColliders) {
+    auto& mesh = object.addComponent<MeshRenderer>();
+    EXPECT_EQ(read(mesh, "MeshRenderer", "vertices", Json::parse("[[0,0,0],[1,0,0],[0,0,-1]]")), "");
+    EXPECT_EQ(read(mesh, "MeshRenderer", "indices", Json::parse("[0,1,2]")), "");
+    EXPECT_EQ(mesh.vertices.size(), 3u);
+    EXPECT_EQ(mesh.indices, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(RenderComponents, EveryFieldOfEveryTypeIsRegistered) {
+    struct Expect {
+        const char* type;
+        std::vector<const char*> fields;
+    };
+    for (const Expect& e :
+         {Expect{"Camera", {"fieldOfView", "nearClip", "farClip", "clearColor", "depth", "cullingMask", "weaponLayerMask",
+                            "weaponFieldOfView"}},
+          Expect{"MeshRenderer", {"shape", "size", "center", "color", "emissive", "texture", "castShadows"}},
+          Expect{"Light", {"type", "color", "intensity", "range", "castShadows", "shadowDistance"}},
+          Expect{"RenderSettings", {"ambientColor", "fogColor", "fogStart", "fogEnd", "skyTopColor", "skyHorizonColor",
+                                    "skyBottomColor"}},
+          Expect{"BillboardEffect", {"kind", "blend", "lifetime", "startSize", "endSize", "startColor", "endColor",
+                                     "tracerEnd"}}}) {
+        SCOPED_TRACE(e.type);
+        const ComponentTypeInfo* type = types.find(e.type);
+        ASSERT_NE(type, nullptr);
+        for (const char* f : e.fields) EXPECT_NE(type->field(f), nullptr) << f;
+        EXPECT_NE(type->create(), nullptr);
+    }
+}
+
+TEST_F(RenderComponents, MissingTexturesAreSceneErrors) {
+    auto& mesh = object.addComponent<MeshRenderer>();
+    const std::string error = read(mesh, "MeshRenderer", "texture", "walls/no_such_brick");
+    EXPECT_NE(error.find("no_such_brick"), std::string::npos) << error;
+    EXPECT_EQ(mesh.texture, nullptr);
+}
+
+TEST(RenderDefaults, DrawSomethingSensibleUntouched) {
+    const Camera camera;
+    EXPECT_GT(camera.fieldOfView, 30.0f);
+    EXPECT_LT(camera.nearClip, camera.farClip);
+    EXPECT_EQ(camera.weaponLayerMask, 0);  // no weapon pass unless asked for
+    EXPECT_EQ(camera.cullingMask, ~0);
+    const MeshRenderer mesh;
+    EXPECT_EQ(mesh.shape, MeshShape::Box);
+    EXPECT_EQ(mesh.size, glm::vec3(1.0f));
+    EXPECT_EQ(mesh.color, glm::vec4(1.0f));
+    EXPECT_TRUE(mesh.castShadows);
+    const RenderSettings settings;
+    EXPECT_LT(settings.fogStart, settings.fogEnd);
+}
+
+TEST(LightRadiance, NeverGoesNegativeOrNaN) {
+    Light light;
+    light.color = {1.0f, 0.5f, 0.0f};
+    light.intensity = 2.0f;
+    EXPECT_EQ(light.radiance(), glm::vec3(2.0f, 1.0f, 0.0f));
+    light.intensity = -1.0f;
+    EXPECT_EQ(light.radiance(), glm::vec3(0.0f));
+    light.intensity = NAN;
+    EXPECT_EQ(light.radiance(), glm::vec3(0.0f));
+    light.intensity = 1.0f;
+    light.color = {-1.0f, INFINITY, 0.25f};
+    EXPECT_EQ(light.radiance(), glm::vec3(0.0f, 0.0f, 0.25f));
+}
+
+}  // namespace
+}  // namespace aegis::testing

@@ -1,0 +1,158 @@
+#include <cmath>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/shape_meshes.h"
+
+namespace aegis::testing {
+namespace {
+
+struct NamedMesh {
+    std::string name;
+    MeshData mesh;
+    glm::vec3 inside;  // a point inside the closed shape
+};
+
+// Closed convex shapes: every face looks away from a point inside, and triangles wind counter-
+// clockwise seen from outside (the side back-face culling keeps).
+std::vector<NamedMesh> closedShapes() {
+    return {{"box", makeBoxMesh({2, 1, 3}), {0, 0, 0}},
+            {"ramp", makeRampMesh({2, 1, 4}), {0, 0.2f, -0.5f}},
+            {"cylinder", makeCylinderMesh(1, 2), {0, 0, 0}},
+            {"capsule", makeCapsuleMesh(0.6f, 1.8f), {0, 0, 0}},
+            {"sphere", makeSphereMesh(1), {0, 0, 0}}};
+}
+
+TEST(MeshGeneration, ClosedShapesHaveUnitOutwardNormalsAndOutwardWinding) {
+    for (const auto& [name, mesh, inside] : closedShapes()) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(mesh.indices.empty());
+        ASSERT_EQ(mesh.indices.size() % 3, 0u);
+        for (const auto& v : mesh.vertices) {
+            EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+            EXPECT_GT(glm::dot(v.normal, v.position - inside), 0.0f);
+        }
+        for (std::size_t t = 0; t < mesh.indices.size(); t += 3) {
+            ASSERT_LT(mesh.indices[t + 2], mesh.vertices.size());
+            const glm::vec3 a = mesh.vertices[mesh.indices[t]].position;
+            const glm::vec3 b = mesh.vertices[mesh.indices[t + 1]].position;
+            const glm::vec3 c = mesh.vertices[mesh.indices[t + 2]].position;
+            const glm::vec3 facing = glm::cross(b - a, c - a);
+            EXPECT_GT(glm::length(facing), 0.0f) << "triangle " << t / 3 << " has no area";
+            EXPECT_GT(glm::dot(facing, (a + b + c) / 3.0f - inside), 0.0f) << "triangle " << t / 3 << " faces inward";
+        }
+    }
+}
+
+TEST(MeshGeneration, BoxAndRampHaveTheirExactCountsAndBounds) {
+    const MeshData box = makeBoxMesh({2, 1, 3});
+    EXPECT_EQ(box.vertices.size(), 24u);  // four corners per face, so each face has its own normal
+    EXPECT_EQ(box.indices.size(), 36u);
+    EXPECT_EQ(box.bounds.min, glm::vec3(-1, -0.5f, -1.5f));
+    EXPECT_EQ(box.bounds.max, glm::vec3(1, 0.5f, 1.5f));
+
+    // The wedge of a MeshCollider ramp: base at y = 0, high edge at -Z.
+    const MeshData ramp = makeRampMesh({2, 1, 4});
+    EXPECT_EQ(ramp.indices.size(), 3u * (2 + 2 + 2 + 1 + 1));
+    EXPECT_EQ(ramp.bounds.min, glm::vec3(-1, 0, -2));
+    EXPECT_EQ(ramp.bounds.max, glm::vec3(1, 1, 2));
+    for (const auto& v : ramp.vertices) {
+        if (v.position.y > 0.5f) {
+            EXPECT_FLOAT_EQ(v.position.z, -2.0f);
+        }
+    }
+}
+
+TEST(MeshGeneration, RoundShapesSpanTheirSizes) {
+    const MeshData capsule = makeCapsuleMesh(0.5f, 2.0f);
+    EXPECT_NEAR(capsule.bounds.min.y, -1.0f, 1e-5f);
+    EXPECT_NEAR(capsule.bounds.max.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(capsule.bounds.max.x, 0.25f, 1e-5f);
+    // A capsule shorter than its width is a sphere.
+    const MeshData squat = makeCapsuleMesh(1.0f, 0.2f);
+    EXPECT_NEAR(squat.bounds.max.y, 0.5f, 1e-5f);
+    const MeshData cylinder = makeCylinderMesh(1.0f, 3.0f, 12);
+    EXPECT_NEAR(cylinder.bounds.max.y, 1.5f, 1e-5f);
+    EXPECT_NEAR(cylinder.bounds.min.z, -0.5f, 1e-2f);
+    EXPECT_EQ(cylinder.indices.size(), 3u * (12 * 2 + 12 * 2));
+}
+
+TEST(MeshGeneration, PlaneFacesUp) {
+    const MeshData plane = makePlaneMesh(4, 6);
+    ASSERT_EQ(plane.indices.size(), 6u);
+    for (const auto& v : plane.vertices) EXPECT_EQ(v.normal, glm::vec3(0, 1, 0));
+    const glm::vec3 a = plane.vertices[plane.indices[0]].position, b = plane.vertices[plane.indices[1]].position,
+                    c = plane.vertices[plane.indices[2]].position;
+    EXPECT_GT(glm::cross(b - a, c - a).y, 0.0f);
+    EXPECT_EQ(plane.bounds.max, glm::vec3(2, 0, 3));
+}
+
+TEST(MeshGeneration, TriangleListsKeepTheirWindingAndDropBadTriangles) {
+    const std::vector<glm::vec3> vertices{{0, 0, 0}, {0, 0, -1}, {1, 0, 0}, {2, 0, 0}};
+    // Counter-clockwise seen from above, one index out of range, one with no area, one dangling index.
+    const std::vector<int> indices{0, 2, 1, 0, 1, 9, 0, 2, 3, 1};
+    int dropped = 0;
+    const MeshData mesh = makeTriangleMesh(vertices, indices, &dropped);
+    EXPECT_EQ(dropped, 3);
+    ASSERT_EQ(mesh.indices.size(), 3u);
+    for (const auto& v : mesh.vertices) EXPECT_NEAR(v.normal.y, 1.0f, 1e-6f);
+
+    int none = -1;
+    EXPECT_TRUE(makeTriangleMesh(vertices, {-1, 0, 1}, &none).indices.empty());
+    EXPECT_EQ(none, 1);
+}
+
+class MeshLibraryTest : public ::testing::Test {
+protected:
+    MeshLibraryTest() {
+        Log::setEcho(false);
+        Log::clear();
+    }
+    MeshRenderer& renderer(MeshShape shape, glm::vec3 size) {
+        auto& r = engine.world().createObject("Prop").addComponent<MeshRenderer>();
+        r.shape = shape;
+        r.size = size;
+        return r;
+    }
+    Engine engine;
+    MeshLibrary library;
+};
+
+TEST_F(MeshLibraryTest, SharesOneMeshPerShapeAndSize) {
+    const std::size_t crate = library.meshFor(renderer(MeshShape::Box, {1, 1, 1}));
+    EXPECT_EQ(library.meshFor(renderer(MeshShape::Box, {1, 1, 1})), crate);
+    EXPECT_NE(library.meshFor(renderer(MeshShape::Box, {2, 1, 1})), crate);
+    EXPECT_NE(library.meshFor(renderer(MeshShape::Sphere, {1, 1, 1})), crate);
+    EXPECT_EQ(library.size(), 3u);
+}
+
+TEST_F(MeshLibraryTest, TriangleListsAreKeyedByContent) {
+    MeshRenderer& a = renderer(MeshShape::Mesh, {1, 1, 1});
+    a.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, -1}};
+    a.indices = {0, 1, 2};
+    MeshRenderer& b = renderer(MeshShape::Mesh, {5, 5, 5});
+    b.vertices = a.vertices;
+    b.indices = a.indices;
+    const std::size_t first = library.meshFor(a);
+    EXPECT_EQ(library.meshFor(b), first);
+    b.vertices[2] = {0, 0, -3};
+    b.markMeshChanged();
+    const std::size_t changed = library.meshFor(b);
+    EXPECT_NE(changed, first);
+    EXPECT_FLOAT_EQ(library.mesh(changed).bounds.min.z, -3.0f);
+}
+
+TEST_F(MeshLibraryTest, UnusableSizesAreDrawnAsUsableOnesAndLogged) {
+    const std::size_t id = library.meshFor(renderer(MeshShape::Box, {NAN, -2, 1}));
+    EXPECT_EQ(library.mesh(id).bounds.max, glm::vec3(0.5f, 1.0f, 0.5f));
+    EXPECT_TRUE(Log::contains("is not usable"));
+}
+
+}  // namespace
+}  // namespace aegis::testing

@@ -1,0 +1,73 @@
+// The command line of windowed, offscreen and screenshot runs.
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace aegis::app {
+namespace {
+
+TEST(ScreenshotCommandLine, WindowOptionsAreRead) {
+    const auto defaults = parseOptions({});
+    ASSERT_EQ(defaults.error, "");
+    EXPECT_FALSE(defaults.options.headless) << "no options opens the window";
+    EXPECT_FALSE(defaults.options.offscreen);
+    EXPECT_TRUE(defaults.options.vsync);
+    EXPECT_FALSE(defaults.options.fpsCap.has_value());
+    EXPECT_FALSE(defaults.options.developerKeys);
+    EXPECT_EQ(defaults.options.windowWidth, 1280);
+    EXPECT_EQ(defaults.options.windowHeight, 720);
+
+    const auto set = parseOptions({"--no-vsync", "--fps-cap", "144", "--dev", "--size", "800x600"});
+    ASSERT_EQ(set.error, "");
+    EXPECT_FALSE(set.options.vsync);
+    EXPECT_EQ(set.options.fpsCap, 144);
+    EXPECT_TRUE(set.options.developerKeys);
+    EXPECT_EQ(set.options.windowWidth, 800);
+    EXPECT_EQ(set.options.windowHeight, 600);
+}
+
+TEST(ScreenshotCommandLine, ScriptsRunHeadlessUnlessDrawnOffscreen) {
+    const auto headless = parseOptions({"--script", "play.aegis"});
+    ASSERT_EQ(headless.error, "");
+    EXPECT_TRUE(headless.options.headless);
+
+    const auto offscreen = parseOptions({"--offscreen", "--script", "play.aegis"});
+    ASSERT_EQ(offscreen.error, "");
+    EXPECT_TRUE(offscreen.options.offscreen);
+    EXPECT_FALSE(offscreen.options.headless);
+    EXPECT_EQ(offscreen.options.scriptPath, "play.aegis");
+
+    const auto windowed = parseOptions({"--window", "--script", "play.aegis"});
+    ASSERT_EQ(windowed.error, "");
+    EXPECT_FALSE(windowed.options.headless);
+    EXPECT_FALSE(windowed.options.offscreen);
+}
+
+TEST(ScreenshotCommandLine, BadValuesAreRefusedWithTheReason) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* errorStart;
+    };
+    const Case cases[] = {
+        {{"--fps-cap"}, "option --fps-cap needs a value"},
+        {{"--fps-cap", "0"}, "--fps-cap takes frames a second"},
+        {{"--fps-cap", "60.5"}, "--fps-cap takes frames a second"},
+        {{"--fps-cap", "-30"}, "--fps-cap takes frames a second"},
+        {{"--size", "800"}, "--size takes WIDTHxHEIGHT"},
+        {{"--size", "0x600"}, "--size takes WIDTHxHEIGHT"},
+        {{"--size", "800x"}, "--size takes WIDTHxHEIGHT"},
+        {{"--size", "800x600x2"}, "--size takes WIDTHxHEIGHT"},
+        {{"--offscreen", "--headless"}, "--offscreen and --headless cannot go together"},
+        {{"--window", "--offscreen"}, "--window goes with neither"},
+        {{"--headless", "--window"}, "--window goes with neither"},
+        {{"--vsync"}, "unknown option '--vsync'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const auto parsed = parseOptions(c.arguments);
+        EXPECT_EQ(parsed.error.rfind(c.errorStart, 0), 0u) << parsed.error;
+    }
+}
+
+}  // namespace
+}  // namespace aegis::app
