@@ -62,7 +62,7 @@ GameSession::GameSession(const SessionConfig& config)
     installNavigation(*engine_);  // bakes each scene's level geometry as it loads
     registerNavigationComponents(registry);
     registerRenderComponents(registry, assets);
-    game::registerGameComponents(registry);
+    game::registerGameComponents(registry, assets);
 
     // The ad presenter builds its overlay from registered widgets, so it comes after registration.
     if (config.ads == SessionConfig::Ads::Local)

@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
             std::cerr << build::executableName << ": no offscreen frame can be made: " << error << " (--headless runs without one)\n";
             return 1;
         }
+        Log::write("Offscreen frame: " + std::to_string(offscreen->size().x) + "x" + std::to_string(offscreen->size().y) +
+                   " pixels through " + offscreen->method());
     } else if (!options.headless) {
         WindowSettings settings;
         settings.title = build::productName;
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
             std::cerr << build::executableName << ": no window can be opened: " << error << " (--headless runs without one)\n";
             return 1;
         }
+        Log::write("Window: " + std::to_string(window->drawableSize().x) + "x" + std::to_string(window->drawableSize().y) +
+                   " pixels on the " + window->videoDriver() + " video driver");
     }
 
     app::SessionConfig config;

@@ -2,6 +2,8 @@
 
 #include "engine/data/type_registry.h"
 #include "game/ads/ads_manager.h"
+#include "game/player/enemies/register_package_enemies.h"
+#include "game/player/register_player_components.h"
 #include "game/state/game_configuration.h"
 #include "game/state/initializer.h"
 #include "game/state/intro_scene_controller.h"
@@ -10,7 +12,9 @@
 
 namespace aegis::game {
 
-void registerGameComponents(aegis::TypeRegistry& registry) {
+void registerGameComponents(aegis::TypeRegistry& registry, aegis::AssetRegistry& assets) {
+    registerPlayerComponents(registry, assets);
+    registerPackageEnemyComponents(registry);
     registry.add<GameConfiguration>("GameConfiguration");
     registry.add<Initializer>("Initializer")
         .field("loadingBarParent", &Initializer::loadingBarParent)

@@ -126,7 +126,7 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
         const glm::mat4 cameraToWorld = eyeObject.localToWorld();
         const gl::BillboardView billboardView{viewProjection, eye, glm::normalize(glm::vec3(cameraToWorld[0])),
                                               glm::normalize(glm::vec3(cameraToWorld[1])), eyeObject.forward()};
-        s.stats.billboards += s.billboards.draw(scene.billboards, billboardView, s.billboard);
+        s.stats.billboards += s.billboards.draw(billboardsOn(scene.billboards, worldMask), billboardView, s.billboard);
 
         if (camera->weaponLayerMask != 0) {
             // The weapon never sinks into a wall it is pushed against: the world's depth is forgotten.
@@ -138,6 +138,10 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
             gl::LitView weaponView = lit;
             weaponView.viewProjection = weaponViewProjection;
             gl::drawLit(s, s.opaque, weaponView, lights, scene.settings);
+            gl::BillboardView weaponBillboards = billboardView;
+            weaponBillboards.viewProjection = weaponViewProjection;
+            s.stats.billboards += s.billboards.draw(billboardsOn(scene.billboards, camera->cullingMask & camera->weaponLayerMask),
+                                                    weaponBillboards, s.billboard);
         }
         s.stats.meshesCulled += counts.culled;
     }

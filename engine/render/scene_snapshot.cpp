@@ -40,6 +40,13 @@ SceneSnapshot gatherScene(const World& world) {
     return scene;
 }
 
+std::vector<const BillboardEffect*> billboardsOn(const std::vector<const BillboardEffect*>& effects, int layerMask) {
+    std::vector<const BillboardEffect*> on;
+    for (const BillboardEffect* e : effects)
+        if (maskContains(layerMask, e->gameObject().layer())) on.push_back(e);
+    return on;
+}
+
 void collectVisible(const std::vector<const MeshRenderer*>& meshes, MeshLibrary& library, const Frustum& frustum,
                     int layerMask, bool shadowCasters, std::vector<DrawItem>& out, CullCounts& counts) {
     for (const MeshRenderer* r : meshes) {

@@ -42,6 +42,9 @@ struct CullCounts {
     int culled = 0;
 };
 
+// The effects on layers of `layerMask` (a muzzle flash on the weapon's layers draws in the weapon pass).
+std::vector<const BillboardEffect*> billboardsOn(const std::vector<const BillboardEffect*>& effects, int layerMask);
+
 // Meshes on layers of `layerMask` whose world bounds meet the frustum; with `shadowCasters` only
 // those that cast shadows.
 void collectVisible(const std::vector<const MeshRenderer*>& meshes, MeshLibrary& library, const Frustum& frustum,

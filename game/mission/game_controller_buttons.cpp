@@ -75,7 +75,12 @@ void GameController::creaateIconOnMap() {
     isIconOnMapCreated = true;
 }
 
-void GameController::showBombBtn() { Log::line("GameController: this level carries no bomb"); }
-void GameController::enablePlantBomb() { Log::line("GameController: this level carries no plant zone"); }
+void GameController::showBombBtn() {
+    if (hud_) hud_->showBombBtn();
+}
+
+void GameController::enablePlantBomb() {
+    if (hud_) hud_->enableBombBtn();
+}
 
 }  // namespace aegis::game

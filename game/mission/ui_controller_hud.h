@@ -54,6 +54,12 @@ public:
     void showGrenadeBtns() override {
         if (hud_) hud_->showGrenadeBtns();
     }
+    void showBombBtn() override {
+        if (hud_) hud_->showBombBtn();
+    }
+    void enableBombBtn() override {
+        if (hud_) hud_->enableBombBtn();
+    }
     void showHeadShotEffect() override {
         if (hud_) hud_->showHeadShotEffect();
     }

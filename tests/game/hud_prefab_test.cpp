@@ -39,7 +39,7 @@ protected:
         AssetRegistry& assets = *engine.service<AssetRegistry>();
         registerAudioComponents(types, assets);
         registerJoystickComponents(types);
-        registerGameComponents(types);
+        registerGameComponents(types, assets);
         registerHudComponents(types);
         installUi(engine);
         std::string error;

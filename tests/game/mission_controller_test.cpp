@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "game/ads/ads_manager.h"
 #include "tests/game/mission_test_scene.h"
 
 namespace aegis::game::testing {
@@ -172,6 +173,36 @@ TEST_F(Mission, AHeadShotOnSomethingThatTakesNoHitsStillCounts) {
     head.setTag("EnemyHead");
     gc->hitEnemy(10.0f, head, {1.0f, 0.0f, 0.0f});
     EXPECT_EQ(gc->headShots(), 1);
+}
+
+TEST_F(Mission, MusicFadesInToFourTenthsAndOutAtTheMissionsEnd) {
+    LevelSetup setup;
+    setup.totalEnemiesCount = 1;
+    mission({setup});
+    AudioSource& music = *gc->music;
+    struct Step {
+        float after, volume;
+    };
+    for (const Step s : {Step{0.4f, 0.2f}, Step{0.6f, 0.4f}}) {
+        run(s.after);
+        EXPECT_NEAR(music.volume, s.volume, 0.02f);
+    }
+    level(0).EnemyKilled(nullptr);
+    run(0.4f);
+    EXPECT_NEAR(music.volume, 0.2f, 0.02f);
+    run(0.6f);
+    EXPECT_EQ(music.volume, 0.0f);
+}
+
+TEST_F(Mission, PausingAsksForAnInterstitialOnlyWhenAnAdvertisingManagerLives) {
+    mission();
+    gc->pauseGameOnClick();  // no manager: nothing to ask
+    gc->resumeGameOnclick();
+    GameObject& adsObject = engine.world().createObject("AdsManager");
+    AdsManager& ads = adsObject.addComponent<AdsManager>();
+    const int before = ads.interstitialRequests();
+    gc->pauseGameOnClick();
+    EXPECT_EQ(ads.interstitialRequests(), before + 1);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ public:
     void showMissionCompleteUI(const MissionRewards& rewards) override { completions.push_back(rewards); }
     void showGameOver() override { ++gameOvers; }
     void showGrenadeBtns() override { ++grenadeButtonsShown; }
+    void showBombBtn() override {}
+    void enableBombBtn() override {}
     void showHeadShotEffect() override { ++headShotEffects; }
     void btnClick() override { ++clicks; }
     void doubleReward() override {}

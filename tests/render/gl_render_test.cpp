@@ -134,6 +134,19 @@ TEST_F(GlFrame, TheWeaponPassDrawsOverTheWorldWithItsOwnFieldOfView) {
     const int wideView = widthOfRifle();
     camera->weaponFieldOfView = 30.0f;
     EXPECT_GT(widthOfRifle(), wideView);
+
+    // Its muzzle flash draws with it, over the wall, and not in the world pass as well.
+    rifle.setEnabled(false);
+    GameObject& flashObject = world.createObject("Muzzle Flash");
+    flashObject.setPosition({0, 0, 2.6f});
+    flashObject.setLayer(WeaponLayer);
+    BillboardEffect& flash = flashObject.addComponent<BillboardEffect>();
+    flash.lifetime = 0.0f;
+    flash.startColor = {1, 0, 0, 1};
+    EXPECT_GT(centre(draw()).r, 200);
+    EXPECT_EQ(renderer->lastStats().billboards, 1);
+    camera->weaponLayerMask = 0;
+    EXPECT_LT(centre(draw()).r, 5) << "drawn in the world pass, the wall hides it";
 }
 
 TEST_F(GlFrame, EffectsGlowOverTheSceneAndSmokeVeilsIt) {

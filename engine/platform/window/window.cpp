@@ -108,6 +108,12 @@ std::unique_ptr<Window> Window::open(const WindowSettings& settings, std::string
     if (settings.kind == WindowKind::Desktop) {
         auto impl = tryOpen(settings, nullptr, 0, error);
         if (!impl) return nullptr;
+        // Without a display SDL falls back to drivers that show nothing: a player would see no game.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy") {
+            error = "there is no display to show a window on";
+            return nullptr;
+        }
         return std::unique_ptr<Window>(new Window(std::move(impl), settings.kind));
     }
     std::string offscreenError;

@@ -5,15 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/game_session.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/register_audio_components.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/data/scene_loader.h"
-#include "engine/store/memory_store.h"
-#include "engine/ui/register_ui_components.h"
 #include "game/ads/ads_manager.h"
-#include "game/register_game_components.h"
 #include "game/state/game_configuration.h"
 #include "game/state/initializer.h"
 #include "game/state/loading.h"
@@ -28,19 +25,21 @@ std::string logText() {
     return text;
 }
 
+// The real start-up wiring (every service and component the game registers), on a store in memory.
 class ContentTest : public ::testing::Test {
 protected:
-    ContentTest() {
-        engine.install<SettingsStore>(std::make_unique<MemoryStore>());
-        const std::filesystem::path content = std::filesystem::path(AEGIS_SOURCE_DIR) / "content";
-        TypeRegistry& types = installDataServices(engine, content);
-        registerUiComponents(types);
-        if (AssetRegistry* assets = engine.service<AssetRegistry>()) registerAudioComponents(types, *assets);
-        registerGameComponents(types);
-        registered = registerContentScenes(engine, content, error);
+    ContentTest() : session(config()), engine(session.engine()) {
+        Log::setEcho(false);
+        registered = registerContentScenes(engine, config().contentRoot, error);
+    }
+    static app::SessionConfig config() {
+        app::SessionConfig c;
+        c.contentRoot = std::filesystem::path(AEGIS_SOURCE_DIR) / "content";
+        return c;
     }
 
-    Engine engine;
+    app::GameSession session;
+    Engine& engine;
     std::string error;
     bool registered = false;
 };
