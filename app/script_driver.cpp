@@ -95,15 +95,11 @@ private:
         return ok();
     }
 
-    Outcome notYet(const ScriptLine& line) {
-        return malformed("'" + line.words[0].text + "' is not available yet in this build of the game");
-    }
-
     // The picture on screen now, as a PNG. Headless runs draw nothing, so they have none to save.
     Outcome screenshot(const ScriptLine& line) {
         if (auto a = arity(line, 1, 1, "screenshot FILE"); a.kind) return a;
         if (!session_.renderer())
-            return malformed("screenshot needs --offscreen: a headless run draws nothing, so pictures are not available yet");
+            return malformed("screenshot needs --offscreen (or --window): a headless run draws nothing");
         const CapturedFrame frame = session_.captureFrame();
         std::string error;
         if (!writePng(frame, line.words[1].text, error)) return malformed("screenshot: " + error);

@@ -6,6 +6,8 @@
 #include "engine/ui/slider.h"
 #include "game/hud/stored_values.h"
 #include "game/hud/ui_controller.h"
+#include "game/mission/game_controller.h"
+#include "game/mission/moble_input_controller.h"
 #include "game/player/player_movement.h"
 
 namespace aegis::game {
@@ -44,6 +46,9 @@ void UIController::sensitivitySliderOnClick() {
     stored::setFloat(sensitivityKey, value);
     stored::setFloat(sliderKey, value);
     if (playerLook) playerLook->refreshSensitivity();
+    // The touch look's own gain follows the slider too, not only from the next mission on.
+    if (GameController* game = GameController::instance())
+        if (game->input) game->input->updateSensitivity();
 }
 
 }  // namespace aegis::game

@@ -3,6 +3,7 @@
 #include "engine/data/type_registry.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
+#include "game/mission/player_trigger_controller.h"
 #include "game/player/player_movement.h"
 
 namespace aegis::game {
@@ -83,6 +84,12 @@ void registerMissionComponents(TypeRegistry& registry) {
         .operation("CustomFlashBang", &GameController::CustomFlashBang)
         .operation("showBombBtn", &GameController::showBombBtn)
         .operation("enablePlantBomb", &GameController::enablePlantBomb);
+
+    registry.add<PlayerTriggerController>("PlayerTriggerController")
+        .field("isHostageLevel", &PlayerTriggerController::isHostageLevel)
+        .field("isPlantBombLevel", &PlayerTriggerController::isPlantBombLevel)
+        .field("isSpecialTrigger", &PlayerTriggerController::isSpecialTrigger)
+        .field("enemiesToActivate", &PlayerTriggerController::enemiesToActivate);
 }
 
 }  // namespace aegis::game

@@ -5,7 +5,8 @@ class TypeRegistry;
 
 namespace aegis::game {
 
-// The mission's components under their scene names: LevelController, GameController.
+// The mission's components under their scene names: LevelController, GameController,
+// PlayerTriggerController.
 void registerMissionComponents(TypeRegistry& registry);
 
 }  // namespace aegis::game

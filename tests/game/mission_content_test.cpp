@@ -125,6 +125,12 @@ TEST_F(LevelPrefabs, TheMissionPlaysTheStoredLevelFromBriefingToCompletion) {
     mission->find("HUD/Briefing/StartMissionBtn")->getComponent<Button>()->click();
     play(0.2f);
     EXPECT_TRUE(mission->find("HUD/Hud")->activeSelf());
+    // Stepping into the yard crosses the range trigger.
+    EXPECT_FALSE(gc->level->allEnemiesActive);
+    gc->mainPlayer->setPosition({0.0f, 0.05f, 8.0f});
+    play(0.2f);
+    EXPECT_TRUE(gc->level->allEnemiesActive);
+    EXPECT_FALSE(mission->find("Levels/Level2/RangeTrigger")->activeSelf());
     for (const auto& enemy : gc->level->levelEnemies) gc->level->EnemyKilled(enemy.get());
     play(2.2f);  // the HUD reveals the result after 2 s
     EXPECT_TRUE(gc->missionEnded());

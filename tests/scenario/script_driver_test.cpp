@@ -91,11 +91,5 @@ TEST_F(ScriptDriverTest, WaitAdvancesWholeFixedFrames) {
     EXPECT_EQ(session->engine().clock().frameCount() - before, 120);
 }
 
-TEST_F(ScriptDriverTest, NotYetAvailableCommandsSaySo) {
-    const auto result = play("screenshot shot.png\n");
-    EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_NE(result.message.find("not available yet"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace aegis::app

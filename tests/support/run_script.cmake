@@ -1,7 +1,13 @@
 # Plays one driver script on a fresh settings store, as a first-time player would start the game.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${AEGIS} --headless --store ${WORK}/settings.db --script ${SCRIPT}
+# Scripts named *_offscreen.aegis draw their frames (screenshots); the others run headless.
+set(mode --headless)
+if(SCRIPT MATCHES "_offscreen\\.aegis$")
+  set(mode --offscreen)
+endif()
+execute_process(COMMAND ${AEGIS} ${mode} --store ${WORK}/settings.db --script ${SCRIPT}
+                WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "script ${SCRIPT} failed with exit status ${rc}")
