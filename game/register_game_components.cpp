@@ -2,6 +2,8 @@
 
 #include "engine/data/type_registry.h"
 #include "game/ads/ads_manager.h"
+#include "game/hud/register_hud_components.h"
+#include "game/mission/register_mission_components.h"
 #include "game/player/enemies/register_package_enemies.h"
 #include "game/player/register_player_components.h"
 #include "game/state/game_configuration.h"
@@ -15,6 +17,8 @@ namespace aegis::game {
 void registerGameComponents(aegis::TypeRegistry& registry, aegis::AssetRegistry& assets) {
     registerPlayerComponents(registry, assets);
     registerPackageEnemyComponents(registry);
+    registerMissionComponents(registry);
+    registerHudComponents(registry);
     registry.add<GameConfiguration>("GameConfiguration");
     registry.add<Initializer>("Initializer")
         .field("loadingBarParent", &Initializer::loadingBarParent)

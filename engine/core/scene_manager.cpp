@@ -89,6 +89,8 @@ bool SceneManager::loadSceneNow(std::string_view name) {
         Log::line("Scene '", name, "' couldn't be loaded because it is not in the build");
         return false;
     }
+    // A load the outgoing scene asked for is void once another scene replaces it.
+    pending_.reset();
     return swapIn(*e, e->builder());
 }
 

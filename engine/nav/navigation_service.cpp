@@ -19,15 +19,28 @@ struct NavigationService::Impl {
     AgentCrowd crowd;
     int stageHandler = 0;
     int sceneListener = 0;
+    // A scene's start hooks may show or hide its level geometry (the mission shows the chosen
+    // level when it starts), so the first frame after a load looks again.
+    bool recheckAfterLoad = false;
+    TriangleSoup baked;
 };
 
 NavigationService::NavigationService(Engine& engine, NavigationSettings settings)
     : impl_(std::make_unique<Impl>(engine, std::move(settings))) {
     // After the scripts' late updates: destinations set this frame are walked this frame, and
     // the frame is drawn with the agents where they now are.
-    impl_->stageHandler = engine.addStageHandler(FrameStage::AfterLateUpdate,
-                                                 [this] { impl_->crowd.update(impl_->engine.clock().deltaTime()); });
-    impl_->sceneListener = engine.scenes().addSceneLoadedListener([this](const std::string&) { rebake(); });
+    impl_->stageHandler = engine.addStageHandler(FrameStage::AfterLateUpdate, [this] {
+        if (impl_->recheckAfterLoad) {
+            impl_->recheckAfterLoad = false;
+            TriangleSoup now = collectStaticGeometry(impl_->engine.world());
+            if (now.vertices != impl_->baked.vertices || now.indices != impl_->baked.indices) bake(now);
+        }
+        impl_->crowd.update(impl_->engine.clock().deltaTime());
+    });
+    impl_->sceneListener = engine.scenes().addSceneLoadedListener([this](const std::string&) {
+        rebake();
+        impl_->recheckAfterLoad = true;
+    });
 }
 
 NavigationService::~NavigationService() {
@@ -42,6 +55,7 @@ void NavigationService::setBakeSettings(const NavBakeSettings& bake) { impl_->se
 const NavBakeReport& NavigationService::rebake() { return bake(collectStaticGeometry(impl_->engine.world())); }
 
 const NavBakeReport& NavigationService::bake(const TriangleSoup& geometry) {
+    impl_->baked = geometry;
     ReadyMesh ready = loadOrBake(geometry, impl_->settings.bake, NavMeshCache(impl_->settings.cacheFolder));
     // The crowd moves to the new mesh before the old one is released.
     std::unique_ptr<DetourMesh> previous = std::move(impl_->mesh);

@@ -7,7 +7,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/hud/flash_effect_controller.h"
 #include "game/hud/game_controller_relay.h"
+#include "game/hud/hud_text_effect_controller.h"
 #include "game/hud/touch_look_area.h"
 #include "game/hud/ui_controller.h"
 #include "game/mission/moble_input_controller.h"
@@ -115,6 +117,11 @@ void registerHudComponents(TypeRegistry& registry) {
     registerUiFields(ui);
     registerUiOperations(ui);
     registry.add<TouchLookArea>("TouchLookArea");
+    registry.add<FlashEffectController>("FlashEffectController");
+    registry.add<HUDTextEffectController>("HUDTextEffectController")
+        .field("text", &HUDTextEffectController::text)
+        .field("col", &HUDTextEffectController::col)
+        .field("sound", &HUDTextEffectController::sound);
     registry.add<GameControllerRelay>("GameControllerRelay")
         .operation("startMissionOnClick", &GameControllerRelay::startMissionOnClick)
         .operation("pauseGameOnClick", &GameControllerRelay::pauseGameOnClick)

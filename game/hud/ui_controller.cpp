@@ -8,6 +8,7 @@
 #include "engine/ui/slider.h"
 #include "game/hud/stored_values.h"
 #include "game/hud/widget_ops.h"
+#include "game/state/game_configuration.h"
 #include "game/state/globals.h"
 
 namespace aegis::game {
@@ -141,7 +142,8 @@ void UIController::showHintDetails(const std::string& hintText) {
 
 void UIController::showPauseMenu() {
     setShown(hudParent, false);
-    if (sensitivityslider) sensitivityslider->setValueWithoutNotify(stored::getFloat("Sensitivity", 0.5f));
+    if (sensitivityslider)
+        sensitivityslider->setValueWithoutNotify(stored::getFloat(GameConfiguration::sensitivityKey, 0.5f));
     setUpSound();
     setShown(pauseMenuParent, true);
 }

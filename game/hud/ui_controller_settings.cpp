@@ -9,13 +9,14 @@
 #include "game/mission/game_controller.h"
 #include "game/mission/moble_input_controller.h"
 #include "game/player/player_movement.h"
+#include "game/state/game_configuration.h"
 
 namespace aegis::game {
 
 namespace {
 
 constexpr std::string_view soundKey = "Sound";
-constexpr std::string_view sensitivityKey = "Sensitivity";
+constexpr std::string_view sensitivityKey = GameConfiguration::sensitivityKey;
 constexpr std::string_view sliderKey = "MySliderValue";
 constexpr float defaultSliderValue = 0.5f;
 

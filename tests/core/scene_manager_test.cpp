@@ -70,6 +70,15 @@ TEST_F(Scenes, ReplacingLoadHappensAtTheEndOfTheFrameByNameInAnyCaseOrByIndex) {
     }
 }
 
+TEST_F(Scenes, ALoadAskedForByTheOutgoingSceneIsDroppedWhenAnotherReplacesIt) {
+    ASSERT_TRUE(scenes.loadSceneNow("MainMenu"));
+    ASSERT_TRUE(scenes.loadScene("Mission"));  // as a start-up scene asks for the menu
+    ASSERT_TRUE(scenes.loadSceneNow("MainMenu"));
+    EXPECT_FALSE(scenes.loadPending());
+    frames(2);
+    EXPECT_EQ(scenes.activeSceneName(), "MainMenu");
+}
+
 TEST_F(Scenes, SurvivorsAreKeptAndGoOnRunning) {
     Recorder& music = recorded("Music");
     GameObject& title = *world.find("Title");

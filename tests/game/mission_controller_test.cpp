@@ -1,4 +1,9 @@
+#include <algorithm>
+
+#include "engine/audio/audio_system.h"
+#include "engine/audio/install_audio.h"
 #include "engine/core/log.h"
+#include "engine/packages/minimap/map_item.h"
 #include "game/ads/ads_manager.h"
 #include "tests/game/mission_test_scene.h"
 
@@ -203,6 +208,38 @@ TEST_F(Mission, PausingAsksForAnInterstitialOnlyWhenAnAdvertisingManagerLives) {
     const int before = ads.interstitialRequests();
     gc->pauseGameOnClick();
     EXPECT_EQ(ads.interstitialRequests(), before + 1);
+}
+
+TEST_F(Mission, RadarIconsAreAskedForOncePerMission) {
+    mission();
+    GameObject& enemy = engine.world().createObject("Sentry");
+    enemy.addComponent<MapItem>();
+    level(0).levelEnemies = {&enemy, nullptr};
+    const auto asked = [] {
+        return std::count_if(Log::lines().begin(), Log::lines().end(),
+                             [](const std::string& l) { return l.find("'Sentry'") != std::string::npos; });
+    };
+    gc->creaateIconOnMap();
+    EXPECT_EQ(asked(), 1);
+    EXPECT_TRUE(gc->isIconOnMapCreated);
+    gc->creaateIconOnMap();
+    EXPECT_EQ(asked(), 1);
+}
+
+TEST_F(Mission, TheStoredSoundSetsTheListenerVolumeFromTheFirstFrame) {
+    AudioSystem& audio = installAudio(engine, true);
+    struct Case {
+        int stored;  // -1: never written
+        float volume;
+    };
+    for (const Case c : {Case{-1, 1.0f}, Case{1, 1.0f}, Case{0, 0.0f}}) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored >= 0) store->setInt("Sound", c.stored);
+        audio.setListenerVolume(0.5f);
+        mission();
+        levelObjects.clear();
+        EXPECT_EQ(audio.listenerVolume(), c.volume);
+    }
 }
 
 }  // namespace

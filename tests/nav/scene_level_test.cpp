@@ -51,5 +51,35 @@ TEST_F(SceneLevelTest, TheLevelsCollidersAreBakedWhenTheSceneLoads) {
         << "the new scene's guard stands where the scene put it, on the new mesh";
 }
 
+// Shows its level when it starts, as the mission controller shows the chosen level.
+class ShowOnStart : public Component {
+public:
+    Ref<GameObject> level;
+    void start() override {
+        if (level) level->setActive(true);
+    }
+};
+
+TEST_F(SceneLevelTest, GeometryShownWhenTheSceneStartsIsBakedInItsFirstFrame) {
+    engine.scenes().registerScene("Hidden", 1, [] {
+        SceneBuild build;
+        auto level = std::make_unique<GameObject>("Level");
+        level->setActive(false);
+        auto floor = std::make_unique<GameObject>("Floor");
+        floor->setLocalPosition({0.0f, -0.25f, 0.0f});
+        floor->addComponent<BoxCollider>().size = {20.0f, 0.5f, 20.0f};
+        level->addChild(std::move(floor));
+        auto mission = std::make_unique<GameObject>("Mission");
+        mission->addComponent<ShowOnStart>().level = level.get();
+        build.roots.push_back(std::move(level));
+        build.roots.push_back(std::move(mission));
+        return build;
+    });
+    ASSERT_TRUE(engine.scenes().loadSceneNow("Hidden"));
+    EXPECT_FALSE(navigation.hasMesh()) << "nothing is shown while the scene wakes";
+    run(frameSeconds);
+    EXPECT_TRUE(navigation.hasMesh());
+}
+
 }  // namespace
 }  // namespace aegis::testing

@@ -1,9 +1,10 @@
-// The HUD with a running mission controller: the map panels over its list of maps, and the
-// sensitivity slider reaching the touch controls.
+// The HUD with a running mission controller: the prefab's relay buttons, the map panels over its
+// list of maps, and the sensitivity slider reaching the touch controls.
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "game/hud/game_controller_relay.h"
 #include "game/hud/ui_controller.h"
 #include "engine/ui/slider.h"
 #include "game/mission/game_controller.h"
@@ -13,9 +14,9 @@
 namespace aegis::game {
 namespace {
 
-class HudMapTest : public testing::GameTest {
+class HudMissionTest : public testing::GameTest {
 protected:
-    HudMapTest() {
+    HudMissionTest() {
         Log::setEcho(false);
         GameObject& canvas = engine.world().createObject("MapCanvas");
         canvas.addComponent<Canvas>();
@@ -32,7 +33,15 @@ protected:
             g.noMap = noMap;
             g.input = touch;
         });
-        ui = &engine.world().createObject("HUD").addComponent<UIController>();
+        GameObject& hud = engine.world().createObject("HUD");
+        ui = &addConfigured<UIController>(hud, [this](UIController& c) {
+            c.hudParent = &engine.world().createObject("Hud", c.gameObject().parent());
+            c.pauseMenuParent = &engine.world().createObject("Pause");
+            c.pauseMenuParent->setActive(false);
+            c.hintMenuParent = &engine.world().createObject("Hint");
+        });
+        relay = &hud.addComponent<GameControllerRelay>();
+        game->ui = ui;
     }
 
     std::vector<GameObject*> maps;
@@ -40,9 +49,29 @@ protected:
     MobleInputController* touch = nullptr;
     GameController* game = nullptr;
     UIController* ui = nullptr;
+    GameControllerRelay* relay = nullptr;
 };
 
-TEST_F(HudMapTest, TheSliderRefreshesTheTouchLookAtOnce) {
+TEST_F(HudMissionTest, ThePauseAndHintButtonsStopAndRestartTheGame) {
+    play(1);  // the mission sets itself up
+    relay->pauseGameOnClick();
+    EXPECT_EQ(engine.clock().timeScale(), 0.0f);
+    EXPECT_TRUE(ui->pauseMenuParent->activeSelf());
+    EXPECT_FALSE(ui->hudParent->activeSelf());
+    relay->resumeGameOnclick();
+    EXPECT_EQ(engine.clock().timeScale(), 1.0f);
+    EXPECT_FALSE(ui->pauseMenuParent->activeSelf());
+    EXPECT_TRUE(ui->hudParent->activeSelf());
+
+    relay->showHintOnClick();
+    EXPECT_EQ(engine.clock().timeScale(), 0.0f);
+    relay->hintGotItOnClick();
+    EXPECT_EQ(engine.clock().timeScale(), 1.0f);
+    EXPECT_FALSE(ui->hintMenuParent->activeSelf());
+    EXPECT_TRUE(ui->hudParent->activeSelf());
+}
+
+TEST_F(HudMissionTest, TheSliderRefreshesTheTouchLookAtOnce) {
     ASSERT_EQ(GameController::instance(), game);
     ui->sensitivityslider = &engine.world().createObject("Slider").addComponent<Slider>();
     EXPECT_FLOAT_EQ(touch->currentSensitivity(), 0.5f);
@@ -51,7 +80,7 @@ TEST_F(HudMapTest, TheSliderRefreshesTheTouchLookAtOnce) {
     EXPECT_FLOAT_EQ(touch->currentSensitivity(), 0.9f);
 }
 
-TEST_F(HudMapTest, AMapButtonOpensItsWholeMapAndTheCrossClosesEverything) {
+TEST_F(HudMissionTest, AMapButtonOpensItsWholeMapAndTheCrossClosesEverything) {
     ASSERT_EQ(GameController::instance(), game);
     GameObject& canvas = *maps[0]->parent()->parent()->parent();
     ui->OnClickMap(1);
