@@ -484,6 +484,8 @@ struct UnwritablePlace {
     const char* name;
     bool needsPermissions;  // relies on file permissions, which do not stop root
     fs::path (*prepare)(const fs::path& folder);
+    // Test listings show the place by its name rather than as raw bytes.
+    friend void PrintTo(const UnwritablePlace& place, std::ostream* out) { *out << place.name; }
 };
 
 class SqliteStoreUnwritable : public QuietLog, public ::testing::WithParamInterface<UnwritablePlace> {};
