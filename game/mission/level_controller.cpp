@@ -26,6 +26,11 @@ void LevelController::storeAllowances() const {
 void LevelController::playerEnterInRange(GameObject* /*player*/) {
     allEnemiesActive = true;
     if (activationTrigger) activationTrigger->setActive(false);
+    // A level fought from points releases its enemies wave by wave; one opened by its range
+    // trigger brings them all out now.
+    if (!playerPoints.empty()) return;
+    for (const auto& enemy : levelEnemies)
+        if (enemy) enemy->setActive(true);
 }
 
 void LevelController::activateCertainEnemies(GameObject*, const std::vector<Ref<GameObject>>&) {}

@@ -11,6 +11,8 @@ public:
     float fieldOfView = 60.0f;        // degrees, as drawn this frame
 
     void awake() override { fieldOfView = normalFieldOfView; }
+    // Hands the field of view (zoomed or not) to the render camera on the same object.
+    void lateUpdate() override;
     std::string typeName() const override { return "PlayerCamera"; }
 };
 

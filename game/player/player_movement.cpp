@@ -1,6 +1,7 @@
 #include "game/player/player_movement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -31,8 +32,33 @@ void PlayerMovement::look(float deltaX, float deltaY) {
     // Looking right turns clockwise seen from above: negative yaw in the world's convention.
     yaw_ = math::repeat(yaw_ - deltaX * lookSensitivity_, 360.0f);
     pitch_ = std::clamp(pitch_ + deltaY * lookSensitivity_, -maxPitch, maxPitch);
+    applyView();
+}
+
+void PlayerMovement::applyView() {
     gameObject().setRotation(math::fromEulerDegrees({0.0f, yaw_, 0.0f}));
     if (camera) camera->gameObject().setLocalRotation(math::fromEulerDegrees({pitch_, 0.0f, 0.0f}));
+}
+
+void PlayerMovement::aimToward(const glm::vec3& point) {
+    const glm::vec3 eye = camera ? camera->gameObject().position() : gameObject().position();
+    const glm::vec3 toward = point - eye;
+    const float level = std::hypot(toward.x, toward.z);
+    if (level < 1e-4f && std::fabs(toward.y) < 1e-4f) return;  // already there: no way to face
+    // Forward is -Z; positive yaw turns it toward -X, positive pitch tips it up.
+    if (level >= 1e-4f) yaw_ = math::repeat(std::atan2(-toward.x, -toward.z) * math::Rad2Deg, 360.0f);
+    pitch_ = std::clamp(std::atan2(toward.y, level) * math::Rad2Deg, -maxPitch, maxPitch);
+    applyView();
+}
+
+bool PlayerMovement::aimAt(const std::string& path) {
+    const GameObject* mark = world().findByPath(path);
+    if (!mark) {
+        Log::line("PlayerMovement: nothing at ", path, " to aim at");
+        return false;
+    }
+    aimToward(mark->position());
+    return true;
 }
 
 bool PlayerMovement::moveToPoint(const glm::vec3& target) {

@@ -3,6 +3,8 @@
 // axes, turning (yaw on this object) and tilting (pitch on the camera) from the look axes scaled by
 // the look sensitivity, crouching, jumping and falling; and walking by itself along the navigation
 // mesh to a point it is sent to, telling the mission when it arrives.
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -36,6 +38,12 @@ public:
     // Radar aiming: while allowed, aimDelta turns the view as the look axes do.
     void allowAim(bool allowed) { aimAllowed_ = allowed; }
     void aimDelta(const glm::vec2& delta);
+    // Turns the view (yaw on this object, pitch on the camera, within the pitch limit) so the eyes
+    // look straight at `point`, as a player's look settles on a mark.
+    void aimToward(const glm::vec3& point);
+    // aimToward the position of the object at `path` ("/Root/Child/..."); false (logged) when
+    // there is no such object.
+    bool aimAt(const std::string& path);
 
     // Walks along the navigation mesh to `target`, then reports the arrival; false (logged) when
     // there is no way there. Stick input takes over again on arrival.
@@ -52,6 +60,7 @@ public:
 
 private:
     void look(float deltaX, float deltaY);
+    void applyView();
     void updateCrouch();
     glm::vec3 walkVelocity();
     void placeCamera();

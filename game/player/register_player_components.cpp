@@ -45,6 +45,7 @@ void registerInputAndBody(TypeRegistry& types) {
         .field("maxPitch", &PlayerMovement::maxPitch)
         .operation("refreshSensitivity", &PlayerMovement::refreshSensitivity)
         .operation("allowAim", &PlayerMovement::allowAim)
+        .operation("aimAt", &PlayerMovement::aimAt)
         .operation("moveToPoint", &PlayerMovement::moveToPoint);
     types.add<PlayerHealth>("PlayerHealth").field("Health", &PlayerHealth::Health);
 }

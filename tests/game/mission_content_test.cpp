@@ -90,7 +90,7 @@ TEST_F(LevelPrefabs, EachLevelLoadsHiddenWithEnemiesEnoughForItsTarget) {
         for (const auto& enemy : controller->levelEnemies) {
             ASSERT_TRUE(enemy);
             EXPECT_TRUE(enemy->isChildOf(*level));
-            EXPECT_EQ(enemy->activeSelf(), !c.waves) << enemy->name();
+            EXPECT_FALSE(enemy->activeSelf()) << enemy->name() << " waits for its wave or the range trigger";
         }
         if (c.waves) {
             EXPECT_EQ(controller->playerPoints.size(), controller->playerIndexWise.size());

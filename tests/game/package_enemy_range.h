@@ -19,6 +19,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/register_physics_components.h"
+#include "engine/render/register_render_components.h"
 #include "game/player/enemies/enemy_body_part.h"
 #include "game/player/enemies/package_enemy.h"
 #include "game/player/enemies/register_package_enemies.h"
@@ -40,6 +41,7 @@ protected:
         registerAnimationAssets(assets);
         registerAnimationComponents(types);
         registerMinimapComponents(types);
+        registerRenderComponents(types);  // the enemy's figure
         registerPackageEnemyComponents(types);
         box("Floor", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
     }

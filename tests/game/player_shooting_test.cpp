@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/math.h"
+#include "engine/render/camera.h"
 #include "tests/game/player_test_range.h"
 
 namespace aegis::game::testing {
@@ -209,6 +210,17 @@ TEST_F(Shooting, ZoomNarrowsTheViewToTheWeaponsZoomButNotWhileReloading) {
     rig.input->zoom = false;
     play(1, Frame);
     EXPECT_FLOAT_EQ(rig.camera->fieldOfView, rig.camera->normalFieldOfView);
+}
+
+TEST_F(Shooting, TheDrawnViewZoomsWithTheEyes) {
+    const PlayerRig rig = player({"rifle"});
+    Camera& view = rig.camera->gameObject().addComponent<Camera>();
+    rig.input->zoom = true;
+    play(1, Frame);
+    EXPECT_FLOAT_EQ(view.fieldOfView, 30.0f);
+    rig.input->zoom = false;
+    play(1, Frame);
+    EXPECT_FLOAT_EQ(view.fieldOfView, rig.camera->normalFieldOfView);
 }
 
 TEST_F(Shooting, AutomaticFireHoldsTheTriggerWhileTheAimRestsOnAnEnemy) {
