@@ -2,10 +2,8 @@
 // leads into the menu.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "app/game_session.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -15,6 +13,7 @@
 #include "game/state/initializer.h"
 #include "game/state/loading.h"
 #include "game/state/scene_names.h"
+#include "tests/scenario/shipped_content_fixture.h"
 
 namespace aegis::game {
 namespace {
@@ -25,24 +24,7 @@ std::string logText() {
     return text;
 }
 
-// The real start-up wiring (every service and component the game registers), on a store in memory.
-class ContentTest : public ::testing::Test {
-protected:
-    ContentTest() : session(config()), engine(session.engine()) {
-        Log::setEcho(false);
-        registered = registerContentScenes(engine, config().contentRoot, error);
-    }
-    static app::SessionConfig config() {
-        app::SessionConfig c;
-        c.contentRoot = std::filesystem::path(AEGIS_SOURCE_DIR) / "content";
-        return c;
-    }
-
-    app::GameSession session;
-    Engine& engine;
-    std::string error;
-    bool registered = false;
-};
+using ContentTest = testing::ShippedContent;
 
 TEST_F(ContentTest, EverySceneOfTheBuildLoads) {
     ASSERT_TRUE(registered) << error;

@@ -10,7 +10,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/game_session.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -24,21 +23,13 @@
 #include "engine/render/render_settings.h"
 #include "game/player/player_camera.h"
 #include "game/state/initializer.h"
+#include "tests/scenario/shipped_content_fixture.h"
 
 namespace aegis::game {
 namespace {
 
-class ContentVisuals : public ::testing::Test {
+class ContentVisuals : public testing::ShippedContent {
 protected:
-    ContentVisuals() : session(config()), engine(session.engine()) {
-        Log::setEcho(false);
-        registered = registerContentScenes(engine, config().contentRoot, error);
-    }
-    static app::SessionConfig config() {
-        app::SessionConfig c;
-        c.contentRoot = std::filesystem::path(AEGIS_SOURCE_DIR) / "content";
-        return c;
-    }
     void load(const char* scene) {
         ASSERT_TRUE(registered) << error;
         ASSERT_TRUE(engine.scenes().loadSceneNow(scene)) << scene;
@@ -54,11 +45,6 @@ protected:
             if (c->enabled()) cameras.push_back(c);
         return cameras;
     }
-
-    app::GameSession session;
-    Engine& engine;
-    std::string error;
-    bool registered = false;
 };
 
 TEST_F(ContentVisuals, EverySolidPieceOfTheLevelsIsDrawnWhereItStands) {

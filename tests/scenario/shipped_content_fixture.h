@@ -1,0 +1,33 @@
+#pragma once
+// The game as it starts for real (every service and component it registers, its content's scenes),
+// on a settings store kept in memory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/game_session.h"
+#include "engine/core/log.h"
+#include "engine/data/scene_loader.h"
+
+namespace aegis::testing {
+
+class ShippedContent : public ::testing::Test {
+protected:
+    ShippedContent() : session(config()), engine(session.engine()) {
+        Log::setEcho(false);
+        registered = registerContentScenes(engine, config().contentRoot, error);
+    }
+    static app::SessionConfig config() {
+        app::SessionConfig c;
+        c.contentRoot = std::filesystem::path(AEGIS_SOURCE_DIR) / "content";
+        return c;
+    }
+
+    app::GameSession session;
+    Engine& engine;
+    std::string error;
+    bool registered = false;
+};
+
+}  // namespace aegis::testing
