@@ -53,7 +53,8 @@ void registerUiComponents(TypeRegistry& registry) {
     text.field("text", &Text::text)
         .field("font", &Text::font)
         .field("fontSize", &Text::fontSize)
-        .field("alignment", &Text::alignment);
+        .field("alignment", &Text::alignment)
+        .field("wrap", &Text::wrap);
 
     auto button = registry.add<Button>("Button");
     describeSelectable(button);

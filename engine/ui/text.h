@@ -36,6 +36,8 @@ public:
     std::string font = "DejaVuSans";  // the font's asset name, resolved by the renderer
     int fontSize = 14;
     TextAlignment alignment = TextAlignment::UpperLeft;
+    // Lines too wide for the rectangle break at spaces; a single word too wide runs past it.
+    bool wrap = true;
 };
 
 }  // namespace aegis

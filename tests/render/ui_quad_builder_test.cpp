@@ -1,5 +1,6 @@
 // The quads the user interface is drawn from: where images and fills land, how opacity multiplies
 // down the tree, what is skipped, and how quads fall into batches.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -231,6 +232,31 @@ TEST_F(UiQuadTest, UprightLabelsSitOnWholePixelsAndTurnedOnesFollowTheirElement)
         EXPECT_NEAR(bottom.x, bottom.y, 1e-3f) << "quad " << q;
         EXPECT_GT(bottom.x, 0.0f) << "quad " << q;
     }
+}
+
+TEST_F(UiQuadTest, LabelsWrapToTheirElementsWidthUnlessTold) {
+    GameObject& root = canvas();
+    GameObject& box = element(root, "Briefing", {0.0f, 0.0f}, {200, 300}, {90, 200}, false);
+    auto& briefing = box.addComponent<Text>();
+    briefing.text = "Hold the line";
+    briefing.fontSize = 20;
+    const auto lineBottoms = [&] {
+        std::vector<float> bottoms;
+        for (std::size_t q = 0; q < quadCount(); ++q) bottoms.push_back(quadCorners(q)[0].y);
+        return bottoms;
+    };
+
+    build();
+    ASSERT_EQ(quadCount(), 11u) << "spaces draw nothing";
+    const auto wrapped = lineBottoms();
+    EXPECT_GT(wrapped.front() - wrapped.back(), 15.0f) << "'line' moved down to a line of its own";
+
+    briefing.wrap = false;
+    build();
+    ASSERT_EQ(quadCount(), 11u);
+    const auto whole = lineBottoms();
+    const auto [lowest, highest] = std::minmax_element(whole.begin(), whole.end());
+    EXPECT_LT(*highest - *lowest, 10.0f) << "one line, running past the element";
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Laying out labels with the shipped font: pen advances as the font file gives them, lines placed
-// by the alignment, breaks at '\n', and glyph pictures taken sharp enough for their size.
+// by the alignment, breaks at '\n' and at spaces to fit the wrap width, and glyph pictures taken sharp enough for their size.
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,69 @@ TEST(UiTextLayout, LineBreaksAndCharactersBeyondAscii) {
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_GT(accented[0].box.max.y, plain[0].box.max.y) << "the accent rises above the letter";
     EXPECT_EQ(missing[0].uv.min, question[0].uv.min);
+}
+
+// The width of the text, in units at size 20, so the cases read in the words they fit.
+float widthOf(const std::string& text) { return lineWidth(decodeUtf8(text), regular(), 20.0f); }
+
+std::vector<std::string> brokenLines(const std::string& text, float wrapWidth) {
+    const std::u32string characters = decodeUtf8(text);
+    std::vector<std::string> out;
+    for (const std::u32string_view line : breakLines(characters, regular(), 20.0f, wrapWidth)) {
+        std::string ascii;
+        for (const char32_t c : line) ascii.push_back(static_cast<char>(c));
+        out.push_back(ascii);
+    }
+    return out;
+}
+
+TEST(UiTextLayout, WrappingBreaksAtTheLastSpaceThatFits) {
+    const float none = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        std::string text;
+        float wrapWidth;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"fits on one line", "Hold the line", widthOf("Hold the line"), {"Hold the line"}},
+        {"breaks at the last space that fits", "Hold the line now", widthOf("Hold the li"), {"Hold the", "line now"}},
+        {"breaks again as often as needed", "Hold the line now", widthOf("line"), {"Hold", "the", "line", "now"}},
+        {"runs of spaces at a break are dropped", "Hold   the", widthOf("Hold "), {"Hold", "the"}},
+        {"keeps the breaks at newlines", "Hold\nthe line now", widthOf("the line"), {"Hold", "the line", "now"}},
+        {"keeps empty lines", "Hold\n\nthe", widthOf("Hold"), {"Hold", "", "the"}},
+        {"a word too wide runs past the box", "Extraction zone", widthOf("Extr"), {"Extraction", "zone"}},
+        {"a single word is never cut", "Extraction", widthOf("Ex"), {"Extraction"}},
+        {"without wrapping a line stays whole", "Hold the line now", none, {"Hold the line now"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(brokenLines(c.text, c.wrapWidth), c.lines) << c.what;
+}
+
+TEST(UiTextLayout, WrappedLinesAreEachPlacedByTheAlignment) {
+    const std::string text = "Hold the line now";  // wraps to "Hold the" / "line now"
+    const UiRect rect{{100, 50}, {100 + widthOf("Hold the li"), 250}};
+    const float first = widthOf("Hold the");
+    const float second = widthOf("line now");
+    const float lineStep = regular().lineHeight() * 20.0f;
+    const struct {
+        TextAlignment alignment;
+        float firstStart, secondStart;
+    } cases[] = {
+        {TextAlignment::UpperLeft, rect.min.x, rect.min.x},
+        {TextAlignment::MiddleCenter, rect.center().x - first * 0.5f, rect.center().x - second * 0.5f},
+        {TextAlignment::LowerRight, rect.max.x - first, rect.max.x - second},
+    };
+    for (const auto& c : cases) {
+        const auto glyphs = layoutText(text, regular(), {20.0f, c.alignment, 1.0f, rect.size().x}, rect);
+        ASSERT_EQ(glyphs.size(), 14u) << "the space at the break is not drawn";
+        EXPECT_NEAR(glyphs[0].pen.x, c.firstStart, 1e-3f) << static_cast<int>(c.alignment);
+        EXPECT_NEAR(glyphs[7].pen.x, c.secondStart, 1e-3f) << static_cast<int>(c.alignment);
+        EXPECT_NEAR(glyphs[0].pen.y - glyphs[7].pen.y, lineStep, 1e-3f) << static_cast<int>(c.alignment);
+    }
+    // The block of wrapped lines is centred as a whole.
+    const auto centred = layoutText(text, regular(), {20.0f, TextAlignment::MiddleCenter, 1.0f, rect.size().x}, rect);
+    const float blockTop = centred[0].pen.y + regular().ascent() * 20.0f;
+    const float blockBottom = centred[7].pen.y + regular().descent() * 20.0f;
+    EXPECT_NEAR((blockTop + blockBottom) * 0.5f, rect.center().y, 1e-3f);
 }
 
 TEST(UiTextLayout, GlyphPicturesAreNeverEnlargedBelowTheLargestPackedSize) {

@@ -14,6 +14,29 @@ std::vector<std::u32string_view> splitLines(std::u32string_view text) {
     return lines;
 }
 
+// Appends `line` (no '\n' in it) broken at spaces: each piece ends at the last space that keeps it
+// within `wrapWidth`, or at the first space when even the first word is too wide.
+void wrapLine(std::u32string_view line, const FontFace& face, float fontSize, float wrapWidth,
+              std::vector<std::u32string_view>& lines) {
+    while (lineWidth(line, face, fontSize) > wrapWidth) {
+        std::size_t cut = std::u32string_view::npos;
+        const std::size_t firstWord = line.find_first_not_of(U' ');  // leading spaces belong to it
+        if (firstWord == std::u32string_view::npos) break;
+        for (std::size_t space = line.find(U' ', firstWord); space != std::u32string_view::npos;
+             space = line.find(U' ', space + 1)) {
+            if (line[space - 1] == U' ') continue;  // a run of spaces breaks at its first
+            if (cut != std::u32string_view::npos && lineWidth(line.substr(0, space), face, fontSize) > wrapWidth) break;
+            cut = space;
+        }
+        if (cut == std::u32string_view::npos) break;  // one word: it overflows
+        lines.push_back(line.substr(0, cut));
+        const std::size_t next = line.find_first_not_of(U' ', cut);
+        line = next == std::u32string_view::npos ? std::u32string_view{} : line.substr(next);
+        if (line.empty()) return;  // only spaces were left: no empty line for them
+    }
+    lines.push_back(line);
+}
+
 // 0 left, 1 centre, 2 right; 0 upper, 1 middle, 2 lower (the enum runs row by row).
 int columnOf(TextAlignment a) { return static_cast<int>(a) % 3; }
 int rowOf(TextAlignment a) { return static_cast<int>(a) / 3; }
@@ -53,13 +76,20 @@ float lineWidth(std::u32string_view line, const FontFace& face, float fontSize) 
     return width * fontSize;
 }
 
+std::vector<std::u32string_view> breakLines(std::u32string_view text, const FontFace& face, float fontSize,
+                                            float wrapWidth) {
+    std::vector<std::u32string_view> lines;
+    for (const std::u32string_view line : splitLines(text)) wrapLine(line, face, fontSize, wrapWidth, lines);
+    return lines;
+}
+
 std::vector<PlacedGlyph> layoutText(std::string_view text, const FontFace& face, const TextStyle& style,
                                     const UiRect& rect) {
     std::vector<PlacedGlyph> glyphs;
     const float size = style.fontSize;
     if (text.empty() || !(size > 0.0f)) return glyphs;
     const std::u32string characters = decodeUtf8(text);
-    const auto lines = splitLines(characters);
+    const auto lines = breakLines(characters, face, size, style.wrapWidth);
 
     const float lineStep = face.lineHeight() * size;
     const float blockHeight = (face.ascent() - face.descent()) * size + lineStep * static_cast<float>(lines.size() - 1);

@@ -61,7 +61,8 @@ void addImage(UiMesh& mesh, const Image& image, const Placement& placement, floa
 
 void addText(UiMesh& mesh, const Text& text, const Placement& placement, float groupAlpha, const FontAtlas& fonts) {
     if (text.text.empty() || !shows(text, groupAlpha)) return;
-    const TextStyle style{static_cast<float>(text.fontSize), text.alignment, pixelsPerUnit(placement)};
+    TextStyle style{static_cast<float>(text.fontSize), text.alignment, pixelsPerUnit(placement)};
+    if (text.wrap) style.wrapWidth = placement.rect.size().x;
     const glm::vec4 color = drawnColor(text, groupAlpha);
     const bool upright = isUpright(placement);
     for (const PlacedGlyph& glyph : layoutText(text.text, fonts.face(text.font), style, placement.rect)) {
