@@ -9,6 +9,7 @@
 #include "app/game_loop.h"
 #include "app/game_session.h"
 #include "app/script_driver.h"
+#include "tests/scenario/driver_fixture.h"
 #include "engine/core/log.h"
 #include "engine/input/screen.h"
 
@@ -33,16 +34,8 @@ PngSize readPngSize(const std::filesystem::path& file) {
     return {true, bigEndian(16), bigEndian(20)};
 }
 
-SessionConfig contentConfig() {
-    SessionConfig config;
-    config.contentRoot = std::filesystem::path(AEGIS_SOURCE_DIR) / "content";
-    return config;
-}
-
-ScriptResult play(GameSession& session, const std::string& text) {
-    std::istringstream in(text);
-    return runScript(session, in, "test.aegis");
-}
+using testing::shippedContentConfig;
+ScriptResult play(GameSession& session, const std::string& text) { return testing::playScript(session, text); }
 
 class ScreenshotTest : public ::testing::Test {
 protected:
@@ -61,7 +54,7 @@ protected:
         std::string error;
         frame = OffscreenFrame::open(size, error);
         if (!frame) GTEST_SKIP() << "no offscreen GL context: " << error;
-        session = std::make_unique<GameSession>(contentConfig());
+        session = std::make_unique<GameSession>(shippedContentConfig());
         if (!attachOffscreen(*session, *frame, error)) GTEST_SKIP() << "the renderer cannot start here: " << error;
         ASSERT_TRUE(session->boot(error)) << error;
     }
@@ -108,7 +101,7 @@ TEST_F(ScreenshotTest, AShotRunsNoFrameAndAnUnwritableFileStopsTheScript) {
 }
 
 TEST_F(ScreenshotTest, HeadlessRunsHaveNoPictureToSave) {
-    GameSession headless(contentConfig());
+    GameSession headless(shippedContentConfig());
     std::string error;
     ASSERT_TRUE(headless.boot(error)) << error;
     const auto shot = folder / "shot.png";

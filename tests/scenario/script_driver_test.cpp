@@ -3,30 +3,13 @@
 
 #include <sstream>
 
-#include "app/game_session.h"
-#include "app/script_driver.h"
+#include "tests/scenario/driver_fixture.h"
 #include "engine/core/log.h"
 
 namespace aegis::app {
 namespace {
 
-class ScriptDriverTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-        SessionConfig config;
-        config.contentRoot = std::filesystem::path(AEGIS_SOURCE_DIR) / "content";
-        session = std::make_unique<GameSession>(config);
-        std::string error;
-        ASSERT_TRUE(session->boot(error)) << error;
-    }
-    ScriptResult play(const std::string& text) {
-        std::istringstream in(text);
-        return runScript(*session, in, "test.aegis");
-    }
-    std::unique_ptr<GameSession> session;
-};
+using ScriptDriverTest = testing::BootedGame;
 
 TEST_F(ScriptDriverTest, FirstStartReachesTheMenuWithFirstRunSettings) {
     const auto result = play(

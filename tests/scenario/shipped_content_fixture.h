@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_session.h"
+#include "tests/scenario/driver_fixture.h"
 #include "engine/core/log.h"
 #include "engine/data/scene_loader.h"
 
@@ -18,11 +19,7 @@ protected:
         Log::setEcho(false);
         registered = registerContentScenes(engine, config().contentRoot, error);
     }
-    static app::SessionConfig config() {
-        app::SessionConfig c;
-        c.contentRoot = std::filesystem::path(AEGIS_SOURCE_DIR) / "content";
-        return c;
-    }
+    static app::SessionConfig config() { return app::testing::shippedContentConfig(); }
 
     app::GameSession session;
     Engine& engine;

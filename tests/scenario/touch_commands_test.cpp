@@ -4,12 +4,10 @@
 
 #include <sstream>
 
-#include "app/game_session.h"
-#include "app/script_driver.h"
 #include "engine/core/log.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/button.h"
-#include "engine/ui/install_ui.h"
+#include "tests/scenario/driver_fixture.h"
 
 namespace aegis::app {
 namespace {
@@ -31,17 +29,12 @@ constexpr const char* hud = R"({ "objects": [ { "name": "Hud", "components": [ {
   { "name": "Volume", "components": [ { "type": "RectTransform", "fields": { "anchoredPosition": [0, -200], "sizeDelta": [200, 40] } },
                                       { "type": "Image" }, { "type": "Slider" } ] } ] } ] })";
 
-class TouchCommandsTest : public ::testing::Test {
+class TouchCommandsTest : public testing::BootedGame {
 protected:
     void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-        SessionConfig config;
-        config.contentRoot = std::filesystem::path(AEGIS_SOURCE_DIR) / "content";
-        session = std::make_unique<GameSession>(config);
-        installUi(session->engine());
+        BootedGame::SetUp();
+        if (HasFatalFailure()) return;
         std::string error;
-        ASSERT_TRUE(session->boot(error)) << error;
         ASSERT_EQ(play("frames 2\nexpect-scene MainMenu\n").exitStatus, 0);  // the menu has loaded: no load clears the test's interface
 
         const auto document = parseJson(hud, "hud", error);
@@ -59,12 +52,6 @@ protected:
         button.onClick.addListener([this, name] { heard.push_back(name + " click"); });
     }
 
-    ScriptResult play(const std::string& text) {
-        std::istringstream in(text);
-        return runScript(*session, in, "test.aegis");
-    }
-
-    std::unique_ptr<GameSession> session;
     std::vector<std::string> heard;
 };
 

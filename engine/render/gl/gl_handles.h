@@ -51,30 +51,17 @@ using Renderbuffer = Handle<freeRenderbuffer>;
 using ProgramObject = Handle<freeProgram>;
 using ShaderObject = Handle<freeShader>;
 
-inline Buffer makeBuffer() {
+// Makes one GL object with its glGen* function and hands it to its owning handle.
+template <class H, class Generate>
+H generated(Generate generate) {
     GLuint n = 0;
-    glGenBuffers(1, &n);
-    return Buffer(n);
+    generate(1, &n);
+    return H(n);
 }
-inline VertexArray makeVertexArray() {
-    GLuint n = 0;
-    glGenVertexArrays(1, &n);
-    return VertexArray(n);
-}
-inline TextureObject makeTexture() {
-    GLuint n = 0;
-    glGenTextures(1, &n);
-    return TextureObject(n);
-}
-inline Framebuffer makeFramebuffer() {
-    GLuint n = 0;
-    glGenFramebuffers(1, &n);
-    return Framebuffer(n);
-}
-inline Renderbuffer makeRenderbuffer() {
-    GLuint n = 0;
-    glGenRenderbuffers(1, &n);
-    return Renderbuffer(n);
-}
+inline Buffer makeBuffer() { return generated<Buffer>(glGenBuffers); }
+inline VertexArray makeVertexArray() { return generated<VertexArray>(glGenVertexArrays); }
+inline TextureObject makeTexture() { return generated<TextureObject>(glGenTextures); }
+inline Framebuffer makeFramebuffer() { return generated<Framebuffer>(glGenFramebuffers); }
+inline Renderbuffer makeRenderbuffer() { return generated<Renderbuffer>(glGenRenderbuffers); }
 
 }  // namespace aegis::gl
