@@ -54,6 +54,15 @@ void MemoryStore::deleteKey(std::string_view key) {
 
 void MemoryStore::deleteAll() { values_.clear(); }
 
+void MemoryStore::apply(const StoreBatch& batch) {
+    for (const StoreWrite& write : batch.writes()) {
+        if (write.value)
+            put(write.key, *write.value);
+        else
+            deleteKey(write.key);
+    }
+}
+
 std::optional<StoredValue> MemoryStore::get(std::string_view key) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return std::nullopt;

@@ -20,6 +20,7 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     std::optional<StoredValue> get(std::string_view key) const override;
+    void apply(const StoreBatch& batch) override;
 
     // Stores a value exactly as given; the SQLite store fills its cache from disk with this.
     void put(std::string_view key, StoredValue value);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace aegis {
 
@@ -14,6 +15,28 @@ struct StoredValue {
     int intValue = 0;
     float floatValue = 0;
     std::string stringValue;
+};
+
+// One write of a batch: the value to store, or no value to delete the key.
+struct StoreWrite {
+    std::string key;
+    std::optional<StoredValue> value;
+};
+
+// Several writes that belong together (a purchase, the first-run defaults): a store applies them
+// all or none, so a crash between two of them can neither lose cash nor hand out a weapon free.
+class StoreBatch {
+public:
+    StoreBatch& setInt(std::string_view key, int value);
+    StoreBatch& setFloat(std::string_view key, float value);
+    StoreBatch& setString(std::string_view key, std::string_view value);
+    StoreBatch& deleteKey(std::string_view key);
+
+    const std::vector<StoreWrite>& writes() const { return writes_; }
+    bool empty() const { return writes_.empty(); }
+
+private:
+    std::vector<StoreWrite> writes_;
 };
 
 class SettingsStore {
@@ -30,6 +53,9 @@ public:
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
     virtual std::optional<StoredValue> get(std::string_view key) const = 0;  // the stored value with its type
+    // Applies the writes in their order, as one change: after a crash either all of them are there or
+    // none. A later write of a key in the batch wins over an earlier one.
+    virtual void apply(const StoreBatch& batch) = 0;
 };
 
 }  // namespace aegis

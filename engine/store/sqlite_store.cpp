@@ -353,8 +353,7 @@ void SqliteStore::noteWriteResult(const std::string& error, std::string_view act
               "until a write succeeds");
 }
 
-void SqliteStore::write(std::string_view key, const StoredValue& value) {
-    cache_.put(key, value);
+std::string SqliteStore::storeRow(std::string_view key, const StoredValue& value) {
     sqlite3* const db = connection_->db.get();
     sqlite3_stmt* const upsert = connection_->upsert.get();
     int rc = bindText(upsert, 1, key);
@@ -372,14 +371,38 @@ void SqliteStore::write(std::string_view key, const StoredValue& value) {
             if (rc == SQLITE_OK) rc = bindText(upsert, 3, value.stringValue);
             break;
     }
-    std::string error;
     if (rc != SQLITE_OK) {
-        error = errorOf(db, "bind");
         sqlite3_clear_bindings(upsert);
-    } else {
-        error = runToEnd(db, upsert, "write");
+        return errorOf(db, "bind");
     }
-    noteWriteResult(error, "save", key);
+    return runToEnd(db, upsert, "write");
+}
+
+std::string SqliteStore::removeRow(std::string_view key) {
+    sqlite3* const db = connection_->db.get();
+    sqlite3_stmt* const remove = connection_->remove.get();
+    return bindText(remove, 1, key) == SQLITE_OK ? runToEnd(db, remove, "delete") : errorOf(db, "bind");
+}
+
+void SqliteStore::write(std::string_view key, const StoredValue& value) {
+    cache_.put(key, value);
+    noteWriteResult(storeRow(key, value), "save", key);
+}
+
+void SqliteStore::apply(const StoreBatch& batch) {
+    if (batch.empty()) return;
+    cache_.apply(batch);
+    sqlite3* const db = connection_->db.get();
+    // IMMEDIATE takes the write lock up front, so a second copy of the game cannot slip a write
+    // between the batch's rows.
+    std::string error;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) error = errorOf(db, "begin");
+    for (auto it = batch.writes().begin(); error.empty() && it != batch.writes().end(); ++it)
+        error = it->value ? storeRow(it->key, *it->value) : removeRow(it->key);
+    if (error.empty() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        error = errorOf(db, "commit");
+    if (!error.empty() && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    noteWriteResult(error, "save", batch.writes().front().key);
 }
 
 int SqliteStore::getInt(std::string_view key, int defaultValue) const { return cache_.getInt(key, defaultValue); }
@@ -406,11 +429,7 @@ bool SqliteStore::hasKey(std::string_view key) const { return cache_.hasKey(key)
 
 void SqliteStore::deleteKey(std::string_view key) {
     cache_.deleteKey(key);
-    sqlite3* const db = connection_->db.get();
-    sqlite3_stmt* const remove = connection_->remove.get();
-    const std::string error =
-        bindText(remove, 1, key) == SQLITE_OK ? runToEnd(db, remove, "delete") : errorOf(db, "bind");
-    noteWriteResult(error, "delete", key);
+    noteWriteResult(removeRow(key), "delete", key);
 }
 
 void SqliteStore::deleteAll() {

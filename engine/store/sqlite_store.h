@@ -31,6 +31,7 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
     std::optional<StoredValue> get(std::string_view key) const override;
+    void apply(const StoreBatch& batch) override;
 
     struct Connection;  // the database handle and its prepared statements; keeps sqlite3.h out of here
 
@@ -38,6 +39,9 @@ private:
     SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection, MemoryStore cache);
 
     void write(std::string_view key, const StoredValue& value);
+    // One row to the file, inside whatever transaction is open; each returns the error or "".
+    std::string storeRow(std::string_view key, const StoredValue& value);
+    std::string removeRow(std::string_view key);
     // Logs the first failure of a run of failed writes, so a full disk does not flood the log.
     void noteWriteResult(const std::string& error, std::string_view action, std::string_view key);
 

@@ -233,6 +233,28 @@ TYPED_TEST(SettingsStoreContract, DeletesOneKeyOrAll) {
     EXPECT_TRUE(Log::lines().empty());
 }
 
+TYPED_TEST(SettingsStoreContract, ABatchAppliesItsWritesInOrder) {
+    SettingsStore& s = *this->settings;
+    s.setInt("Dollars", 5000);
+    s.setInt("weapon2", 0);
+    s.apply(StoreBatch()
+                .setInt("Dollars", 3500)
+                .setInt("weapon2", 1)
+                .setString("callsign", "first")
+                .setString("callsign", "Viper")  // the later write of a key wins
+                .setFloat("volume", 0.5f)
+                .deleteKey("weapon2")
+                .setInt("weapon2", 2));
+    expectSameValue(s.get("Dollars"), intValue(3500), "Dollars");
+    expectSameValue(s.get("weapon2"), intValue(2), "weapon2");
+    expectSameValue(s.get("callsign"), stringValue("Viper"), "callsign");
+    expectSameValue(s.get("volume"), floatValue(0.5f), "volume");
+    s.apply(StoreBatch());  // nothing to do
+    s.apply(StoreBatch().deleteKey("volume").deleteKey("never-set"));
+    EXPECT_FALSE(s.hasKey("volume"));
+    EXPECT_TRUE(Log::lines().empty());
+}
+
 // ---- The SQLite file --------------------------------------------------------------------------
 
 class SqliteStoreFile : public QuietLog {
@@ -291,6 +313,43 @@ TEST_F(SqliteStoreFile, ValuesSurviveCloseAndReopen) {
     expectSameValue(s->get("changed.type"), intValue(9), "changed.type");
     EXPECT_FALSE(s->hasKey("deleted"));
     EXPECT_TRUE(Log::lines().empty()) << Log::lines().front();
+}
+
+TEST_F(SqliteStoreFile, ABatchIsOnDiskWholeOrNotAtAll) {
+    {
+        const auto s = SqliteStore::open(file);
+        s->setInt("Dollars", 5000);
+        s->apply(StoreBatch().setInt("Dollars", 3500).setInt("weapon2", 1));
+    }
+    {
+        const auto s = SqliteStore::open(file);
+        EXPECT_EQ(s->getInt("Dollars"), 3500);
+        EXPECT_EQ(s->getInt("weapon2"), 1);
+    }
+    // A row the file refuses in the middle of a batch takes the rows before it back with it.
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw,
+                               "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'refused'"
+                               " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(raw);
+    }
+    {
+        const auto s = SqliteStore::open(file);
+        s->apply(StoreBatch().setInt("Dollars", 2000).setInt("weapon3", 1).setInt("refused", 1));
+        EXPECT_EQ(s->getInt("Dollars"), 2000) << "the run goes on with the change in memory";
+        ASSERT_EQ(Log::lines().size(), 1u);
+        EXPECT_NE(Log::lines().front().find("refused"), std::string::npos) << Log::lines().front();
+        s->setInt("after", 1);  // the store still takes writes after a failed batch
+    }
+    const auto s = SqliteStore::open(file);
+    EXPECT_EQ(s->getInt("Dollars"), 3500);
+    EXPECT_FALSE(s->hasKey("weapon3"));
+    EXPECT_FALSE(s->hasKey("refused"));
+    EXPECT_EQ(s->getInt("after"), 1);
 }
 
 TEST_F(SqliteStoreFile, DeleteAllSurvivesReopen) {
