@@ -8,6 +8,7 @@
 
 #include "app/script_tokens.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/data/scene_loader.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_input.h"
@@ -85,6 +86,9 @@ private:
             {"press", &Driver::press},         {"hold", &Driver::hold},
             {"release", &Driver::release},     {"drag", &Driver::drag},
             {"screenshot", &Driver::screenshot},
+            {"expect-absent", &Driver::expectAbsent}, {"expect-no-log", &Driver::expectNoLog},
+            {"expect-position", &Driver::expectPosition}, {"expect-rotation", &Driver::expectRotation},
+            {"set-active", &Driver::setActive},
         };
         return table;
     }
@@ -178,14 +182,18 @@ private:
             return failed(subject + "absent", describe(*stored));
         }
         if (!stored) return failed(subject + want.text, "absent");
-        if (stored->type == StoredType::String) {
-            if (stored->stringValue == want.text) return ok();
-            return failed(subject + "\"" + want.text + "\"", describe(*stored));
-        }
+        // The stored type counts: a quoted or non-numeric word wants a string, a whole number an int or
+        // a float, a number with a fraction or exponent a float.
         double n = 0;
-        if (!number(want, n)) return failed(subject + want.text, describe(*stored));
+        const bool wantsNumber = number(want, n);
+        if (stored->type == StoredType::String) {
+            if (!wantsNumber && stored->stringValue == want.text) return ok();
+            return failed(subject + (wantsNumber ? want.text : "\"" + want.text + "\""), describe(*stored));
+        }
+        if (!wantsNumber) return failed(subject + "\"" + want.text + "\" (string)", describe(*stored));
+        const bool wholeWord = want.text.find_first_of(".eE") == std::string::npos;
         const bool same = stored->type == StoredType::Int
-                              ? static_cast<double>(stored->intValue) == n
+                              ? wholeWord && static_cast<double>(stored->intValue) == n
                               : std::fabs(stored->floatValue - n) <= 1e-5 * std::max(1.0, std::fabs(n));
         if (same) return ok();
         return failed(subject + want.text, describe(*stored));
@@ -207,6 +215,73 @@ private:
         const bool active = object->activeInHierarchy();
         if (active == (want == "true")) return ok();
         return failed(line.words[1].text + " active " + want, active ? "true" : "false");
+    }
+
+    Outcome expectAbsent(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "expect-absent PATH"); a.kind) return a;
+        const GameObject* object = engine_.world().findByPath(line.words[1].text);
+        if (!object) return ok();
+        return failed(line.words[1].text + " to be absent", object->activeInHierarchy() ? "it exists (active)" : "it exists (inactive)");
+    }
+
+    Outcome setActive(const ScriptLine& line) {
+        if (auto a = arity(line, 2, 2, "set-active PATH true|false"); a.kind) return a;
+        const std::string& want = line.words[2].text;
+        if (want != "true" && want != "false") return malformed("set-active takes true or false, got '" + want + "'");
+        GameObject* object = engine_.world().findByPath(line.words[1].text);
+        if (!object) return failed(line.words[1].text + " to exist", "no such object");
+        object->setActive(want == "true");
+        return ok();
+    }
+
+    // PATH X Y Z TOLERANCE: the object and the four numbers, or why not.
+    Outcome vectorExpectation(const ScriptLine& line, const char* usage, GameObject*& object, glm::vec3& want,
+                              double& tolerance) {
+        if (auto a = arity(line, 5, 5, usage); a.kind) return a;
+        double v[4] = {};
+        for (int i = 0; i < 4; ++i)
+            if (!number(line.words[i + 2], v[i]) || !std::isfinite(v[i]))
+                return malformed(std::string("usage: ") + usage + " (numbers), got '" + line.words[i + 2].text + "'");
+        if (v[3] < 0) return malformed("the tolerance is a distance from 0 up, got '" + line.words[5].text + "'");
+        object = engine_.world().findByPath(line.words[1].text);
+        if (!object) return failed(line.words[1].text + " to exist", "no such object");
+        want = glm::vec3(static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]));
+        tolerance = v[3];
+        return ok();
+    }
+
+    static std::string describe(const glm::vec3& v) {
+        std::ostringstream out;
+        out << "[" << v.x << ", " << v.y << ", " << v.z << "]";
+        return out.str();
+    }
+
+    // The world position, within TOLERANCE metres.
+    Outcome expectPosition(const ScriptLine& line) {
+        GameObject* object = nullptr;
+        glm::vec3 want{0.0f};
+        double tolerance = 0;
+        if (auto r = vectorExpectation(line, "expect-position PATH X Y Z TOLERANCE", object, want, tolerance); r.kind)
+            return r;
+        const glm::vec3 got = object->position();
+        if (glm::length(got - want) <= tolerance) return ok();
+        return failed("position " + describe(want) + " within " + line.words[5].text, describe(got));
+    }
+
+    // The world rotation given as Euler degrees, within TOLERANCE degrees of turn (compared as
+    // rotations, so 360 and 0 or other spellings of one orientation agree).
+    Outcome expectRotation(const ScriptLine& line) {
+        GameObject* object = nullptr;
+        glm::vec3 want{0.0f};
+        double tolerance = 0;
+        if (auto r = vectorExpectation(line, "expect-rotation PATH X Y Z TOLERANCE", object, want, tolerance); r.kind)
+            return r;
+        const glm::quat got = object->rotation();
+        const float dot = std::min(1.0f, std::fabs(glm::dot(glm::normalize(got), math::fromEulerDegrees(want))));
+        const double degrees = glm::degrees(2.0 * std::acos(static_cast<double>(dot)));
+        if (degrees <= tolerance) return ok();
+        return failed("rotation " + describe(want) + " within " + line.words[5].text + " degrees",
+                      describe(object->eulerAngles()));
     }
 
     Outcome expectText(const ScriptLine& line) {
@@ -291,6 +366,12 @@ private:
         if (auto a = arity(line, 1, 1, "expect-log \"TEXT\""); a.kind) return a;
         if (Log::contains(line.words[1].text)) return ok();
         return failed("a log line containing \"" + line.words[1].text + "\"", "none");
+    }
+
+    Outcome expectNoLog(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "expect-no-log \"TEXT\""); a.kind) return a;
+        if (!Log::contains(line.words[1].text)) return ok();
+        return failed("no log line containing \"" + line.words[1].text + "\"", "one was written");
     }
 
     // What the touch commands work with: the fingers and the interface's event system.

@@ -68,6 +68,51 @@ TEST_F(ScriptDriverTest, PreferencesAreWrittenAndComparedInTheirStoredType) {
     EXPECT_EQ(mismatch.exitStatus, 1);
 }
 
+TEST_F(ScriptDriverTest, AStoredValueOfAnotherTypeDoesNotPass) {
+    struct Case {
+        const char* script;
+        int exitStatus;
+    };
+    const Case cases[] = {
+        {"set-pref string Dollars 1800\nexpect-pref Dollars 1800\n", 1},
+        {"set-pref string Dollars 1800\nexpect-pref Dollars \"1800\"\n", 0},
+        {"set-pref int Dollars 1800\nexpect-pref Dollars \"1800\"\n", 1},
+        {"set-pref int Dollars 1800\nexpect-pref Dollars 1800.0\n", 1},
+        {"set-pref float Sensitivity 2\nexpect-pref Sensitivity 2\n", 0},
+        {"set-pref float Sensitivity 2\nexpect-pref Sensitivity 2.0\n", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(play(c.script).exitStatus, c.exitStatus) << c.script;
+}
+
+TEST_F(ScriptDriverTest, ObjectsAreShownHiddenAndFoundWhereTheyStand) {
+    ASSERT_EQ(play("load GamePlay\n").exitStatus, 0);
+    GameObject* player = session->engine().world().findByPath("/Mission/Player");
+    ASSERT_NE(player, nullptr);
+    player->setPosition({1.0f, 2.0f, 3.0f});
+    player->setEulerAngles({0.0f, 90.0f, 0.0f});
+    struct Case {
+        const char* script;
+        int exitStatus;
+    };
+    const Case cases[] = {
+        {"expect-position /Mission/Player 1 2 3 0.01\n", 0},
+        {"expect-position /Mission/Player 1 2 3.5 0.1\n", 1},
+        {"expect-rotation /Mission/Player 0 90 0 0.5\n", 0},
+        {"expect-rotation /Mission/Player 0 -270 0 0.5\n", 0},  // the same turn spelled another way
+        {"expect-rotation /Mission/Player 0 80 0 5\n", 1},
+        {"expect-position /Mission/Player 1 2 three 0.1\n", 2},
+        {"expect-absent /Mission/NoSuchThing\n", 0},
+        {"expect-absent /Mission/Player\n", 1},
+        {"set-active /Mission/Player false\nexpect-active /Mission/Player false\nexpect-absent /Mission/Player\n", 1},
+        {"set-active /Mission/Player true\nexpect-active /Mission/Player true\n", 0},
+        {"set-active /Mission/Player maybe\n", 2},
+        {"expect-no-log \"a line nobody writes\"\n", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(play(c.script).exitStatus, c.exitStatus) << c.script;
+    Log::line("the driver sees this line");
+    EXPECT_EQ(play("expect-no-log \"the driver sees\"\n").exitStatus, 1);
+}
+
 TEST_F(ScriptDriverTest, WaitAdvancesWholeFixedFrames) {
     const auto before = session->engine().clock().frameCount();
     ASSERT_EQ(play("wait 2\n").exitStatus, 0);
