@@ -100,6 +100,13 @@ bool SceneManager::swapIn(const Entry& entry, SceneBuild build) {
         return false;
     }
     world_.clearForSceneChange();
+    // Loads the outgoing scene asked for are void with it: they end, failed, and never swap in over
+    // the scene that replaced it. The load swapping in now is taken off the list by its caller.
+    for (const auto& op : asyncOps_) {
+        if (op->done_ || op->stage_ == 2) continue;
+        op->build_.reset();
+        op->done_ = op->failed_ = true;
+    }
     activeName_ = entry.name;
     activeIndex_ = entry.buildIndex;
     // Every object of the scene is in the world before the first awake, so any awake can find any of them.
@@ -136,11 +143,13 @@ void SceneManager::processPendingLoads() {
             op->done_ = op->failed_ = true;
             continue;
         }
+        if (op->done_) continue;  // voided by a scene that swapped in this frame
         if (op->stage_ == 0) {
             op->build_ = e->builder();
             op->progress_ = 0.9f;
             op->stage_ = 1;
         } else if (!pending_) {
+            op->stage_ = 2;  // swapping in: not voided by its own swap
             const bool ok = swapIn(*e, std::move(*op->build_));
             op->build_.reset();
             op->progress_ = 1.0f;

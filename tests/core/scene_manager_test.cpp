@@ -79,6 +79,45 @@ TEST_F(Scenes, ALoadAskedForByTheOutgoingSceneIsDroppedWhenAnotherReplacesIt) {
     EXPECT_EQ(scenes.activeSceneName(), "MainMenu");
 }
 
+TEST_F(Scenes, AnAsynchronousLoadOfTheOutgoingSceneEndsWhenAnotherSceneReplacesIt) {
+    struct Case {
+        const char* name;
+        void (*replace)(SceneManager&);
+    };
+    const Case cases[] = {
+        // The loading screen's load and another button's replacing load in one frame.
+        {"replacing load in the same frame", [](SceneManager& s) { s.loadScene("MainMenu"); }},
+        {"immediate load", [](SceneManager& s) { s.loadSceneNow("MainMenu"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(scenes.loadSceneNow("MainMenu"));
+        const auto op = scenes.loadSceneAsync("Mission");
+        c.replace(scenes);
+        frames(3);
+        EXPECT_EQ(scenes.activeSceneName(), "MainMenu");
+        EXPECT_TRUE(op->isDone()) << "a void load still ends, so nothing waits on it for ever";
+        EXPECT_TRUE(op->failed());
+        EXPECT_FALSE(scenes.loadPending());
+    }
+    // Halfway built when the other scene arrives: void all the same.
+    const auto op = scenes.loadSceneAsync("Mission");
+    frames(1);
+    ASSERT_FALSE(op->isDone());
+    scenes.loadScene("MainMenu");
+    frames(3);
+    EXPECT_EQ(scenes.activeSceneName(), "MainMenu");
+    EXPECT_TRUE(op->failed());
+    // Two asynchronous loads: the first to swap in voids the other.
+    const auto first = scenes.loadSceneAsync("Mission");
+    const auto second = scenes.loadSceneAsync("MainMenu");
+    frames(3);
+    EXPECT_EQ(scenes.activeSceneName(), "Mission");
+    EXPECT_FALSE(first->failed());
+    EXPECT_TRUE(second->isDone());
+    EXPECT_TRUE(second->failed());
+}
+
 TEST_F(Scenes, SurvivorsAreKeptAndGoOnRunning) {
     Recorder& music = recorded("Music");
     GameObject& title = *world.find("Title");
