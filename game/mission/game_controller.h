@@ -129,6 +129,7 @@ private:
     int grenadeCount_ = 0;
     int flashCount_ = 0;
     bool ended_ = false;  // completed or over: the other end no longer applies
+    bool started_ = false;  // the briefing's start runs once: a second start would walk past the first point
     bool linkInstalled_ = false;
     MusicFade fade_ = MusicFade::None;
 };

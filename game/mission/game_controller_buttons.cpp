@@ -9,6 +9,8 @@
 namespace aegis::game {
 
 void GameController::startMissionOnClick() {
+    if (started_) return;
+    started_ = true;
     if (hud_) hud_->btnClick();
     if (level) {
         level->ChangePlayerPosition();
