@@ -1,4 +1,4 @@
-// Draws the sample yard and saves it as render_sample_scene.png in the working folder (or in
+// Draws the sample yard and saves it as render_sample_scene.png in the system temp folder (or in
 // AEGIS_SCREENSHOT_DIR), the picture to look at after changing the renderer.
 #include <cstdlib>
 #include <filesystem>
@@ -30,7 +30,7 @@ TEST_F(SampleScreenshot, DrawsTheYardAndSavesIt) {
     EXPECT_EQ(renderer->lastStats().billboards, 3);
 
     const char* dir = std::getenv("AEGIS_SCREENSHOT_DIR");
-    const std::filesystem::path file = std::filesystem::path(dir ? dir : ".") / "render_sample_scene.png";
+    const std::filesystem::path file = (dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / "render_sample_scene.png";
     std::string error;
     ASSERT_TRUE(writePng(frame, file, error)) << error;
     std::cout << "sample scene saved to " << std::filesystem::absolute(file).string() << "\n";
