@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libepoxy-dev libbullet-dev librecast-dev libopenal-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgl1-mesa-dri libegl-mesa0 libegl-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core xvfb xauth python3
 )
 
 missing=()
