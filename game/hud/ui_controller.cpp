@@ -1,5 +1,6 @@
 #include "game/hud/ui_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -71,7 +72,7 @@ void UIController::updateAmmoInfo(int bulletsLeft, int totalBullets) {
         ammoFillImage->setFillAmount(static_cast<float>(bulletsLeft) / static_cast<float>(totalBullets));
 }
 
-void UIController::updateHealth(int health) { setLabel(HPText, std::to_string(health)); }
+void UIController::updateHealth(int health) { setLabel(HPText, std::to_string(std::max(health, 0))); }
 
 void UIController::updateGrenadeCounter(int val) { setLabel(grenadeCountText, std::to_string(val)); }
 

@@ -101,8 +101,8 @@ TEST_F(HudTest, TheMissionFeedWritesTheCounters) {
     EXPECT_EQ(ui->flashbangCountText->text, "2");
     EXPECT_EQ(ui->enemyCount->text, "11");
     EXPECT_EQ(ui->HPText->text, "64");
-    ui->updateHealth(-5);
-    EXPECT_EQ(ui->HPText->text, "-5") << "the values are shown as given";
+    ui->updateHealth(-5);  // an overkill takes the health below zero
+    EXPECT_EQ(ui->HPText->text, "0") << "the HUD never shows a health below zero";
 }
 
 TEST_F(HudTest, TheBriefingComesInStepsAndHoldsWhilePaused) {

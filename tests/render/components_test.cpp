@@ -64,25 +64,41 @@ TEST_F(RenderComponents, LevelMeshesReadLikeMeshColliders) {
     EXPECT_EQ(mesh.indices, (std::vector<int>{0, 1, 2}));
 }
 
-TEST_F(RenderComponents, EveryFieldOfEveryTypeIsRegistered) {
-    struct Expect {
+// What the copier and the driver write of a field, the loader reads back to the same value: a
+// field whose reader and writer disagree would change a copied object or a scripted check.
+TEST_F(RenderComponents, EveryFieldReadsBackWhatItWrites) {
+    auto& mesh = object.addComponent<MeshRenderer>();
+    ASSERT_EQ(read(mesh, "MeshRenderer", "shape", "capsule"), "");
+    ASSERT_EQ(read(mesh, "MeshRenderer", "color", Json::parse("[0.25, 0.5, 0.75, 1]")), "");
+    auto& light = object.addComponent<Light>();
+    ASSERT_EQ(read(light, "Light", "type", "point"), "");
+    ASSERT_EQ(read(light, "Light", "range", 7.5), "");
+    auto& effect = object.addComponent<BillboardEffect>();
+    ASSERT_EQ(read(effect, "BillboardEffect", "kind", "smoke"), "");
+    GameObject& copies = engine.world().createObject("Copy");
+    struct Pair {
         const char* type;
-        std::vector<const char*> fields;
+        Component* original;
+        Component* copy;
     };
-    for (const Expect& e :
-         {Expect{"Camera", {"fieldOfView", "nearClip", "farClip", "clearColor", "depth", "cullingMask", "weaponLayerMask",
-                            "weaponFieldOfView"}},
-          Expect{"MeshRenderer", {"shape", "size", "center", "color", "emissive", "texture", "castShadows"}},
-          Expect{"Light", {"type", "color", "intensity", "range", "castShadows", "shadowDistance"}},
-          Expect{"RenderSettings", {"ambientColor", "fogColor", "fogStart", "fogEnd", "skyTopColor", "skyHorizonColor",
-                                    "skyBottomColor"}},
-          Expect{"BillboardEffect", {"kind", "blend", "lifetime", "startSize", "endSize", "startColor", "endColor",
-                                     "tracerEnd"}}}) {
-        SCOPED_TRACE(e.type);
-        const ComponentTypeInfo* type = types.find(e.type);
+    const Pair pairs[] = {
+        {"MeshRenderer", &mesh, &copies.addComponent<MeshRenderer>()},
+        {"Light", &light, &copies.addComponent<Light>()},
+        {"BillboardEffect", &effect, &copies.addComponent<BillboardEffect>()},
+        {"Camera", &object.addComponent<Camera>(), &copies.addComponent<Camera>()},
+        {"RenderSettings", &object.addComponent<RenderSettings>(), &copies.addComponent<RenderSettings>()},
+    };
+    PathWriter writer;
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.type);
+        const ComponentTypeInfo* type = types.find(p.type);
         ASSERT_NE(type, nullptr);
-        for (const char* f : e.fields) EXPECT_NE(type->field(f), nullptr) << f;
-        EXPECT_NE(type->create(), nullptr);
+        ASSERT_FALSE(type->fields.empty());
+        for (const FieldInfo& field : type->fields) {
+            const Json written = field.write(*p.original, writer);
+            EXPECT_EQ(read(*p.copy, p.type, field.name, written), "") << field.name << " = " << written.dump();
+            EXPECT_EQ(field.write(*p.copy, writer), written) << field.name;
+        }
     }
 }
 
