@@ -41,7 +41,7 @@ void GameObject::markSurvivesLoads() {
 }
 
 glm::vec3 GameObject::localEulerAngles() const { return math::eulerDegrees(localRotation_); }
-void GameObject::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = math::fromEulerDegrees(degrees); }
+void GameObject::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(math::fromEulerDegrees(degrees)); }
 
 glm::mat4 GameObject::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -49,30 +49,49 @@ glm::mat4 GameObject::localMatrix() const {
     return glm::scale(m, localScale_);
 }
 
-glm::mat4 GameObject::localToWorld() const {
-    return parent_ ? parent_->localToWorld() * localMatrix() : localMatrix();
+void GameObject::refreshWorld() const {
+    if (!worldStale_) return;
+    if (parent_) {
+        worldMatrix_ = parent_->localToWorld() * localMatrix();
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        worldMatrix_ = localMatrix();
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    worldStale_ = false;
+}
+
+const glm::mat4& GameObject::localToWorld() const {
+    refreshWorld();
+    return worldMatrix_;
 }
 
 glm::mat4 GameObject::worldToLocal() const { return glm::inverse(localToWorld()); }
 
-glm::vec3 GameObject::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
-}
+glm::vec3 GameObject::position() const { return glm::vec3(localToWorld()[3]); }
 
 void GameObject::setPosition(const glm::vec3& p) {
-    localPosition_ = parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.0f)) : p;
+    setLocalPosition(parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.0f)) : p);
 }
 
-glm::quat GameObject::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat GameObject::rotation() const {
+    refreshWorld();
+    return worldRotation_;
+}
 
 void GameObject::setRotation(const glm::quat& q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 glm::vec3 GameObject::eulerAngles() const { return math::eulerDegrees(rotation()); }
 void GameObject::setEulerAngles(const glm::vec3& degrees) { setRotation(math::fromEulerDegrees(degrees)); }
 
-glm::vec3 GameObject::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 GameObject::lossyScale() const {
+    refreshWorld();
+    return worldScale_;
+}
 glm::vec3 GameObject::forward() const { return math::forward(rotation()); }
 glm::vec3 GameObject::right() const { return math::right(rotation()); }
 glm::vec3 GameObject::up() const { return math::up(rotation()); }
@@ -149,6 +168,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
     if (!self) return;
 
     parent_ = newParent;
+    transformChanged();
     if (newParent) {
         newParent->children_.push_back(std::move(self));
     } else {
@@ -160,7 +180,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-        localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+        setLocalScale(worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale));
     }
     if (!world_) return;
     const bool now = activeInHierarchy();
@@ -170,6 +190,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
 
 GameObject& GameObject::addChild(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
+    child->transformChanged();
     GameObject& ref = *child;
     children_.push_back(std::move(child));
     if (world_) {

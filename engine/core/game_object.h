@@ -41,17 +41,26 @@ public:
 
     // Transform, local to the parent.
     const glm::vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        transformChanged();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        transformChanged();
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        transformChanged();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
-    // Transform in the world.
+    // Transform in the world, kept from one change of a local transform (here or above) to the next.
     glm::mat4 localMatrix() const;
-    glm::mat4 localToWorld() const;
+    const glm::mat4& localToWorld() const;
     glm::mat4 worldToLocal() const;
     glm::vec3 position() const;
     void setPosition(const glm::vec3& p);
@@ -146,6 +155,14 @@ private:
         for (const auto& child : children_) child->collectInChildren<T>(found, includeInactive);
     }
     void setWorldRecursive(World* world);
+    // The world transform of this object and everything below it must be worked out again. Stops
+    // where it is already so: below a stale object nothing is up to date.
+    void transformChanged() {
+        if (worldStale_) return;
+        worldStale_ = true;
+        for (const auto& child : children_) child->transformChanged();
+    }
+    void refreshWorld() const;
     void markDeadRecursive();
 
     std::string name_;
@@ -159,6 +176,10 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable bool worldStale_ = true;
+    mutable glm::mat4 worldMatrix_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
 
     GameObject* parent_ = nullptr;
     World* world_ = nullptr;

@@ -35,6 +35,7 @@ GameObject& World::adopt(std::unique_ptr<GameObject> tree, GameObject* parent, b
         ref.parent_ = nullptr;
         roots_.push_back(std::move(tree));
     }
+    ref.transformChanged();
     ref.setWorldRecursive(this);
     if (parent && worldPositionStays) {
         ref.setPosition(worldPos);
@@ -46,6 +47,7 @@ GameObject& World::adopt(std::unique_ptr<GameObject> tree, GameObject* parent, b
 
 void World::attachRoot(std::unique_ptr<GameObject> object) {
     object->parent_ = nullptr;
+    object->transformChanged();
     object->setWorldRecursive(this);
     roots_.push_back(std::move(object));
 }

@@ -1,4 +1,6 @@
 // The transform hierarchy: prefab instances, reparenting and the transform it composes.
+#include <functional>
+
 #include "engine/core/math.h"
 #include "tests/core/core_fixture.h"
 
@@ -128,6 +130,38 @@ TEST_F(Hierarchy, ChildTransformComposesWithItsParents) {
     expectNear(barrel.localPosition(), {0.0f, 2.0f, 0.0f}, "local position set through the world");
     barrel.lookAt({10.0f, 4.0f, 5.0f});
     expectNear(barrel.forward(), {0.0f, 0.0f, 1.0f}, "looking at a point");
+}
+
+// World transforms are kept between changes; every change above an object, of any kind, shows in it.
+TEST_F(Hierarchy, AChangeAnywhereAboveShowsInTheWorldTransformAtOnce) {
+    GameObject& base = world.createObject("Base");
+    GameObject& arm = world.createObject("Arm", &base);
+    GameObject& hand = world.createObject("Hand", &arm);
+    arm.setLocalPosition({0.0f, 1.0f, 0.0f});
+    hand.setLocalPosition({0.0f, 0.0f, -1.0f});
+    expectNear(hand.position(), {0.0f, 1.0f, -1.0f}, "first read");
+
+    const struct Step {
+        const char* what;
+        std::function<void()> change;
+        glm::vec3 handAt;
+    } steps[] = {
+        {"base moved", [&] { base.setLocalPosition({5.0f, 0.0f, 0.0f}); }, {5.0f, 1.0f, -1.0f}},
+        {"base turned", [&] { base.setLocalEulerAngles({0.0f, 90.0f, 0.0f}); }, {4.0f, 1.0f, 0.0f}},
+        {"base scaled", [&] { base.setLocalScale(glm::vec3(2.0f)); }, {3.0f, 2.0f, 0.0f}},
+        {"arm moved in the world", [&] { arm.setPosition({0.0f, 0.0f, 0.0f}); }, {-2.0f, 0.0f, 0.0f}},
+        {"arm rotated in the world", [&] { arm.setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); }, {0.0f, 0.0f, -2.0f}},
+        {"hand moved to the root", [&] { hand.setParent(nullptr, false); }, {0.0f, 0.0f, -1.0f}},
+        {"hand moved back, keeping its place", [&] { hand.setParent(&arm, true); }, {0.0f, 0.0f, -1.0f}},
+        {"arm moved after the hand came back", [&] { arm.setPosition({1.0f, 0.0f, 0.0f}); }, {1.0f, 0.0f, -1.0f}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        expectNear(hand.position(), step.handAt, step.what);
+        expectNear(hand.transformPoint(glm::vec3(0.0f)), step.handAt, step.what);
+    }
+    expectNear(arm.lossyScale(), glm::vec3(2.0f), "scale through the chain");
+    expectNear(hand.lossyScale(), glm::vec3(1.0f), "scale kept when it came back");
 }
 
 TEST_F(Hierarchy, ReparentingRunsActivationHooks) {
