@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -149,6 +150,19 @@ void UIController::doubleReward() {
     setLabel(totalRewardText, std::to_string(2 * r));
     GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, r);
     if (doubleRewardBtn) doubleRewardBtn->setInteractable(false);
+}
+
+void UIController::addgrenadeReward() {
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    if (!ads->HasRewardedVideo()) {
+        Log::line("Reward not given: no rewarded video is ready");
+        return;
+    }
+    ads->ShowRewardedAd(RewardCallback(*this, "grenade reward", [this] {
+        GameConfiguration::SetVariableIntegerGameKeyValue("Grenades", 1);
+        setShown(rewardedgrenade, false);
+    }));
 }
 
 void UIController::showHostageLevelComplete() {

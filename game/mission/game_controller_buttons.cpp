@@ -63,9 +63,17 @@ void GameController::hintGotItOnClick() {
 }
 
 void GameController::doubleRewardOnClick() {
-    // Rewarded videos are not offered by the advertising manager yet: the press does nothing.
-    if (!AdsManager::Instance()) return;
-    Log::line("Reward not given");
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads) return;
+    if (!ads->HasRewardedVideo()) {
+        Log::line("Reward not given: no rewarded video is ready");
+        return;
+    }
+    // Held by this controller: it and the HUD go with the gameplay scene, so a video that ends
+    // after the player has left pays nothing.
+    ads->ShowRewardedAd(RewardCallback(*this, "double reward", [this] {
+        if (hud_) hud_->doubleReward();
+    }));
 }
 
 void GameController::creaateIconOnMap() {
