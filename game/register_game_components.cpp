@@ -1,8 +1,7 @@
 #include "game/register_game_components.h"
 
 #include "engine/data/type_registry.h"
-#include "game/ads/ads_manager.h"
-#include "game/ads/rewarded_video_offer.h"
+#include "game/ads/register_ads_components.h"
 #include "game/hud/register_hud_components.h"
 #include "game/mission/register_mission_components.h"
 #include "game/player/enemies/register_package_enemies.h"
@@ -39,24 +38,7 @@ void registerGameComponents(aegis::TypeRegistry& registry, aegis::AssetRegistry&
     registry.add<IntroSceneController>("IntroSceneController")
         .field("loadingScreen", &IntroSceneController::loadingScreen)
         .operation("startGameOnClick", &IntroSceneController::startGameOnClick);
-    registry.add<AdsManager>("AdsManager")
-        .field("AppKey", &AdsManager::AppKey)
-        .field("AdLoader", &AdsManager::AdLoader)
-        .operation("ShowInterstitial", &AdsManager::ShowInterstitial)
-        .operation("ShowRewardedAd", static_cast<void (AdsManager::*)()>(&AdsManager::ShowRewardedAd))
-        .operation("LoadInterStitials", &AdsManager::LoadInterStitials)
-        .operation("LoadTopBanner", &AdsManager::LoadTopBanner)
-        .operation("LoadBottomBanner", &AdsManager::LoadBottomBanner)
-        .operation("LoadMRectBanner", &AdsManager::LoadMRectBanner)
-        .operation("ShowTopBanner", &AdsManager::ShowTopBanner)
-        .operation("ShowBottomBanner", &AdsManager::ShowBottomBanner)
-        .operation("ShowMRectBanner", &AdsManager::ShowMRectBanner)
-        .operation("ShowBanner", &AdsManager::ShowBanner)
-        .operation("HideBanners", &AdsManager::HideBanners)
-        .operation("ShowOfferWall", &AdsManager::ShowOfferWall)
-        .operation("ShowAdLoader", &AdsManager::ShowAdLoader)
-        .operation("LoadMenu", &AdsManager::LoadMenu);
-    registry.add<RewardedVideoOffer>("RewardedVideoOffer").field("unavailableAlpha", &RewardedVideoOffer::unavailableAlpha);
+    registerAdsComponents(registry);
 }
 
 }  // namespace aegis::game
