@@ -183,6 +183,17 @@ void AdsManager::ShowRewardedAd() {
     if (HasRewardedVideo()) startVideo(RewardCallback{});
 }
 
+bool AdsManager::OfferRewardedVideo(RewardCallback callBack) {
+    AdsManager* ads = Instance();
+    if (!ads) return false;
+    if (!ads->HasRewardedVideo()) {
+        Log::line("Reward not given: no rewarded video is ready");
+        return false;
+    }
+    ads->ShowRewardedAd(std::move(callBack));
+    return true;
+}
+
 void AdsManager::startVideo(RewardCallback callBack) {
     AdService* ads = service();
     if (!ads) {

@@ -10,6 +10,11 @@
 //   if (AdsManager* ads = AdsManager::Instance(); ads && ads->HasRewardedVideo())
 //       ads->ShowRewardedAd(RewardCallback::to(*this, &MyPanel::giveCash, "free cash"));
 //
+// or, the same in one call that answers whether a video is on its way:
+//
+//   if (!AdsManager::OfferRewardedVideo(RewardCallback::to(*this, &MyPanel::giveCash, "free cash")))
+//       showNoVideoNotice();
+//
 // The callback runs once, on the service's "rewarded" event for that video only: never for a
 // skipped, failed or closed-early video, never twice, and not at all once its owner is gone.
 #include <memory>
@@ -66,6 +71,9 @@ public:
     void ShowRewardedAd(RewardCallback callBack);
     // Shows a video, when one is available, that pays only the `onRewardedVideoCallBack` listeners.
     void ShowRewardedAd();
+    // A reward button's press: with a manager and a video ready, shows the video paying `callBack`
+    // and answers true. Otherwise false, with "Reward not given: ..." logged when a manager lives.
+    static bool OfferRewardedVideo(RewardCallback callBack);
     // Whether a video we asked for is on screen (from the request until it closes or fails).
     bool rewardedVideoShowing() const { return videoShowing_; }
 

@@ -5,7 +5,6 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -153,13 +152,7 @@ void UIController::doubleReward() {
 }
 
 void UIController::addgrenadeReward() {
-    AdsManager* ads = AdsManager::Instance();
-    if (!ads) return;
-    if (!ads->HasRewardedVideo()) {
-        Log::line("Reward not given: no rewarded video is ready");
-        return;
-    }
-    ads->ShowRewardedAd(RewardCallback(*this, "grenade reward", [this] {
+    AdsManager::OfferRewardedVideo(RewardCallback(*this, "grenade reward", [this] {
         GameConfiguration::SetVariableIntegerGameKeyValue("Grenades", 1);
         setShown(rewardedgrenade, false);
     }));
