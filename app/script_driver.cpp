@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "app/script_ad_commands.h"
 #include "app/script_tokens.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -89,6 +90,9 @@ private:
             {"expect-absent", &Driver::expectAbsent}, {"expect-no-log", &Driver::expectNoLog},
             {"expect-position", &Driver::expectPosition}, {"expect-rotation", &Driver::expectRotation},
             {"set-active", &Driver::setActive},
+            {"ad-fill", &Driver::adCommand},
+            {"ad-finish", &Driver::adCommand},
+            {"ad-close", &Driver::adCommand},
         };
         return table;
     }
@@ -107,6 +111,18 @@ private:
         const CapturedFrame frame = session_.captureFrame();
         std::string error;
         if (!writePng(frame, line.words[1].text, error)) return malformed("screenshot: " + error);
+        return ok();
+    }
+
+    // The ad commands live with the ad service they answer for (script_ad_commands).
+    Outcome adCommand(const ScriptLine& line) {
+        const AdCommandOutcome outcome = runAdCommand(engine_, line);
+        switch (outcome.kind) {
+            case AdCommandOutcome::Ok: break;
+            case AdCommandOutcome::Failed: return failed(outcome.expected, outcome.got);
+            case AdCommandOutcome::Malformed: return malformed(outcome.message);
+        }
+        session_.runFrames(1);  // the service's answer is heard at the next frame
         return ok();
     }
 

@@ -1,7 +1,7 @@
 #include "game/register_game_components.h"
 
 #include "engine/data/type_registry.h"
-#include "game/ads/ads_manager.h"
+#include "game/ads/register_ads_components.h"
 #include "game/hud/register_hud_components.h"
 #include "game/mission/register_mission_components.h"
 #include "game/player/enemies/register_package_enemies.h"
@@ -38,7 +38,7 @@ void registerGameComponents(aegis::TypeRegistry& registry, aegis::AssetRegistry&
     registry.add<IntroSceneController>("IntroSceneController")
         .field("loadingScreen", &IntroSceneController::loadingScreen)
         .operation("startGameOnClick", &IntroSceneController::startGameOnClick);
-    registry.add<AdsManager>("AdsManager").operation("ShowInterstitial", &AdsManager::ShowInterstitial);
+    registerAdsComponents(registry);
 }
 
 }  // namespace aegis::game

@@ -105,6 +105,7 @@ void registerUiOperations(ComponentType<UIController>& type) {
         .operation("showGameOver", &UIController::showGameOver)
         .operation("playVideoAdOnComplete", &UIController::playVideoAdOnComplete)
         .operation("doubleReward", &UIController::doubleReward)
+        .operation("addgrenadeReward", &UIController::addgrenadeReward)
         .operation("showHostageLevelComplete", &UIController::showHostageLevelComplete)
         .operation("restartLevel", &UIController::restartLevel)
         .operation("loadMainMenu", &UIController::loadMainMenu);

@@ -125,6 +125,8 @@ public:
     void showMissionCompleteUI(int enemiesKilled, int enemiesReward, int headShots, int headshotsReward,
                                int healthRemaining, int healthBonusReward);
     void doubleReward();
+    // The "+1 GRENADE" offer: a rewarded video that pays one grenade.
+    void addgrenadeReward();
     void showHostageLevelComplete();
     void restartLevel();
     void loadMainMenu();

@@ -151,6 +151,13 @@ void UIController::doubleReward() {
     if (doubleRewardBtn) doubleRewardBtn->setInteractable(false);
 }
 
+void UIController::addgrenadeReward() {
+    AdsManager::OfferRewardedVideo(RewardCallback(*this, "grenade reward", [this] {
+        GameConfiguration::SetVariableIntegerGameKeyValue("Grenades", 1);
+        setShown(rewardedgrenade, false);
+    }));
+}
+
 void UIController::showHostageLevelComplete() {
     setShown(hudParent, false);
     if (stored::getInt("LevelsCleared", 0) < Globals::currentLevelNumber)

@@ -1,6 +1,5 @@
 // The mission controller's HUD buttons and the hits and effects other parts of the game hand it.
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/packages/minimap/map_item.h"
 #include "game/ads/ads_manager.h"
 #include "game/mission/game_controller.h"
@@ -63,9 +62,11 @@ void GameController::hintGotItOnClick() {
 }
 
 void GameController::doubleRewardOnClick() {
-    // Rewarded videos are not offered by the advertising manager yet: the press does nothing.
-    if (!AdsManager::Instance()) return;
-    Log::line("Reward not given");
+    // Held by this controller: it and the HUD go with the gameplay scene, so a video that ends
+    // after the player has left pays nothing.
+    AdsManager::OfferRewardedVideo(RewardCallback(*this, "double reward", [this] {
+        if (hud_) hud_->doubleReward();
+    }));
 }
 
 void GameController::creaateIconOnMap() {

@@ -25,6 +25,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/packages/joystick/register_joystick_components.h"
+#include "game/ads/register_ads_components.h"
 #include "game/hud/register_hud_components.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
@@ -57,6 +58,7 @@ protected:
         registerRenderComponents(types, assets);
         registerJoystickComponents(types);
         registerHudComponents(types);
+        registerAdsComponents(types);  // the end screen's reward offers
         registerMissionComponents(types);
     }
     void play(float seconds) {

@@ -37,13 +37,13 @@ public:
     void enableBombBtn() override {}
     void showHeadShotEffect() override { ++headShotEffects; }
     void btnClick() override { ++clicks; }
-    void doubleReward() override {}
+    void doubleReward() override { ++doubleRewards; }
 
     std::vector<std::string> briefings, hints;
     std::vector<MissionRewards> completions;
     std::pair<int, int> ammo{-1, -1};
     int hudShown = 0, grenadeCounter = -1, flashCounter = -1, enemiesLeft = -1, health = -1;
-    int gameOvers = 0, grenadeButtonsShown = 0, headShotEffects = 0, clicks = 0;
+    int gameOvers = 0, grenadeButtonsShown = 0, headShotEffects = 0, clicks = 0, doubleRewards = 0;
     bool paused = false;
 };
 

@@ -140,6 +140,11 @@ void ScriptedAdService::skipRewardedVideo() {
     if (endShown(AdFormat::RewardedVideo, "skip the rewarded video")) post(events().rewardedVideo.closed);
 }
 
+void ScriptedAdService::failRewardedVideo() {
+    if (endShown(AdFormat::RewardedVideo, "fail the rewarded video"))
+        post(events().rewardedVideo.showFailed, AdError{AdErrorCode::Scripted, "The video stopped playing (scripted)"});
+}
+
 void ScriptedAdService::closeInterstitial() {
     if (endShown(AdFormat::Interstitial, "close the interstitial")) post(events().interstitial.closed);
 }

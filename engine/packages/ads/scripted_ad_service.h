@@ -58,6 +58,7 @@ public:
     // The player's side of the ad on screen; each does nothing (logged) when it does not apply.
     void completeRewardedVideo();  // ended, rewarded with the placement shown, closed
     void skipRewardedVideo();      // closed early: no reward
+    void failRewardedVideo();      // breaks off while playing: show failed, no reward
     void closeInterstitial();
     void closeOfferWall();
 
