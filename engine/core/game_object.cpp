@@ -231,8 +231,19 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::setWorldRecursive(World* world) {
-    world_ = world;
+    if (world_ != world) {
+        if (world_) world_->tagLeft(*this, tag_);
+        world_ = world;
+        if (world_) world_->tagJoined(*this);
+    }
     for (auto& c : children_) c->setWorldRecursive(world);
+}
+
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    if (world_) world_->tagLeft(*this, tag_);
+    tag_ = std::move(tag);
+    if (world_) world_->tagJoined(*this);
 }
 
 void GameObject::markDeadRecursive() {

@@ -512,7 +512,38 @@ GameObject* World::find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
+namespace {
+constexpr std::string_view untagged = "Untagged";
+
+// Shown as far as tag lookups go: alive, and neither it nor anything above it switched off.
+bool findableByTag(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (!o->alive() || !o->activeSelf()) return false;
+    return true;
+}
+}  // namespace
+
+void World::tagJoined(GameObject& object) {
+    if (object.tag() != untagged) tagged_[object.tag()].emplace_back(&object);
+}
+
+void World::tagLeft(const GameObject& object, std::string_view tag) {
+    const auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return;
+    std::erase_if(it->second, [&object](const Ref<GameObject>& o) { return !o || o.get() == &object; });
+}
+
 GameObject* World::findWithTag(std::string_view tag) const {
+    if (tag != untagged) {
+        const auto it = tagged_.find(tag);
+        if (it == tagged_.end()) return nullptr;
+        GameObject* only = nullptr;
+        int findable = 0;
+        for (const auto& o : it->second)
+            if (o && findableByTag(*o) && ++findable == 1) only = o.get();
+        if (findable <= 1) return only;
+        // Several of them: the first in the hierarchy, as a walk finds it.
+    }
     auto all = findAllWithTag(tag);
     return all.empty() ? nullptr : all.front();
 }

@@ -3,6 +3,7 @@
 // activation, the lifecycle hooks, routines, timed calls and deferred destruction.
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +99,9 @@ public:
     bool hasCall(const Component& owner, const InvokeKey* key) const;
     void routineStarted(Component& owner);
     void attachRoot(std::unique_ptr<GameObject> object);
+    // The objects of each tag, kept as they join, leave or change tag, so tag lookups need no walk.
+    void tagJoined(GameObject& object);
+    void tagLeft(const GameObject& object, std::string_view tag);
     std::unique_ptr<GameObject> detach(GameObject& object);
 
 private:
@@ -121,6 +125,7 @@ private:
     Engine* engine_ = nullptr;
     Cloner cloner_;
     std::vector<std::unique_ptr<GameObject>> roots_;
+    std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> tagged_;  // "Untagged" is not kept
 
     std::vector<Component*> live_;          // enabled-and-active components; nulls are compacted away
     bool liveHasHoles_ = false;

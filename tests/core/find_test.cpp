@@ -83,6 +83,40 @@ TEST_F(Find, TagsSeeOnlyActiveObjects) {
     EXPECT_EQ(world.findAllWithTag("Enemy"), (std::vector<GameObject*>{&sniper, &medic}));
 }
 
+// The tag lookup keeps up with every way an object comes, goes or changes its tag.
+TEST_F(Find, ATagLookupFollowsRetaggingHidingMovingAndDestroying) {
+    GameObject& player = world.createObject("Player");
+    player.setTag("Player");
+    EXPECT_EQ(world.findWithTag("Player"), &player);
+    player.setActive(false);
+    EXPECT_EQ(world.findWithTag("Player"), nullptr);
+    player.setActive(true);
+    player.setParent(&reserve);  // under a hidden object
+    EXPECT_EQ(world.findWithTag("Player"), nullptr);
+    player.setParent(&squad);
+    EXPECT_EQ(world.findWithTag("Player"), &player);
+    player.setTag("Hostage");
+    EXPECT_EQ(world.findWithTag("Player"), nullptr);
+    EXPECT_EQ(world.findWithTag("Hostage"), &player);
+
+    // A tree tagged before it joins the world is found once it is in.
+    auto decoy = std::make_unique<GameObject>("Decoy");
+    auto inner = std::make_unique<GameObject>("Inner");
+    inner->setTag("Player");
+    decoy->addChild(std::move(inner));
+    GameObject& arrived = base.addChild(std::move(decoy));
+    EXPECT_EQ(world.findWithTag("Player"), arrived.findChild("Inner"));
+    // Two of a tag: the first in the hierarchy, as before.
+    sniper.setTag("Player");
+    EXPECT_EQ(world.findWithTag("Player"), &sniper);
+    world.destroy(sniper);
+    EXPECT_EQ(world.findWithTag("Player"), arrived.findChild("Inner"));
+    world.destroy(arrived);
+    EXPECT_EQ(world.findWithTag("Player"), nullptr);
+    frames(1);  // released
+    EXPECT_EQ(world.findWithTag("Player"), nullptr);
+}
+
 TEST_F(Find, ComponentTypesIncludeInactiveObjectsOnlyWhenAsked) {
     Marker* sniperMarker = sniper.getComponent<Marker>();
     Beacon* medicBeacon = medic.getComponent<Beacon>();
