@@ -68,10 +68,16 @@ void LevelMapPlan::draw(GameObject& shownLevel) {
         Log::line("The level map '", gameObject().name(), "' has no MapCanvas to draw the plan on");
         return;
     }
-    if (GameObject* old = gameObject().findChild(planName)) world().destroy(*old);
-    GameObject& plan = world().createObject(planName, &gameObject());
-    // First among the map's children: the icons put on the map later are drawn over it.
-    plan.addComponent<RectTransform>();
+    if (!plan) {
+        GameObject& own = world().createObject("Plan", &gameObject());
+        auto& planRect = own.addComponent<RectTransform>();
+        planRect.anchorMin = {0.0f, 0.0f};
+        planRect.anchorMax = {1.0f, 1.0f};
+        planRect.sizeDelta = {0.0f, 0.0f};
+        plan = &own;
+    }
+    GameObject& pieceParent = *plan;
+    for (const auto& old : pieceParent.children()) world().destroy(*old);
     const GameObject* geometry = shownLevel.findChild(geometryName);
     if (!geometry) {
         Log::line("The level '", shownLevel.name(), "' has no '", geometryName, "' to draw on its map");
@@ -113,7 +119,7 @@ void LevelMapPlan::draw(GameObject& shownLevel) {
 
     const std::array<glm::vec4, 3> colours{floorColor, lowColor, wallColor};
     for (const Piece& piece : pieces) {
-        GameObject& shape = world().createObject("Piece", &plan);
+        GameObject& shape = world().createObject("Piece", &pieceParent);
         auto& placed = shape.addComponent<RectTransform>();
         const glm::vec2 a = map->toMapPoint(piece.box.min), b = map->toMapPoint(piece.box.max);
         placed.anchorMin = glm::min(a, b);

@@ -31,6 +31,8 @@ void registerRadarComponents(TypeRegistry& registry) {
         .operation("show", &MapMarker::show)
         .operation("hide", &MapMarker::hide);
     registry.add<LevelMapPlan>("LevelMapPlan")
+        .field("level", &LevelMapPlan::level)
+        .field("plan", &LevelMapPlan::plan)
         .field("geometryName", &LevelMapPlan::geometryName)
         .field("margin", &LevelMapPlan::margin)
         .field("floorColor", &LevelMapPlan::floorColor)
