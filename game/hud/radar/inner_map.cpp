@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "game/hud/radar/cached_rect.h"
 
 namespace aegis::game {
 
-RectTransform* InnerMap::InnerMapRect() {
-    if (!_innerMapRect) _innerMapRect = gameObject().getComponent<RectTransform>();
-    return _innerMapRect.get();
-}
+RectTransform* InnerMap::InnerMapRect() { return cachedRect(_innerMapRect, gameObject()); }
 
 float InnerMap::getMapRadius() {
     const RectTransform* rect = InnerMapRect();

@@ -3,18 +3,13 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/component.h"
-#include "engine/core/game_object.h"
-#include "engine/core/object_ref.h"
-#include "engine/ui/rect_transform.h"
+#include "game/hud/radar/cached_rect.h"
 
 namespace aegis::game {
 
 class MapArrow : public Component {
 public:
-    RectTransform* ArrowRect() {
-        if (!_arrowRect) _arrowRect = gameObject().getComponent<RectTransform>();
-        return _arrowRect.get();
-    }
+    RectTransform* ArrowRect() { return cachedRect(_arrowRect, gameObject()); }
     // Sets the arrow's world rotation.
     void rotate(const glm::quat& rotation) { gameObject().setRotation(rotation); }
 
