@@ -10,6 +10,7 @@
 #include "game/hud/flash_effect_controller.h"
 #include "game/hud/game_controller_relay.h"
 #include "game/hud/hud_text_effect_controller.h"
+#include "game/hud/radar/register_radar_components.h"
 #include "game/hud/touch_look_area.h"
 #include "game/hud/ui_controller.h"
 #include "game/mission/moble_input_controller.h"
@@ -118,6 +119,7 @@ void registerHudComponents(TypeRegistry& registry) {
     registerUiFields(ui);
     registerUiOperations(ui);
     registry.add<TouchLookArea>("TouchLookArea");
+    registerRadarComponents(registry);
     registry.add<FlashEffectController>("FlashEffectController");
     registry.add<HUDTextEffectController>("HUDTextEffectController")
         .field("text", &HUDTextEffectController::text)

@@ -1,25 +1,10 @@
 // The radar map panels, opened from the HUD's map buttons over the mission controller's list of maps.
-#include "engine/ui/canvas.h"
+#include "engine/packages/minimap/map_canvas.h"
 #include "game/hud/ui_controller.h"
 #include "game/hud/widget_ops.h"
 #include "game/mission/game_controller.h"
 
 namespace aegis::game {
-
-namespace {
-
-// The whole tree a map belongs to: its topmost ancestor, but no higher than the canvas that holds
-// it, so closing a map never hides the HUD or a level the map happens to sit in.
-GameObject& mapTree(GameObject& map) {
-    GameObject* top = &map;
-    while (GameObject* parent = top->parent()) {
-        if (parent->getComponent<Canvas>()) break;
-        top = parent;
-    }
-    return *top;
-}
-
-}  // namespace
 
 void UIController::OnClickMap(int MapId) {
     GameController* game = GameController::instance();

@@ -71,10 +71,16 @@ void GameController::doubleRewardOnClick() {
 
 void GameController::creaateIconOnMap() {
     if (isIconOnMapCreated || !level) return;
+    // Everything of the level that carries a map item goes on the map, whatever kind of enemy or
+    // objective it is: the wave list, and any other object under the level (hidden ones get their
+    // icon when they are shown). The player's own item shows where he stands.
     for (const auto& enemy : level->levelEnemies) {
         if (!enemy) continue;
         if (auto* item = enemy->getComponentInChildren<MapItem>(true)) item->creaateIconOnMap();
     }
+    for (MapItem* item : level->gameObject().getComponentsInChildren<MapItem>(true)) item->creaateIconOnMap();
+    if (mainPlayer)
+        if (auto* item = mainPlayer->getComponent<MapItem>()) item->creaateIconOnMap();
     isIconOnMapCreated = true;
 }
 

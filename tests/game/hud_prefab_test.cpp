@@ -11,6 +11,7 @@
 #include "engine/data/asset_registry.h"
 #include "engine/data/scene_loader.h"
 #include "engine/packages/joystick/register_joystick_components.h"
+#include "engine/packages/minimap/register_minimap_components.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
@@ -39,6 +40,7 @@ protected:
         AssetRegistry& assets = *engine.service<AssetRegistry>();
         registerAudioComponents(types, assets);
         registerJoystickComponents(types);
+        registerMinimapComponents(types);
         registerGameComponents(types, assets);
         registerHudComponents(types);
         installUi(engine);

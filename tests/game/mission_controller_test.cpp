@@ -3,7 +3,9 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/install_audio.h"
 #include "engine/core/log.h"
+#include "engine/packages/minimap/map_canvas.h"
 #include "engine/packages/minimap/map_item.h"
+#include "engine/ui/canvas.h"
 #include "game/ads/ads_manager.h"
 #include "tests/game/mission_test_scene.h"
 
@@ -224,6 +226,31 @@ TEST_F(Mission, RadarIconsAreAskedForOncePerMission) {
     EXPECT_TRUE(gc->isIconOnMapCreated);
     gc->creaateIconOnMap();
     EXPECT_EQ(asked(), 1);
+}
+
+TEST_F(Mission, TheMapShowsEveryItemOfTheLevelAndThePlayer) {
+    mission(std::vector<LevelSetup>(2));
+    GameObject& canvas = engine.world().createObject("MapScreen");
+    canvas.addComponent<Canvas>();
+    GameObject& map = engine.world().createObject("Map", &canvas);
+    map.addComponent<MapCanvas>();
+    // Not in the wave list: a terrorist standing in the level, a hostage waiting hidden, and the
+    // player's own arrow.
+    GameObject& terrorist = engine.world().createObject("Terrorist", &level(0).gameObject());
+    MapItem& terroristItem = terrorist.addComponent<MapItem>();
+    GameObject& hostage = engine.world().createObject("Hostage", &level(0).gameObject());
+    MapItem& hostageItem = hostage.addComponent<MapItem>();
+    hostage.setActive(false);
+    MapItem& playerItem = gc->mainPlayer->addComponent<MapItem>();
+    GameObject& elsewhere = engine.world().createObject("OtherLevelsGuard", &level(1).gameObject());
+    MapItem& otherItem = elsewhere.addComponent<MapItem>();
+    gc->creaateIconOnMap();
+    EXPECT_NE(terroristItem.icon(), nullptr);
+    EXPECT_NE(playerItem.icon(), nullptr);
+    EXPECT_EQ(hostageItem.icon(), nullptr);
+    EXPECT_EQ(otherItem.icon(), nullptr);
+    hostage.setActive(true);  // released after the map was first opened
+    EXPECT_NE(hostageItem.icon(), nullptr);
 }
 
 TEST_F(Mission, TheStoredSoundSetsTheListenerVolumeFromTheFirstFrame) {

@@ -3,6 +3,9 @@
 #include "engine/packages/minimap/map_canvas.h"
 #include "engine/packages/minimap/map_item.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/canvas.h"
+#include "game/hud/radar/map_canvas_controller.h"
+#include "game/hud/radar/map_marker.h"
 #include "game/player/enemies/enemy_corpse_removal.h"
 #include "tests/game/package_enemy_range.h"
 
@@ -54,19 +57,37 @@ TEST_F(PackageEnemyDeath, TheCorpseStaysLongerWhileTheGameIsPaused) {
     EXPECT_FALSE(corpse);
 }
 
-TEST_F(PackageEnemyDeath, AReleasedEnemyIsOnTheRadarUntilItDies) {
+TEST_F(PackageEnemyDeath, AReleasedEnemyIsOnTheMapAndTheRadarUntilItDies) {
     engine.world().createObject("Map").addComponent<MapCanvas>();
-    GameObject& figure = enemy({0.0f, 0.0f, 0.0f}, false);
+    // A HUD radar around the player, who stands 3 m from the enemy.
+    GameObject& hud = engine.world().createObject("HUD");
+    hud.addComponent<Canvas>();
+    GameObject& radarObject = engine.world().createObject("Radar", &hud);
+    radarObject.setActive(false);
+    radarObject.addComponent<RectTransform>();
+    radarObject.addComponent<MapCanvasController>().playerTransform = &player({0.0f, 0.0f, 0.0f}).gameObject();
+    GameObject& inner = engine.world().createObject("InnerMap", &radarObject);
+    inner.addComponent<RectTransform>();
+    inner.addComponent<InnerMap>();
+    engine.world().createObject("MarkerGroup", &inner).addComponent<MarkerGroup>();
+    radarObject.setActive(true);
+
+    GameObject& figure = enemy({0.0f, 0.0f, -3.0f}, false);
     run(0.1f);
     EXPECT_EQ(figure.getComponent<MapItem>()->icon(), nullptr) << "hidden enemies are not shown";
     figure.setActive(true);
     run(0.1f);
     const Ref<GameObject> icon(figure.getComponent<MapItem>()->icon());
     ASSERT_TRUE(icon);
+    ASSERT_NE(figure.getComponent<MapMarker>(), nullptr);
+    const Ref<GameObject> radarIcon(figure.getComponent<MapMarker>()->MarkerImage()->gameObject());
+    EXPECT_TRUE(radarIcon->activeSelf()) << "in range of the radar";
     part(figure, "Spine").receiveShot(playerShot(150.0f));
     run(0.1f);
     EXPECT_FALSE(icon);
+    EXPECT_FALSE(radarIcon);
     EXPECT_EQ(figure.getComponent<MapItem>(), nullptr) << "the mission's map button cannot bring it back";
+    EXPECT_EQ(figure.getComponent<MapMarker>(), nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "engine/render/register_render_components.h"
 #include "game/player/enemies/enemy_body_part.h"
 #include "game/player/enemies/package_enemy.h"
+#include "engine/ui/install_ui.h"
+#include "game/hud/radar/register_radar_components.h"
 #include "game/player/enemies/register_package_enemies.h"
 #include "game/player/player_health.h"
 #include "game/player/player_layers.h"
@@ -43,6 +45,8 @@ protected:
         registerMinimapComponents(types);
         registerRenderComponents(types);  // the enemy's figure
         registerPackageEnemyComponents(types);
+        registerRadarComponents(types);  // its HUD radar marker
+        installUi(engine);               // the pictures of its icons
         box("Floor", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
     }
 

@@ -1,5 +1,5 @@
-// The level maps: an item asked for its icon puts it on the shown map where the item stands, keeps
-// it there as the item moves, and takes it away with the item.
+// The level maps: an item asked for its icon puts it on the shown map where the item stands (or on
+// the next map shown), keeps it there as the item moves, and takes it away with the item.
 #include "engine/packages/minimap/map_canvas.h"
 #include "engine/packages/minimap/map_item.h"
 
@@ -24,9 +24,10 @@ public:
         // covering world x and z from -50 to 50.
         for (const char* name : {"Map1", "Map2"}) {
             GameObject& root = canvas(std::string(name) + "Canvas");
-            GameObject& mapObject = element(root, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 200.0f});
+            GameObject& panel = engine.world().createObject(std::string(name) + "Panel", &root);
+            GameObject& mapObject = element(panel, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 200.0f});
             maps.push_back(&mapObject.addComponent<MapCanvas>());
-            root.setActive(false);
+            panel.setActive(false);
         }
         enemy = &engine.world().createObject("Enemy");
         item = &enemy->addComponent<MapItem>();
@@ -62,13 +63,13 @@ TEST_F(MinimapTest, TheIconGoesOnTheShownMapWhereTheItemStandsAndFollowsIt) {
     EXPECT_EQ(image->sprite, item->iconSprite);
     EXPECT_EQ(image->color, item->iconColor);
     EXPECT_FALSE(image->raycastTarget);
-    // East is right and north up: a quarter of the map right of its centre and a quarter down.
-    expectAt(iconCentre(), {640.0f + 50.0f, 360.0f - 50.0f});
+    // East is right and north (-z) up: a quarter of the map right of its centre and a quarter up.
+    expectAt(iconCentre(), {640.0f + 50.0f, 360.0f + 50.0f});
     EXPECT_EQ(item->icon()->getComponent<RectTransform>()->size(), glm::vec2(12.0f));
 
-    enemy->setPosition({-50.0f, 0.0f, 100.0f});  // beyond the north edge: kept on it
+    enemy->setPosition({-50.0f, 0.0f, 100.0f});  // beyond the south edge: kept on it
     frame();
-    expectAt(iconCentre(), {640.0f - 100.0f, 360.0f + 100.0f});
+    expectAt(iconCentre(), {640.0f - 100.0f, 360.0f - 100.0f});
 }
 
 TEST_F(MinimapTest, TheIconGoesWithTheItem) {
@@ -96,13 +97,13 @@ TEST_F(MinimapTest, AHiddenItemLosesItsIconAndGetsItBackWhenShown) {
     EXPECT_EQ(maps[0]->gameObject().childCount(), 0u);
 }
 
-TEST_F(MinimapTest, WithNoMapShownNothingIsCreatedUntilAskedAgain) {
+TEST_F(MinimapTest, AnItemAskedWithNoMapShownGetsItsIconWhenOneIs) {
     item->creaateIconOnMap();
     EXPECT_EQ(item->icon(), nullptr);
     EXPECT_TRUE(Log::contains("No map is shown to put the icon of 'Enemy' on"));
     maps[0]->show();
-    frame();
-    EXPECT_EQ(item->icon(), nullptr);
+    ASSERT_NE(item->icon(), nullptr);
+    EXPECT_EQ(item->icon()->parent(), &maps[0]->gameObject());
     item->creaateIconOnMap();
     item->creaateIconOnMap();
     EXPECT_EQ(maps[0]->gameObject().childCount(), 1u);
@@ -120,10 +121,10 @@ TEST_F(MinimapTest, ARotatingIconPointsWhereTheItemFaces) {
     item->rotateIcon = true;
     item->creaateIconOnMap();
     struct Case {
-        float yaw;          // the item's heading; 0 faces -z, south on the map
+        float yaw;          // the item's heading; 0 faces -z, north on the map
         float iconDegrees;  // counter-clockwise from up
     };
-    for (const Case c : {Case{0.0f, 180.0f}, Case{90.0f, 90.0f}, Case{180.0f, 0.0f}, Case{-90.0f, 270.0f}}) {
+    for (const Case c : {Case{0.0f, 0.0f}, Case{90.0f, 90.0f}, Case{180.0f, 180.0f}, Case{-90.0f, 270.0f}}) {
         enemy->setEulerAngles({0.0f, c.yaw, 0.0f});
         frame();
         const glm::vec3 up = item->icon()->localRotation() * glm::vec3(0.0f, 1.0f, 0.0f);

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/world.h"
+#include "engine/packages/minimap/map_item.h"
+#include "engine/ui/canvas.h"
 
 namespace aegis {
 namespace {
@@ -20,15 +22,33 @@ glm::vec2 MapCanvas::toMapPoint(const glm::vec3& worldPosition) const {
     return {fractionAlong(areaMin.x, areaMax.x, worldPosition.x), fractionAlong(areaMin.y, areaMax.y, worldPosition.z)};
 }
 
-float MapCanvas::toMapAngle(const glm::vec3& worldDirection) {
+float MapCanvas::toMapAngle(const glm::vec3& worldDirection) const {
     if (worldDirection.x == 0.0f && worldDirection.z == 0.0f) return 0.0f;
+    // The direction on the map, as the area's corners lay the world out on it.
+    const float right = worldDirection.x * (areaMax.x < areaMin.x ? -1.0f : 1.0f);
+    const float up = worldDirection.z * (areaMax.y < areaMin.y ? -1.0f : 1.0f);
     // An upward icon turned by a counter-clockwise angle a points at (-sin a, cos a) on the map.
-    return std::atan2(-worldDirection.x, worldDirection.z) * math::Rad2Deg;
+    return std::atan2(-right, up) * math::Rad2Deg;
 }
 
-void MapCanvas::show() { gameObject().root().setActive(true); }
+GameObject& mapTree(GameObject& map) {
+    GameObject* top = &map;
+    while (GameObject* parent = top->parent()) {
+        if (parent->getComponent<Canvas>()) break;
+        top = parent;
+    }
+    return *top;
+}
 
-void MapCanvas::hide() { gameObject().root().setActive(false); }
+GameObject& MapCanvas::tree() const { return mapTree(gameObject()); }
+
+void MapCanvas::show() { tree().setActive(true); }
+
+void MapCanvas::hide() { tree().setActive(false); }
+
+void MapCanvas::onEnable() {
+    for (MapItem* item : world().findObjectsOfType<MapItem>()) item->mapShown();
+}
 
 void MapCanvas::awake() {
     if (areaMin.x == areaMax.x || areaMin.y == areaMax.y)

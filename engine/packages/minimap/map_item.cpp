@@ -17,6 +17,10 @@ void MapItem::creaateIconOnMap() {
     if (isActiveAndEnabled()) placeIcon();
 }
 
+void MapItem::mapShown() {
+    if (wanted_ && !icon_ && isActiveAndEnabled()) placeIcon();
+}
+
 void MapItem::onEnable() {
     if (wanted_) placeIcon();
 }
@@ -60,7 +64,7 @@ void MapItem::refreshIcon() {
         rect->anchorMin = rect->anchorMax = map->toMapPoint(gameObject().position());
     if (rotateIcon)
         icon->setLocalRotation(
-            glm::angleAxis(MapCanvas::toMapAngle(gameObject().forward()) * math::Deg2Rad, glm::vec3(0.0f, 0.0f, 1.0f)));
+            glm::angleAxis(map->toMapAngle(gameObject().forward()) * math::Deg2Rad, glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 void MapItem::removeIcon() {

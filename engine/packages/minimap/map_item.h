@@ -2,8 +2,9 @@
 // Something the level maps show (an enemy, an objective): once asked with creaateIconOnMap, it
 // keeps an icon on the active map, an Image element under the map placed where the item is, every
 // frame, and turned with the item's heading when rotateIcon is set. Hiding or destroying the item
-// removes the icon; an item shown again after it was asked gets its icon back. The icon stays on the
-// map it was put on; asking again moves it to the map active then.
+// removes the icon; an item shown again after it was asked gets its icon back, and so does one that
+// asked while no map was shown once a map is. The icon stays on the map it was put on; asking again
+// moves it to the map active then.
 #include <memory>
 
 #include <glm/glm.hpp>
@@ -29,6 +30,8 @@ public:
     void creaateIconOnMap();
 
     GameObject* icon() const { return icon_.get(); }
+    // A map has just been shown: an item that asked while no map was shown puts its icon there.
+    void mapShown();
 
     void onEnable() override;
     void lateUpdate() override;

@@ -1,8 +1,8 @@
 #include "game/player/enemies/enemy_radar.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/packages/minimap/map_item.h"
+#include "game/hud/radar/map_marker.h"
 
 namespace aegis::game {
 
@@ -11,9 +11,9 @@ void showOnRadar(const GameObject& enemy) {
 }
 
 void removeFromRadar(const GameObject& enemy) {
-    // Destroyed rather than hidden: the mission asks every level enemy's item for an icon when the
-    // map opens, and a dead enemy must not come back on it.
-    if (MapItem* item = enemy.getComponent<MapItem>()) item->world().destroy(*item);
+    // Removed rather than hidden: the mission asks every level enemy's item for an icon when the
+    // map opens, and a dead enemy must not come back on it or on the HUD radar.
+    removeFromMaps(enemy);
 }
 
 }  // namespace aegis::game

@@ -1,7 +1,7 @@
 #pragma once
-// The enemy's icon on the level's radar map: the map item on its object is asked for an icon when
-// the enemy is released and taken away when it dies. Without a map item the enemy is simply not on
-// the radar.
+// The enemy's icons on the level map and the HUD radar: the map item on its object is asked for an
+// icon when the enemy is released, and the item and the radar marker go when it dies. Without them
+// the enemy is simply not on the maps.
 namespace aegis {
 class GameObject;
 }
