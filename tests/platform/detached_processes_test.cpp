@@ -1,3 +1,4 @@
+#include "tests/support/temp_folder.h"
 #include "engine/platform/detached_processes.h"
 
 #include <chrono>
@@ -27,13 +28,10 @@ protected:
     DetachedProcessesTest() {
         Log::setEcho(false);
         Log::clear();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
     }
-    ~DetachedProcessesTest() override { fs::remove_all(dir); }
 
-    const fs::path dir = fs::temp_directory_path() /
-                         ("aegis-detached-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    const aegis::testing::TempFolder folder{"aegis-detached"};
+    const fs::path dir = folder.path();
 };
 
 TEST_F(DetachedProcessesTest, ShellCharactersReachTheProgramAsOneArgument) {

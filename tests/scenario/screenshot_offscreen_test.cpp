@@ -4,12 +4,14 @@
 
 #include <array>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/game_loop.h"
 #include "app/game_session.h"
 #include "app/script_driver.h"
 #include "tests/scenario/driver_fixture.h"
+#include "tests/support/temp_folder.h"
 #include "engine/core/log.h"
 #include "engine/input/screen.h"
 
@@ -42,12 +44,11 @@ protected:
     void SetUp() override {
         Log::setEcho(false);
         Log::clear();
-        folder = std::filesystem::temp_directory_path() /
-                 ("aegis-screenshot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        temp = std::make_unique<aegis::testing::TempFolder>("aegis-screenshot");
+        folder = temp->path();
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void TearDown() override { temp.reset(); }
+    std::unique_ptr<aegis::testing::TempFolder> temp;
 
     // An offscreen frame with the game drawing into it; skips the test when none can be made.
     void openOffscreen(glm::ivec2 size) {
