@@ -1,4 +1,3 @@
-#include "tests/support/temp_folder.h"
 #include "engine/platform/detached_processes.h"
 
 #include <chrono>
@@ -8,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "tests/support/temp_folder.h"
 
 namespace aegis {
 namespace {
