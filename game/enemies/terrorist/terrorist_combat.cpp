@@ -121,6 +121,8 @@ void TerroristController::Dead() {
     defaultAnim();
     playRandom(DeadSound, "DeadSound");
     stopAllRoutines();
+    // The dead raise no alarm: a shout still due from the alert is dropped.
+    cancelInvoke(&TerroristController::AlerfSoundWithDelay);
     // With no body to leave behind it stays where it fell, but it no longer thinks or shoots.
     stepped_ = false;
     RagdollInstantiate();

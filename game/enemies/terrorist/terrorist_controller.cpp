@@ -81,7 +81,7 @@ void TerroristController::start() {
 void TerroristController::setup() {
     if (dead) return;
     if (HealthLocator) HealthLocator->updateBarValue(1.0f);
-    if (const std::string label = typeLabel(TypeOfEnemies); !label.empty()) MyName = label;
+    nameByType();
     // A terrorist alerted in its first second (a level may let it hear alerts from the start)
     // keeps its alert routine: it is neither made alertable again nor sent back to its post.
     if (alerted_) return;
@@ -191,7 +191,13 @@ void TerroristController::getAlert() {
     stopAllRoutines();
     canAlertOther = false;
     alerted_ = true;
+    // Alerted before set-up (a level may allow it): the type still picks the routine.
+    nameByType();
     startAlertRoutine();
+}
+
+void TerroristController::nameByType() {
+    if (const std::string label = typeLabel(TypeOfEnemies); !label.empty()) MyName = label;
 }
 
 void TerroristController::AlerfSoundWithDelay() { playRandom(AlertSounds, "AlertSounds"); }

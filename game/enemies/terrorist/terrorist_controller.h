@@ -183,6 +183,8 @@ private:
     Routine aggressiveBehaviour();
     Routine reloadAndShoot();
 
+    // `MyName` from the type, unless the type leaves a preset label alone.
+    void nameByType();
     void flashCountdown(float deltaTime);
     void fire(float deltaTime);
     void spawnBullet();
