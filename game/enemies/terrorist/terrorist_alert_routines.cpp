@@ -49,14 +49,30 @@ void TerroristController::reloadSound() {
 
 void TerroristController::reload() { setTrigger("ReloadTrg"); }
 
-Routine TerroristController::standingShooting() {
-    setBool("IsShoot", false);
+Routine TerroristController::standUp() {
     stoped();
     setBool("isCrouch", false);
     co_await wait(0.5);
+}
+
+Routine TerroristController::firingRun(int minSeconds, int maxSeconds) {
+    setFloat("StandingPose", 0.1f);
+    runing("Alert");
+    CurrentBehave = Behave::AIMING_PLAYER;  // runs there holding fire, then stops and shoots
+    co_await wait(drawWhole(minSeconds, maxSeconds));
+    setBool("IsShoot", false);
+    CurrentBehave = Behave::Select;
+    reloadSound();
+    reload();
+    co_await wait(1.0);
+}
+
+Routine TerroristController::standingShooting() {
+    setBool("IsShoot", false);
+    co_await standUp();
     setFloat("StandingPose", 0.1f);
     setBool("IsShoot", true);
-    CurrentBehave = Behave::StandingRoof;
+    CurrentBehave = Behave::StandingRoof;  // the per-frame step keeps it turned to the player
     co_await wait(drawWhole(4, 5));
     reloadSound();
     setBool("IsShoot", false);
@@ -69,13 +85,12 @@ Routine TerroristController::standingShooting() {
 
 Routine TerroristController::roamingStandingShooting() {
     if (canCrouch) {
+        // At its last alert point: fight from a crouch.
         setBool("IsShoot", false);
         CurrentBehave = Behave::Select;
         setBool("isCrouch", true);
         co_await wait(drawWhole(4, 6));
-        stoped();
-        setBool("isCrouch", false);
-        co_await wait(0.5);
+        co_await standUp();
         setFloat("StandingPose", 0.1f);
         CurrentBehave = Behave::Crouching;
         setBool("IsShoot", true);
@@ -87,31 +102,13 @@ Routine TerroristController::roamingStandingShooting() {
         startRoutine(roamingStandingShooting());
         co_return;
     }
-    stoped();
-    setBool("isCrouch", false);
-    co_await wait(0.5);
-    setFloat("StandingPose", 0.1f);
-    runing("Alert");
-    CurrentBehave = Behave::AIMING_PLAYER;
-    co_await wait(drawWhole(5, 8));
-    setBool("IsShoot", false);
-    CurrentBehave = Behave::Select;
-    reloadSound();
-    reload();
-    co_await wait(1.0);
+    co_await standUp();
+    co_await firingRun(5, 8);
     setBool("isCrouch", true);
     co_await wait(1.0);
     setBool("isCrouch", false);
     co_await wait(0.5);
-    setFloat("StandingPose", 0.1f);
-    runing("Alert");
-    CurrentBehave = Behave::AIMING_PLAYER;
-    co_await wait(drawWhole(6, 10));
-    setBool("IsShoot", false);
-    CurrentBehave = Behave::Select;
-    reloadSound();
-    reload();
-    co_await wait(1.0);
+    co_await firingRun(6, 10);
     setBool("isCrouch", true);
     co_await wait(drawWhole(5, 6));
     startRoutine(roamingStandingShooting());
@@ -119,9 +116,7 @@ Routine TerroristController::roamingStandingShooting() {
 
 Routine TerroristController::reloadAndShoot() {
     CurrentBehave = Behave::Select;
-    stoped();
-    setBool("isCrouch", false);
-    co_await wait(0.5);
+    co_await standUp();
     setFloat("StandingPose", 0.1f);
     CurrentBehave = Behave::AIMING_PLAYER;
     runing("Alert");
@@ -134,30 +129,18 @@ Routine TerroristController::reloadAndShoot() {
     co_await wait(1.0);
     setBool("isCrouch", true);
     co_await wait(drawWhole(2, 4));
-    stoped();
-    setBool("isCrouch", false);
-    co_await wait(0.5);
-    setFloat("StandingPose", 0.1f);
-    runing("Alert");
-    CurrentBehave = Behave::AIMING_PLAYER;
-    co_await wait(drawWhole(3, 5));
-    setBool("IsShoot", false);
-    CurrentBehave = Behave::Select;
-    reloadSound();
-    reload();
-    co_await wait(1.0);
+    co_await standUp();
+    co_await firingRun(3, 5);
     setBool("isCrouch", true);
     co_await wait(drawWhole(2, 3));
     startRoutine(reloadAndShoot());
 }
 
 Routine TerroristController::aggressiveBehaviour() {
-    stoped();
-    setBool("isCrouch", false);
-    co_await wait(0.5);
+    co_await standUp();
     setFloat("StandingPose", 0.1f);
     runing("Alert");
-    CurrentBehave = Behave::AggressiveBeh;
+    CurrentBehave = Behave::AggressiveBeh;  // fires while it runs, turned to the player
     setBool("IsShoot", true);
     co_await wait(drawWhole(5, 8));
     reloadSound();

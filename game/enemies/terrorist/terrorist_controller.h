@@ -182,6 +182,10 @@ private:
     Routine roamingStandingShooting();
     Routine aggressiveBehaviour();
     Routine reloadAndShoot();
+    // Steps the routines share: stand up from a crouch; run to the next alert point, fire from
+    // it for a few seconds and reload.
+    Routine standUp();
+    Routine firingRun(int minSeconds, int maxSeconds);
 
     // `MyName` from the type, unless the type leaves a preset label alone.
     void nameByType();
