@@ -155,8 +155,15 @@ TEST_F(TerroristBehaviour, LevelDataTheBehaviourCannotUseIsALoadErrorNamingTheFi
         EXPECT_NE(build.error.find(c.error), std::string::npos) << build.error;
         EXPECT_TRUE(build.roots.empty());
     }
-    const Json good = Json::parse(
-        R"({"objects": [{"name": "T", "components": [{"type": "TerroristController", "fields": {"FireTime": [2, 5], "FireSound": ["terrorist_shot_1"]}}]}]})");
+    // A terrorist short of what it fights with is an error too, naming what is missing.
+    const Json bare = Json::parse(
+        R"({"objects": [{"name": "T", "components": [{"type": "AudioSource"}, {"type": "TerroristController", "fields": {"FireTime": [2, 5]}}]}]})");
+    EXPECT_EQ(loader.loadScene(bare, "level.json").error,
+              "level.json: /T: TerroristController: a terrorist needs NavMeshAgent, Animator (on it or below it), EnemyLocator");
+    const Json good = Json::parse(R"({"objects": [{"name": "T", "components": [
+        {"type": "NavMeshAgent"}, {"type": "AudioSource"}, {"type": "EnemyLocator"},
+        {"type": "TerroristController", "fields": {"FireTime": [2, 5], "FireSound": ["terrorist_shot_1"]}}],
+        "children": [{"name": "Figure", "components": [{"type": "Animator"}]}]}]})");
     EXPECT_EQ(loader.loadScene(good, "level.json").error, "");
 }
 
@@ -168,7 +175,7 @@ TEST_F(TerroristBehaviour, ATerroristMissingWhatItNeedsSaysSoAndStaysStill) {
     EXPECT_FALSE(t.canAlertOther);
     bool said = false;
     for (const std::string& line : Log::lines())
-        said = said || line.find("missing NavMeshAgent, Animator, AudioSource, EnemyLocator") != std::string::npos;
+        said = said || line.find("missing NavMeshAgent, Animator (on it or below it), AudioSource, EnemyLocator") != std::string::npos;
     EXPECT_TRUE(said);
     // Hits still count without crashing.
     t.damageHit(150.0f, {0.0f, 0.0f, -1.0f}, {}, nullptr, true, false, false);

@@ -23,6 +23,10 @@ namespace {
 void registerController(TypeRegistry& registry) {
     using T = TerroristController;
     registry.add<T>("TerroristController")
+        .needs([](const T& t) {
+            const std::string missing = t.missingParts();
+            return missing.empty() ? missing : "a terrorist needs " + missing;
+        })
         .field("bulletInaccuracy", &T::bulletInaccuracy)
         .field("bulletInaccuracyWhileFlashed", &T::bulletInaccuracyWhileFlashed)
         .field("flashTime", &T::flashTime)

@@ -59,18 +59,24 @@ void TerroristController::awake() {
     setFloat("InputMagnitude", 0.0f);
     navAgent = self.getComponent<NavMeshAgent>();
 
-    std::string missing;
-    const auto need = [&missing](bool present, const char* what) {
-        if (!present) missing += missing.empty() ? what : std::string(", ") + what;
-    };
-    need(static_cast<bool>(navAgent), "NavMeshAgent");
-    need(static_cast<bool>(Anim), "Animator");
-    need(static_cast<bool>(audioController), "AudioSource");
-    need(static_cast<bool>(HealthLocator), "EnemyLocator");
+    const std::string missing = missingParts();
     complete_ = missing.empty();
     if (!complete_)
         Log::line("TerroristController on '", self.path(), "': missing ", missing,
                   "; this terrorist stays where it is and does not fight");
+}
+
+std::string TerroristController::missingParts() const {
+    const GameObject& o = gameObject();
+    std::string missing;
+    const auto need = [&missing](bool present, const char* what) {
+        if (!present) missing += missing.empty() ? what : std::string(", ") + what;
+    };
+    need(o.getComponent<NavMeshAgent>() != nullptr, "NavMeshAgent");
+    need(o.getComponentInChildren<Animator>(true) != nullptr, "Animator (on it or below it)");
+    need(o.getComponent<AudioSource>() != nullptr, "AudioSource");
+    need(o.getComponent<EnemyLocator>() != nullptr, "EnemyLocator");
+    return missing;
 }
 
 void TerroristController::start() {

@@ -163,6 +163,8 @@ public:
 
     // The arrival test of the per-frame step: within 0.5 of the agent's destination.
     bool arrived() const;
+    // The components a terrorist fights with that it lacks ("NavMeshAgent, AudioSource"); "" for none.
+    std::string missingParts() const;
     // Set once the creation checks found everything a terrorist needs.
     bool complete() const { return complete_; }
     // Alerted once: its alert routine runs for the rest of its life.
