@@ -233,6 +233,60 @@ def music_loop():
     return normalised(out, peak=0.7)
 
 
+def terrorist_rifle_shot(seed, thump_hz):
+    """The terrorists' rifles: harsher and drier than the player's, a little different each time."""
+    return gunshot(seed=seed, seconds=0.55, thump_hz=thump_hz, crack_decay=38.0, body_decay=15.0, tail_cutoff_hz=1100.0)
+
+
+def voice(seed, seconds, start_hz, end_hz, formants, breath=0.15, peak=0.7):
+    """A shouted or groaned vowel: a buzzing glottal pulse gliding in pitch, shaped by the mouth's
+    resonances (each formant a two-pole band-pass), with breath noise and soft edges."""
+    count = frames(seconds)
+    rng = random.Random(seed)
+    source = []
+    phase = 0.0
+    for i in range(count):
+        t = i / SAMPLE_RATE
+        hz = start_hz + (end_hz - start_hz) * (t / seconds) + 3.0 * math.sin(TAU * 5.5 * t)
+        phase = (phase + hz / SAMPLE_RATE) % 1.0
+        source.append((1.0 - 2.0 * phase) + breath * rng.uniform(-1.0, 1.0))
+    out = [0.0] * count
+    for centre_hz, width_hz, gain in formants:
+        r = math.exp(-math.pi * width_hz / SAMPLE_RATE)
+        c = 2.0 * r * math.cos(TAU * centre_hz / SAMPLE_RATE)
+        y1 = y2 = 0.0
+        for i, x in enumerate(source):
+            y = (1.0 - r) * x + c * y1 - r * r * y2
+            y2, y1 = y1, y
+            out[i] += gain * y
+    for i in range(count):
+        t = i / SAMPLE_RATE
+        out[i] *= min(1.0, t / 0.03) * min(1.0, (seconds - t) / 0.12)
+    return normalised(out, peak=peak)
+
+
+def terrorist_alert(seed, pitch_hz):
+    """A shout that raises the alarm: a sharp "hey!" rising, then falling off."""
+    return voice(seed, 0.55, pitch_hz, pitch_hz * 0.8, [(750.0, 90.0, 1.0), (1250.0, 110.0, 0.6), (2600.0, 180.0, 0.25)])
+
+
+def terrorist_hurt():
+    """A short grunt as a bullet lands."""
+    return voice(201, 0.25, 150.0, 110.0, [(600.0, 100.0, 1.0), (1000.0, 120.0, 0.5)], breath=0.3, peak=0.6)
+
+
+def terrorist_death():
+    """A falling groan."""
+    return voice(211, 0.9, 170.0, 85.0, [(550.0, 90.0, 1.0), (900.0, 110.0, 0.5), (2400.0, 200.0, 0.15)],
+                 breath=0.25, peak=0.65)
+
+
+def terrorist_blinded():
+    """A cry of pain and surprise when a flash-bang goes off in the eyes."""
+    return voice(221, 0.8, 260.0, 200.0, [(850.0, 120.0, 1.0), (1500.0, 150.0, 0.5), (2900.0, 220.0, 0.2)],
+                 breath=0.35, peak=0.6)
+
+
 def write_wav(path, samples):
     frames = b"".join(struct.pack("<h", round(max(-1.0, min(1.0, s)) * 32767)) for s in samples)
     with wave.open(str(path), "wb") as out:
@@ -256,6 +310,14 @@ SOUNDS = {
     "beep": beep,
     "mission_complete": mission_complete,
     "music_loop": music_loop,
+    "terrorist_shot_1": lambda: terrorist_rifle_shot(seed=101, thump_hz=80.0),
+    "terrorist_shot_2": lambda: terrorist_rifle_shot(seed=103, thump_hz=86.0),
+    "terrorist_shot_3": lambda: terrorist_rifle_shot(seed=107, thump_hz=76.0),
+    "terrorist_alert_1": lambda: terrorist_alert(seed=181, pitch_hz=190.0),
+    "terrorist_alert_2": lambda: terrorist_alert(seed=191, pitch_hz=160.0),
+    "terrorist_hurt": terrorist_hurt,
+    "terrorist_death": terrorist_death,
+    "terrorist_blinded": terrorist_blinded,
 }
 
 

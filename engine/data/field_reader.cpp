@@ -40,8 +40,16 @@ GameObject* FieldReader::resolveObject(const std::string& path) {
 
 void FieldReader::defer(std::function<std::string()> fixup) { fixups_.push_back(Fixup{std::move(fixup), site_}); }
 
+void FieldReader::deferCheck(Component& component, const ComponentTypeInfo& type) {
+    if (!type.check) return;
+    const Ref<Component> checked(&component);
+    fixups_.push_back(Fixup{[checked, check = type.check]() -> std::string { return checked ? check(*checked) : ""; },
+                            Site{&component.gameObject(), &type, nullptr}});
+}
+
 std::string FieldReader::failure(const std::string& reason) const {
     if (!site_.object) return reason;
+    if (!site_.field) return site_.object->path() + ": " + site_.type->name + ": " + reason;
     return site_.object->path() + ": " + site_.type->name + "." + site_.field->name + ": " + reason;
 }
 

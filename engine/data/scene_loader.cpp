@@ -168,6 +168,7 @@ private:
             if (!type) return fail(object.path(), reason);
             Component& component = object.addComponent(type->create());
             if (auto e = configure(component, *type, list[i]); !e.empty()) return e;
+            fields_.deferCheck(component, *type);
         }
         return {};
     }

@@ -44,6 +44,8 @@ public:
 
     // Reads one field of a component attached to its object; "" or the error.
     std::string read(Component& component, const ComponentTypeInfo& type, const FieldInfo& field, const Json& value);
+    // Runs `type`'s check of `component` with the fixups, once every object exists.
+    void deferCheck(Component& component, const ComponentTypeInfo& type);
     // Runs every deferred fixup; "" or the first error.
     std::string finish();
 

@@ -36,6 +36,9 @@ struct ComponentTypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    // What a component of this type needs of the objects around it (other components, say), checked
+    // once the scene or prefab that carries it is read: an error or "". Null for none.
+    std::function<std::string(const Component&)> check;
 
     const FieldInfo* field(std::string_view fieldName) const {
         for (const auto& f : fields)
@@ -82,6 +85,14 @@ public:
             return FieldCodec<F>::write(static_cast<const T&>(c).*member, ctx);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A check of the finished scene or prefab, for what the component cannot work without:
+    // registry.add<Door>("Door").needs([](const Door& d) { return d.hinge() ? "" : "needs a hinge"; });
+    template <class Check>
+    ComponentType& needs(Check check) {
+        info_.check = [check](const Component& c) -> std::string { return check(static_cast<const T&>(c)); };
         return *this;
     }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/world.h"
 
 namespace aegis {
 namespace {
@@ -34,6 +35,26 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
 
 glm::mat4 Camera::weaponProjectionMatrix(float aspect) const {
     return safePerspective(weaponFieldOfView, aspect, weaponNearClip, farClip);
+}
+
+glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const {
+    const glm::vec4 inView = viewMatrix() * glm::vec4(world, 1.0f);
+    const float depth = -inView.z;
+    const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
+    const glm::vec4 clip = projectionMatrix(aspect) * inView;
+    if (!(std::abs(clip.w) > 1e-6f)) return {0.0f, 0.0f, depth};
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    return {(ndc.x * 0.5f + 0.5f) * screenSize.x, (ndc.y * 0.5f + 0.5f) * screenSize.y, depth};
+}
+
+Camera* findMainCamera(const World& world) {
+    for (GameObject* tagged : world.findAllWithTag("MainCamera"))
+        if (Camera* camera = tagged->getComponent<Camera>(); camera && camera->isActiveAndEnabled()) return camera;
+    Camera* best = nullptr;
+    for (Camera* camera : world.findObjectsOfType<Camera>())
+        if (camera->isActiveAndEnabled() && !camera->clearDepthOnly && (!best || camera->depth < best->depth))
+            best = camera;
+    return best;
 }
 
 }  // namespace aegis

@@ -10,6 +10,8 @@
 
 namespace aegis {
 
+class World;
+
 class Camera : public Component {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
@@ -28,6 +30,14 @@ public:
     // Aspect is width / height; bad values (zero, negative, NaN) fall back to something drawable.
     glm::mat4 projectionMatrix(float aspect) const;
     glm::mat4 weaponProjectionMatrix(float aspect) const;
+    // Where a world point shows on a screen of `screenSize` pixels: x and y in pixels from the
+    // bottom-left corner, z its depth in metres in front of the camera. A point behind the camera
+    // has z <= 0 (its x and y are then meaningless: they come out mirrored).
+    glm::vec3 worldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const;
 };
+
+// The camera a world is seen through: the one on the object tagged "MainCamera", else the active
+// camera of the lowest depth that draws the world (not one drawing over others); null without one.
+Camera* findMainCamera(const World& world);
 
 }  // namespace aegis

@@ -155,3 +155,31 @@ TEST_F(SceneErrors, AReferenceErrorReadsFileObjectFieldAndReason) {
 
 }  // namespace
 }  // namespace aegis::datatest
+
+namespace aegis::datatest {
+namespace {
+
+struct Lamp : Component {};
+struct Bulb : Component {};
+
+// A type that cannot work without a part elsewhere in its tree says so when the file is read: the
+// part may be written after it, and a file without it loads nothing.
+TEST_F(SceneErrors, AComponentsNeedsAreCheckedOnceTheFileIsRead) {
+    types_.add<Bulb>("Bulb");
+    types_.add<Lamp>("Lamp").needs([](const Lamp& lamp) {
+        return lamp.gameObject().getComponentInChildren<Bulb>(true) ? std::string() : std::string("a lamp needs a Bulb below it");
+    });
+    EXPECT_EQ(loader().loadScene(Json::parse(R"({ "objects": [ { "name": "Desk", "children": [
+                                     { "name": "Lamp", "components": [ { "type": "Lamp" } ] } ] } ] })"),
+                                 "inline")
+                  .error,
+              "inline: /Desk/Lamp: Lamp: a lamp needs a Bulb below it");
+    const SceneBuild lit = loader().loadScene(Json::parse(R"({ "objects": [ { "name": "Lamp", "components": [ { "type": "Lamp" } ],
+                                     "children": [ { "name": "Socket", "components": [ { "type": "Bulb" } ] } ] } ] })"),
+                                              "inline");
+    EXPECT_EQ(lit.error, "");
+    EXPECT_EQ(lit.roots.size(), 1u);
+}
+
+}  // namespace
+}  // namespace aegis::datatest

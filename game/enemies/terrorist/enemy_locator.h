@@ -1,0 +1,57 @@
+#pragma once
+// The health bar over a terrorist's head. It is made on the HUD canvas (the object tagged
+// "MainCanvas") from `healthPanel`, named "EnemyHealthBar", and follows the terrorist on screen,
+// `healthPanelOffset` above its origin, as the main camera sees it. It stays hidden until the
+// terrorist is first hurt; each hit shows it at full opacity with the health left, and it fades
+// out within a second; a display period ends `timeToStay` seconds after it began. Behind the
+// camera it is not drawn, and it goes with its terrorist.
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+
+namespace aegis {
+class Camera;
+class CanvasGroup;
+class Image;
+class Prefab;
+class RectTransform;
+}  // namespace aegis
+
+namespace aegis::game {
+
+class EnemyLocator : public Component {
+public:
+    std::shared_ptr<const Prefab> healthPanel;
+    float healthPanelOffset = 0.35f;
+    Ref<GameObject> HP;
+    Ref<GameObject> canvas;
+    Ref<Image> Bar;
+    Ref<CanvasGroup> CG;
+    bool isUpdate = false;
+    bool isStar = true;
+    Ref<Camera> View;
+    float timeToStay = 2.0f;
+    float timer = 0.0f;
+
+    void updateBarValue(float value);
+    void DestroyHealthBar();
+    void changeMainCamera(Camera* cam);
+
+    // The bar's opacity now (0 without a bar).
+    float opacity() const;
+    // Whether the bar is on screen: it exists, is in front of the camera and not fully faded.
+    bool shown() const;
+
+    void start() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+
+    std::string typeName() const override { return "EnemyLocator"; }
+
+private:
+    void follow();
+    void setOpacity(float alpha) const;
+};
+
+}  // namespace aegis::game

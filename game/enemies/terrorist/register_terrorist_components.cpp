@@ -1,0 +1,113 @@
+#include "game/enemies/terrorist/register_terrorist_components.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/data/type_registry.h"
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "game/enemies/terrorist/bullet_normal.h"
+#include "game/enemies/terrorist/enemy_damage_relay.h"
+#include "game/enemies/terrorist/enemy_locator.h"
+#include "game/enemies/terrorist/terrorist_controller.h"
+#include "game/enemies/terrorist/terrorist_material.h"
+
+namespace aegis::game {
+
+namespace {
+
+void registerController(TypeRegistry& registry) {
+    using T = TerroristController;
+    registry.add<T>("TerroristController")
+        .needs([](const T& t) {
+            const std::string missing = t.missingParts();
+            return missing.empty() ? missing : "a terrorist needs " + missing;
+        })
+        .field("bulletInaccuracy", &T::bulletInaccuracy)
+        .field("bulletInaccuracyWhileFlashed", &T::bulletInaccuracyWhileFlashed)
+        .field("flashTime", &T::flashTime)
+        .field("Health", &T::Health)
+        .field("fireRate", &T::fireRate)
+        .field("AlertTime", &T::AlertTime)
+        .field("FireClipSize", &T::FireClipSize)
+        .field("MyName", &T::MyName)
+        .field("CurrentMat", &T::CurrentMat)
+        .field("PingPong", &T::PingPong)
+        .field("canCrouch", &T::canCrouch)
+        .field("TypeOfEnemies", &T::TypeOfEnemies)
+        .field("CurrentBehave", &T::CurrentBehave)
+        .field("WalkingPoints", &T::WalkingPoints)
+        .field("AlertPoints", &T::AlertPoints)
+        .field("CoverPoints", &T::CoverPoints)
+        .field("AttackDelay", &T::AttackDelay)
+        .field("CoverDelay", &T::CoverDelay)
+        .field("FireTime", &T::FireTime)
+        .field("OnStartGoCover", &T::OnStartGoCover)
+        .field("HideFireAfterCover", &T::HideFireAfterCover)
+        .field("AttackCoverThenAttack", &T::AttackCoverThenAttack)
+        .field("Hide_And_Fire", &T::Hide_And_Fire)
+        .field("Up_Down", &T::Up_Down)
+        .field("isFireWhileRunning", &T::isFireWhileRunning)
+        .field("AttackToCover_Hide", &T::AttackToCover_Hide)
+        .field("isCoverInOut", &T::isCoverInOut)
+        .field("CoverInOut", &T::CoverInOut)
+        .field("MoveWhileFire", &T::MoveWhileFire)
+        .field("walkSpeed", &T::walkSpeed)
+        .field("_walkSpeedAnim", &T::_walkSpeedAnim)
+        .field("runSpeed", &T::runSpeed)
+        .field("_runSpeedAnim", &T::_runSpeedAnim)
+        .field("StandingAnim", &T::StandingAnim)
+        .field("aimingX", &T::aimingX)
+        .field("aimingY", &T::aimingY)
+        .field("indexOfStandingAnim", &T::indexOfStandingAnim)
+        .field("randomStanding", &T::randomStanding)
+        .field("player", &T::player)
+        .field("canAlertOther", &T::canAlertOther)
+        .field("bullet", &T::bullet)
+        .field("bulletSpawnPoint", &T::bulletSpawnPoint)
+        .field("FireSound", &T::FireSound)
+        .field("AlertSounds", &T::AlertSounds)
+        .field("DeadSound", &T::DeadSound)
+        .field("HitSound", &T::HitSound)
+        .field("ReloadSound", &T::ReloadSound)
+        .field("flashSound", &T::flashSound)
+        .field("deadReplacement", &T::deadReplacement)
+        // The state a driver script or a test reads back.
+        .field("FireBurst", &T::FireBurst)
+        .field("isFlashed", &T::isFlashed)
+        .field("IsPlayerWalking", &T::IsPlayerWalking)
+        .field("walkingIndex", &T::walkingIndex)
+        .field("runningIndex", &T::runningIndex)
+        .field("dead", &T::dead)
+        .operation("getAlert", &T::getAlert)
+        .operation("MakeEnemyFlash", &T::MakeEnemyFlash)
+        .operation("setup", &T::setup);
+}
+
+}  // namespace
+
+void registerTerroristComponents(TypeRegistry& registry) {
+    registerController(registry);
+    registry.add<bulletNormal>("bulletNormal")
+        .field("LifeTime", &bulletNormal::LifeTime)
+        .field("Damage", &bulletNormal::Damage)
+        .field("speed", &bulletNormal::speed);
+    registry.add<EnemyLocator>("EnemyLocator")
+        .field("healthPanel", &EnemyLocator::healthPanel)
+        .field("healthPanelOffset", &EnemyLocator::healthPanelOffset)
+        .field("Bar", &EnemyLocator::Bar)
+        .field("isStar", &EnemyLocator::isStar)
+        .field("View", &EnemyLocator::View)
+        .field("isUpdate", &EnemyLocator::isUpdate)
+        .field("timer", &EnemyLocator::timer);
+    registry.add<EnemyDamageRelay>("EnemyDamageRelay")
+        .field("damageMultiplier", &EnemyDamageRelay::damageMultiplier)
+        .field("isHead", &EnemyDamageRelay::isHead);
+    registry.add<terroristMaterial>("terroristMaterial").field("AllMat", &terroristMaterial::AllMat);
+}
+
+}  // namespace aegis::game
