@@ -22,9 +22,16 @@ std::vector<T> section(std::span<const unsigned char> tile, std::int64_t& offset
     return items;
 }
 
-bool finite(const float* v, int n) {
-    for (int i = 0; i < n; ++i)
-        if (!std::isfinite(v[i])) return false;
+// Far beyond any level, yet small enough that no distance Detour works out overflows.
+constexpr float maxCoordinate = 1e6f;
+
+// Every point lies in the tile's box, give or take a margin for the detail heights.
+bool insideBounds(const std::vector<float>& points, const dtMeshHeader& h) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int axis = static_cast<int>(i % 3);
+        const float margin = 1.0f + 0.1f * (h.bmax[axis] - h.bmin[axis]);
+        if (!(points[i] >= h.bmin[axis] - margin && points[i] <= h.bmax[axis] + margin)) return false;
+    }
     return true;
 }
 
@@ -51,8 +58,10 @@ std::string checkHeader(const dtMeshHeader& h, std::size_t size) {
     if (h.offMeshConCount > h.polyCount || h.offMeshBase != h.polyCount - h.offMeshConCount)
         return "its off-mesh connections do not follow its polygons";
     if (h.detailMeshCount != h.offMeshBase) return "its detail meshes do not match its polygons";
-    if (!finite(h.bmin, 3) || !finite(h.bmax, 3) || !(h.bmin[0] < h.bmax[0]) || !(h.bmin[1] <= h.bmax[1]) ||
-        !(h.bmin[2] < h.bmax[2]))
+    for (int axis = 0; axis < 3; ++axis)
+        if (!(std::fabs(h.bmin[axis]) <= maxCoordinate && std::fabs(h.bmax[axis]) <= maxCoordinate))
+            return "its bounds are not a box";
+    if (!(h.bmin[0] < h.bmax[0]) || !(h.bmin[1] <= h.bmax[1]) || !(h.bmin[2] < h.bmax[2]))
         return "its bounds are not a box";
     if (!std::isfinite(h.walkableHeight) || !std::isfinite(h.walkableRadius) || !std::isfinite(h.walkableClimb) ||
         !std::isfinite(h.bvQuantFactor) || h.bvQuantFactor < 0)
@@ -101,6 +110,41 @@ std::string checkPolygons(const dtMeshHeader& h, const Sections& s) {
     return {};
 }
 
+// Twice the signed area of the corner at b, seen from above.
+float turn(const float* a, const float* b, const float* c) {
+    return (b[0] - a[0]) * (c[2] - a[2]) - (c[0] - a[0]) * (b[2] - a[2]);
+}
+
+// A walk over the mesh (a raycast) steps from polygon to neighbour across shared edges and can
+// circle for ever on a tangle: every polygon must be convex seen from above, and every neighbour
+// must share the edge back.
+std::string checkShape(const dtMeshHeader& h, const Sections& s) {
+    const auto vertex = [&s](unsigned short v) { return &s.verts[std::size_t{v} * 3]; };
+    for (int i = 0; i < h.offMeshBase; ++i) {
+        const dtPoly& p = s.polys[static_cast<std::size_t>(i)];
+        const int n = p.vertCount;
+        int sign = 0;
+        for (int j = 0; j < n; ++j) {
+            const float t = turn(vertex(p.verts[j]), vertex(p.verts[(j + 1) % n]), vertex(p.verts[(j + 2) % n]));
+            const int side = t > 0 ? 1 : t < 0 ? -1 : 0;
+            if (side != 0 && sign != 0 && side != sign) return "polygon " + std::to_string(i) + " is not convex";
+            if (side != 0) sign = side;
+        }
+        if (sign == 0) return "polygon " + std::to_string(i) + " has no area";
+        for (int j = 0; j < n; ++j) {
+            const unsigned short nei = p.neis[j];
+            if (nei == 0 || (nei & DT_EXT_LINK)) continue;
+            const dtPoly& other = s.polys[nei - 1u];
+            bool sharesBack = false;
+            for (int k = 0; k < other.vertCount && !sharesBack; ++k)
+                sharesBack = other.verts[k] == p.verts[(j + 1) % n] && other.verts[(k + 1) % other.vertCount] == p.verts[j] &&
+                             other.neis[k] == i + 1;
+            if (!sharesBack) return "polygon " + std::to_string(i) + " and its neighbour do not share an edge";
+        }
+    }
+    return {};
+}
+
 std::string checkDetail(const dtMeshHeader& h, const Sections& s) {
     for (int i = 0; i < h.detailMeshCount; ++i) {
         const dtPolyDetail& d = s.detailMeshes[static_cast<std::size_t>(i)];
@@ -108,12 +152,19 @@ std::string checkDetail(const dtMeshHeader& h, const Sections& s) {
         if (std::uint64_t{d.vertBase} + d.vertCount > static_cast<std::uint64_t>(h.detailVertCount) ||
             std::uint64_t{d.triBase} + d.triCount > static_cast<std::uint64_t>(h.detailTriCount))
             return "detail mesh " + std::to_string(i) + " reaches past its section";
+        // Detour finds the closest point of a polygon on the outline edges of its detail triangles,
+        // and has none to start from without them.
+        if (d.triCount == 0) return "detail mesh " + std::to_string(i) + " has no triangles";
+        bool outlined = false;
         for (unsigned t = 0; t < d.triCount; ++t) {
             const unsigned char* tri = &s.detailTris[(std::size_t{d.triBase} + t) * 4];
             for (int k = 0; k < 3; ++k)
                 if (tri[k] >= p.vertCount + d.vertCount)
                     return "detail mesh " + std::to_string(i) + " names a missing vertex";
+            constexpr int anyBoundaryEdge = DT_DETAIL_EDGE_BOUNDARY | DT_DETAIL_EDGE_BOUNDARY << 2 | DT_DETAIL_EDGE_BOUNDARY << 4;
+            outlined = outlined || (tri[3] & anyBoundaryEdge) != 0;
         }
+        if (!outlined) return "detail mesh " + std::to_string(i) + " has no outline";
     }
     return {};
 }
@@ -131,7 +182,8 @@ std::string checkBvTree(const dtMeshHeader& h, const Sections& s) {
 std::string checkOffMesh(const dtMeshHeader& h, const Sections& s) {
     for (int i = 0; i < h.offMeshConCount; ++i) {
         const dtOffMeshConnection& c = s.offMeshCons[static_cast<std::size_t>(i)];
-        if (c.poly != h.offMeshBase + i || !finite(c.pos, 6) || !std::isfinite(c.rad))
+        if (c.poly != h.offMeshBase + i || !insideBounds(std::vector<float>(c.pos, c.pos + 6), h) ||
+            !(c.rad >= 0 && c.rad <= maxCoordinate))
             return "off-mesh connection " + std::to_string(i) + " is broken";
     }
     return {};
@@ -145,10 +197,9 @@ std::string checkDetourTile(std::span<const unsigned char> tile) {
     std::memcpy(&header, tile.data(), sizeof header);
     if (std::string problem = checkHeader(header, tile.size()); !problem.empty()) return problem;
     const Sections s = readSections(tile, header);
-    if (!finite(s.verts.data(), static_cast<int>(s.verts.size())) ||
-        !finite(s.detailVerts.data(), static_cast<int>(s.detailVerts.size())))
-        return "its vertices are not numbers";
-    for (auto* check : {checkPolygons, checkDetail, checkBvTree, checkOffMesh})
+    if (!insideBounds(s.verts, header) || !insideBounds(s.detailVerts, header))
+        return "its vertices lie outside its bounds";
+    for (auto* check : {checkPolygons, checkShape, checkDetail, checkBvTree, checkOffMesh})
         if (std::string problem = check(header, s); !problem.empty()) return problem;
     return {};
 }
