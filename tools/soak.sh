@@ -35,7 +35,7 @@ while kill -0 "$pid" 2>/dev/null; do
   if rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) && [ -n "$rss" ]; then
     echo "$(( $(date +%s) - start )) $rss" >> "$work/rss"
   fi
-  sleep 2
+  sleep 1
 done
 status=0
 wait "$pid" || status=$?
