@@ -59,7 +59,11 @@ GameSession::GameSession(const SessionConfig& config)
     registerAnimationComponents(registry);
     installPhysics(*engine_);
     registerPhysicsComponents(registry);
-    installNavigation(*engine_);  // bakes each scene's level geometry as it loads
+    NavigationSettings navigation;
+    // The key that signs the bake cache lives beside the settings; a run without a settings file
+    // trusts only the bakes it made itself.
+    if (config.storeFile) navigation.cacheKeyFile = config.storeFile->parent_path() / "navmesh.key";
+    installNavigation(*engine_, std::move(navigation));  // bakes each scene's level geometry as it loads
     registerNavigationComponents(registry);
     registerRenderComponents(registry, assets);
     game::registerGameComponents(registry, assets);

@@ -1,5 +1,6 @@
 #include "app/script_driver.h"
 
+#include <cfloat>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -61,6 +62,12 @@ std::string lowerCase(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
+
+// The most one command may ask for. Beyond them a script has a mistake in it (1e15 frames would
+// run for ever, 1e300 does not fit the counters at all), so the line is refused.
+constexpr double maxFrames = 216000;       // an hour of frames at 60 per second
+constexpr double maxSeconds = 3600;        // an hour of game time
+constexpr double maxScreenPixels = 100000;  // far beyond any screen, still exact as a float
 
 class Driver {
 public:
@@ -129,7 +136,8 @@ private:
     Outcome wait(const ScriptLine& line) {
         if (auto a = arity(line, 1, 1, "wait SECONDS"); a.kind) return a;
         double seconds = 0;
-        if (!number(line.words[1], seconds) || seconds < 0) return malformed("wait takes seconds, got '" + line.words[1].text + "'");
+        if (!numberIn(line.words[1], 0, maxSeconds, seconds))
+            return malformed("wait takes seconds from 0 to " + shown(maxSeconds) + ", got '" + line.words[1].text + "'");
         session_.runFor(seconds);
         return ok();
     }
@@ -137,7 +145,8 @@ private:
     Outcome frames(const ScriptLine& line) {
         if (auto a = arity(line, 1, 1, "frames N"); a.kind) return a;
         double n = 0;
-        if (!number(line.words[1], n) || n < 0 || n != std::floor(n)) return malformed("frames takes a whole number, got '" + line.words[1].text + "'");
+        if (!numberIn(line.words[1], 0, maxFrames, n) || n != std::floor(n))
+            return malformed("frames takes a whole number from 0 to " + shown(maxFrames) + ", got '" + line.words[1].text + "'");
         session_.runFrames(static_cast<long>(n));
         return ok();
     }
@@ -173,7 +182,7 @@ private:
             if (!number(value, n) || n != std::floor(n) || n < INT32_MIN || n > INT32_MAX) return malformed("not a whole number: '" + value.text + "'");
             store.setInt(keyName, static_cast<int>(n));
         } else if (type == "float") {
-            if (!number(value, n)) return malformed("not a number: '" + value.text + "'");
+            if (!numberIn(value, -FLT_MAX, FLT_MAX, n)) return malformed("not a float: '" + value.text + "'");
             store.setFloat(keyName, static_cast<float>(n));
         } else {
             return malformed("set-pref takes int, float or string, got '" + type + "'");
@@ -467,10 +476,12 @@ private:
         TouchTools tools;
         if (auto r = touchCommand(line, 5, "drag X1 Y1 X2 Y2 SECONDS", tools); r.kind) return r;
         double v[5] = {};
-        for (int i = 0; i < 5; ++i)
-            if (!number(line.words[i + 1], v[i]) || !std::isfinite(v[i]))
-                return malformed("drag takes screen pixels and seconds, got '" + line.words[i + 1].text + "'");
-        if (v[4] < 0) return malformed("drag takes seconds from 0 up, got '" + line.words[5].text + "'");
+        for (int i = 0; i < 4; ++i)
+            if (!numberIn(line.words[i + 1], -maxScreenPixels, maxScreenPixels, v[i]))
+                return malformed("drag takes screen pixels from " + shown(-maxScreenPixels) + " to " +
+                                 shown(maxScreenPixels) + ", got '" + line.words[i + 1].text + "'");
+        if (!numberIn(line.words[5], 0, maxSeconds, v[4]))
+            return malformed("drag takes seconds from 0 to " + shown(maxSeconds) + ", got '" + line.words[5].text + "'");
         TouchInput* touches = tools.touches;
         const glm::vec2 from(static_cast<float>(v[0]), static_cast<float>(v[1]));
         const glm::vec2 to(static_cast<float>(v[2]), static_cast<float>(v[3]));
@@ -493,6 +504,17 @@ private:
         if (j.is_discarded() || !j.is_number()) return false;
         out = j.get<double>();
         return true;
+    }
+
+    // A number within [lo, hi]; NaN and infinities never are.
+    static bool numberIn(const ScriptWord& word, double lo, double hi, double& out) {
+        return number(word, out) && out >= lo && out <= hi;
+    }
+
+    static std::string shown(double bound) {
+        std::ostringstream out;
+        out << bound;
+        return out.str();
     }
 
     static std::string describe(const StoredValue& v) {

@@ -63,7 +63,7 @@ private:
 // Our layer: agents as components of objects, walked by the navigation service each frame.
 class LayerWalk {
 public:
-    explicit LayerWalk(int count) : navigation_(installNavigation(engine_, NavigationSettings{NavBakeSettings{}, {}})) {
+    explicit LayerWalk(int count) : navigation_(installNavigation(engine_, NavigationSettings{NavBakeSettings{}, {}, {}})) {
         navigation_.bake(level());
         for (int i = 0; i < count; ++i) {
             GameObject& object = engine_.world().createObject("Agent");

@@ -13,7 +13,9 @@ LogState& state() {
     static LogState s;
     return s;
 }
-constexpr std::size_t maxKeptLines = 200000;
+// Enough for any script to ask about what it just did; small enough that a long run (the soak tool)
+// shows a real leak rather than the log growing.
+constexpr std::size_t maxKeptLines = 20000;
 }  // namespace
 
 void Log::write(std::string line) {

@@ -1,7 +1,6 @@
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/file_read.h"
 #include "engine/data/scene_loader.h"
 
 namespace aegis {
@@ -24,18 +23,13 @@ std::optional<Json> parseJson(const std::string& text, const std::string& label,
 }
 
 std::optional<Json> readJsonFile(const std::filesystem::path& file, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        error = file.string() + (std::filesystem::exists(file, ec) ? ": is not a file" : ": does not exist");
+    FileReadError readError;
+    const std::optional<std::string> text = readWholeFile(file, readError);
+    if (!text) {
+        error = readError.message;
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
-        error = file.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    return parseJson(text, file.string(), error);
+    return parseJson(*text, file.string(), error);
 }
 
 std::string unknownKey(const Json& entry, std::span<const std::string_view> allowed) {

@@ -1,6 +1,7 @@
 #include "engine/nav/navigation_service.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/nav/detail/agent_crowd.h"
 #include "engine/nav/detail/cached_bake.h"
 #include "engine/nav/detail/nav_cache.h"
@@ -23,6 +24,22 @@ struct NavigationService::Impl {
     // level when it starts), so the first frame after a load looks again.
     bool recheckAfterLoad = false;
     TriangleSoup baked;
+    // Read from the key file at the first bake that needs it; without one the cache is off.
+    std::optional<NavCacheKey> cacheKey;
+    bool cacheKeyRead = false;
+    const NavCacheKey runKey = randomNavCacheKey();
+
+    NavMeshCache cache() {
+        if (settings.cacheKeyFile.empty()) return NavMeshCache(settings.cacheFolder, runKey);
+        if (!cacheKeyRead) {
+            cacheKeyRead = true;
+            std::string error;
+            cacheKey = loadOrCreateNavCacheKey(settings.cacheKeyFile, error);
+            if (!cacheKey) Log::line("Navigation cache off for this run: its key ", error);
+        }
+        if (!cacheKey) return NavMeshCache({}, runKey);
+        return NavMeshCache(settings.cacheFolder, *cacheKey);
+    }
 };
 
 NavigationService::NavigationService(Engine& engine, NavigationSettings settings)
@@ -50,13 +67,17 @@ NavigationService::~NavigationService() {
 
 const NavigationSettings& NavigationService::settings() const { return impl_->settings; }
 void NavigationService::setCacheFolder(std::filesystem::path folder) { impl_->settings.cacheFolder = std::move(folder); }
+void NavigationService::setCacheKeyFile(std::filesystem::path file) {
+    impl_->settings.cacheKeyFile = std::move(file);
+    impl_->cacheKeyRead = false;
+}
 void NavigationService::setBakeSettings(const NavBakeSettings& bake) { impl_->settings.bake = bake; }
 
 const NavBakeReport& NavigationService::rebake() { return bake(collectStaticGeometry(impl_->engine.world())); }
 
 const NavBakeReport& NavigationService::bake(const TriangleSoup& geometry) {
     impl_->baked = geometry;
-    ReadyMesh ready = loadOrBake(geometry, impl_->settings.bake, NavMeshCache(impl_->settings.cacheFolder));
+    ReadyMesh ready = loadOrBake(geometry, impl_->settings.bake, impl_->cache());
     // The crowd moves to the new mesh before the old one is released.
     std::unique_ptr<DetourMesh> previous = std::move(impl_->mesh);
     impl_->mesh = std::move(ready.mesh);

@@ -25,6 +25,9 @@ struct TriangleSoup;
 struct NavigationSettings {
     NavBakeSettings bake;
     std::filesystem::path cacheFolder = defaultNavCacheFolder();  // empty: bakes are not kept on disk
+    // The key that signs cache files, kept beside the settings; empty: a key for this run only,
+    // so files of earlier runs are baked again rather than trusted.
+    std::filesystem::path cacheKeyFile;
 };
 
 struct NavBakeReport {
@@ -47,6 +50,7 @@ public:
     const NavigationSettings& settings() const;
     // Both take effect at the next bake.
     void setCacheFolder(std::filesystem::path folder);
+    void setCacheKeyFile(std::filesystem::path file);
     void setBakeSettings(const NavBakeSettings& bake);
 
     // Bakes from the static colliders of the world, as a scene load does.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cfloat>
 #include <chrono>
 #include <climits>
@@ -12,6 +13,9 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -45,7 +49,8 @@ constexpr const char* upsertSql =
     " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* deleteSql = "DELETE FROM settings WHERE key = ?1";
 constexpr const char* deleteAllSql = "DELETE FROM settings";
-constexpr const char* selectAllSql = "SELECT key, type, value FROM settings";
+constexpr const char* deleteRowSql = "DELETE FROM settings WHERE rowid = ?1";
+constexpr const char* selectAllSql = "SELECT key, type, value, rowid FROM settings";
 
 std::string errorOf(sqlite3* db, std::string_view doing) {
     std::string text(doing);
@@ -112,19 +117,21 @@ struct SqliteStore::Connection {
     Statement upsert;
     Statement remove;
     Statement removeAll;
+    Statement removeRow;
 };
 
 namespace {
 
-// Which failures mean the file itself is unusable. A lock held by another copy of the game, a full
-// disk or a failing device say nothing about the file, and moving it aside would split the
-// player's progress, so those only fall back to memory.
-enum class Failure { None, FileUnusable, Transient };
+// Which failures mean the file itself is unusable, and how. A lock held by another copy of the
+// game, a full disk or a failing device say nothing about the file, and moving it aside would
+// split the player's progress, so those only fall back to memory.
+enum class Failure { None, Damaged, Foreign, Transient };
 
 struct OpenAttempt {
     std::unique_ptr<SqliteStore::Connection> connection;
     MemoryStore rows;
-    std::size_t skippedRows = 0;
+    std::vector<sqlite3_int64> unreadableRows;  // by rowid
+    std::vector<std::string> unreadableKeys;
     Failure failure = Failure::None;
     std::string error;
 };
@@ -137,16 +144,29 @@ Failure classify(int rc) {
         case SQLITE_FULL:
         case SQLITE_IOERR:
         case SQLITE_INTERRUPT:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
             return Failure::Transient;
         default:
-            return Failure::FileUnusable;
+            return Failure::Damaged;
     }
+}
+
+// Text from the file or from SQLite goes into one log line: line breaks and other control
+// characters become spaces, and a long answer is cut.
+std::string oneLine(std::string_view text) {
+    constexpr std::size_t longest = 300;
+    std::string line;
+    for (const char c : text.substr(0, longest)) line += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
+    if (text.size() > longest) line += "...";
+    return line;
 }
 
 OpenAttempt failed(OpenAttempt attempt, Failure failure, std::string error) {
     attempt.connection.reset();
     attempt.failure = failure;
-    attempt.error = std::move(error);
+    attempt.error = oneLine(error);
     return attempt;
 }
 
@@ -163,26 +183,65 @@ std::optional<std::string> pragmaText(sqlite3* db, const char* sql) {
     return std::string(columnText(statement.get(), 0));
 }
 
-std::optional<int> userTableCount(sqlite3* db, bool& hasSettings) {
-    const Statement statement =
-        prepare(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
-    if (!statement) return std::nullopt;
-    int count = 0;
-    hasSettings = false;
+// What the schema says about the file: ours (with or without the table yet), or another
+// program's. Only reads, so a foreign file can still be moved aside exactly as it was.
+struct SchemaVerdict {
+    bool readable = false;
+    bool hasSettings = false;
+    std::string foreign;  // why the file is not a store of this game; empty when it is one
+};
+
+SchemaVerdict examineSchema(sqlite3* db) {
+    SchemaVerdict verdict;
+    const Statement objects = prepare(db, "SELECT type, name, sql, tbl_name FROM sqlite_schema");
+    const std::optional<std::string> version = pragmaText(db, "PRAGMA user_version");
+    if (!objects || !version) return verdict;
     int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-        ++count;
-        if (columnText(statement.get(), 0) == "settings") hasSettings = true;
+    while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        const std::string_view type = columnText(objects.get(), 0), name = columnText(objects.get(), 1);
+        if (type == "table" && name == "settings" && columnText(objects.get(), 2) == createTableSql)
+            verdict.hasSettings = true;
+        // Indexes and triggers on the settings table (a tool's, or a test's) leave it a store of ours.
+        else if (!((type == "index" || type == "trigger") && columnText(objects.get(), 3) == "settings") &&
+                 verdict.foreign.empty())
+            verdict.foreign = "it holds " + std::string(type) + " '" + std::string(name) + "', which is not ours";
     }
-    if (rc != SQLITE_DONE) return std::nullopt;
-    return count;
+    if (rc != SQLITE_DONE) return verdict;
+    verdict.readable = true;
+    const std::string expectedVersion = verdict.hasSettings ? std::to_string(schemaVersion) : "0";
+    if (verdict.foreign.empty() && *version != expectedVersion) verdict.foreign = "its schema version is " + *version;
+    return verdict;
 }
 
-OpenAttempt tryOpen(const fs::path& file) {
+// The file as an SQLite URI that opens it as unchanging: how a WAL database in a folder that
+// cannot be written is read, since SQLite cannot create the index file it would otherwise need.
+std::string immutableUri(const fs::path& file) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += digits[c >> 4];
+            uri += digits[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+enum class OpenMode { ReadWrite, ReadOnly, Immutable };
+
+// Opens the file and reads every row. Read-only opens (a folder or file the player cannot
+// write) read the same way and prepare no writing statements.
+OpenAttempt tryOpen(const fs::path& file, OpenMode mode) {
+    const bool readOnly = mode != OpenMode::ReadWrite;
     OpenAttempt attempt;
     auto connection = std::make_unique<SqliteStore::Connection>();
     sqlite3* raw = nullptr;
-    const int openRc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const std::string name = mode == OpenMode::Immutable ? immutableUri(file) : file.string();
+    const int openRc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     connection->db.reset(raw);  // even a failed open hands back a handle that must be closed
     sqlite3* const db = raw;
     if (openRc != SQLITE_OK) return failedWithCode(std::move(attempt), db, "cannot open");
@@ -191,64 +250,101 @@ OpenAttempt tryOpen(const fs::path& file) {
     // a file found damaged must be moved aside untouched, so that waits until it has passed.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    if (sqlite3_db_readonly(db, "main") == 1)
-        return failed(std::move(attempt), Failure::FileUnusable, "the file can only be read");
+    if (!readOnly && sqlite3_db_readonly(db, "main") == 1)
+        return failed(std::move(attempt), Failure::Transient, "the file can only be read");
 
     // Everything up to the schema check only reads, so a file that turns out not to be ours is
     // moved aside with exactly the bytes it had.
     const std::optional<std::string> check = pragmaText(db, "PRAGMA quick_check");
     if (!check) return failedWithCode(std::move(attempt), db, "cannot check the file");
-    if (*check != "ok") return failed(std::move(attempt), Failure::FileUnusable, "quick_check: " + *check);
+    if (*check != "ok") return failed(std::move(attempt), Failure::Damaged, "quick_check: " + *check);
 
-    bool hasSettings = false;
-    const std::optional<int> tables = userTableCount(db, hasSettings);
-    if (!tables) return failedWithCode(std::move(attempt), db, "cannot read the schema");
-    if (!hasSettings && *tables != 0)
-        return failed(std::move(attempt), Failure::FileUnusable, "the database holds no settings table");
+    const SchemaVerdict schema = examineSchema(db);
+    if (!schema.readable) return failedWithCode(std::move(attempt), db, "cannot read the schema");
+    if (!schema.foreign.empty()) return failed(std::move(attempt), Failure::Foreign, schema.foreign);
+    if (readOnly && !schema.hasSettings) {
+        attempt.connection = std::move(connection);
+        return attempt;  // an empty database: nothing to read
+    }
 
-    // Preparing the statements also validates an existing table: a missing column, or a key
-    // that is not unique, fails here.
-    Statement selectAll;
-    const auto prepareAll = [&] {
-        connection->upsert = prepare(db, upsertSql);
-        connection->remove = prepare(db, deleteSql);
-        connection->removeAll = prepare(db, deleteAllSql);
-        selectAll = prepare(db, selectAllSql);
-        return connection->upsert && connection->remove && connection->removeAll && selectAll;
+    // Each statement is checked as it is made, so the error reported is the one that failed.
+    const auto prepareChecked = [db](const char* sql, Statement& into, std::string& error) {
+        into = prepare(db, sql);
+        if (!into && error.empty()) error = errorOf(db, "cannot prepare statements");
+        return static_cast<bool>(into);
     };
-    if (hasSettings && !prepareAll())
-        return failed(std::move(attempt), Failure::FileUnusable, errorOf(db, "unusable settings table"));
+    Statement selectAll;
+    const auto prepareAll = [&](std::string& error) {
+        if (!readOnly) {
+            prepareChecked(upsertSql, connection->upsert, error);
+            prepareChecked(deleteSql, connection->remove, error);
+            prepareChecked(deleteAllSql, connection->removeAll, error);
+            prepareChecked(deleteRowSql, connection->removeRow, error);
+        }
+        prepareChecked(selectAllSql, selectAll, error);
+        return error.empty();
+    };
+    std::string prepareError;
+    if (schema.hasSettings && !prepareAll(prepareError))
+        return failed(std::move(attempt), Failure::Damaged, prepareError);
 
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (!readOnly) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        // WAL keeps a crash mid-write from damaging the file. In WAL mode synchronous=NORMAL may lose
+        // the last commits on power loss, so FULL: every commit is synced before the write returns.
+        // A file system without shared memory support keeps the rollback journal, which is still
+        // durable with synchronous=FULL, so any resulting mode is accepted.
+        if (!pragmaText(db, "PRAGMA journal_mode = WAL"))
+            return failedWithCode(std::move(attempt), db, "cannot switch to WAL");
+        if (sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return failedWithCode(std::move(attempt), db, "cannot set synchronous mode");
+    }
 
-    // WAL keeps a crash mid-write from damaging the file. In WAL mode synchronous=NORMAL may lose
-    // the last commits on power loss, so FULL: every commit is synced before the write returns.
-    // A file system without shared memory support keeps the rollback journal, which is still
-    // durable with synchronous=FULL, so any resulting mode is accepted.
-    if (!pragmaText(db, "PRAGMA journal_mode = WAL"))
-        return failedWithCode(std::move(attempt), db, "cannot switch to WAL");
-    if (sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return failedWithCode(std::move(attempt), db, "cannot set synchronous mode");
-
-    if (!hasSettings) {
+    if (!schema.hasSettings) {
         const std::string createAll = std::string(createTableSql) + "; PRAGMA user_version = " +
                                       std::to_string(schemaVersion) + ";";
         if (sqlite3_exec(db, createAll.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             return failedWithCode(std::move(attempt), db, "cannot create the settings table");
-        if (!prepareAll()) return failedWithCode(std::move(attempt), db, "cannot prepare statements");
+        if (!prepareAll(prepareError)) return failedWithCode(std::move(attempt), db, "cannot prepare statements");
     }
 
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(selectAll.get())) == SQLITE_ROW) {
-        if (std::optional<StoredValue> value = decodeRow(selectAll.get()))
+        if (std::optional<StoredValue> value = decodeRow(selectAll.get())) {
             attempt.rows.put(columnText(selectAll.get(), 0), std::move(*value));
-        else
-            ++attempt.skippedRows;
+        } else {
+            attempt.unreadableRows.push_back(sqlite3_column_int64(selectAll.get(), 3));
+            attempt.unreadableKeys.emplace_back(columnText(selectAll.get(), 0));
+        }
     }
     if (rc != SQLITE_DONE) return failedWithCode(std::move(attempt), db, "cannot read the settings");
 
     attempt.connection = std::move(connection);
     return attempt;
+}
+
+// Removes rows that cannot be read (a value of the wrong type, a number too large), all in one
+// transaction, so they are reported once and not at every start. The error, or "".
+std::string removeUnreadableRows(SqliteStore::Connection& connection, const std::vector<sqlite3_int64>& rows) {
+    sqlite3* const db = connection.db.get();
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return errorOf(db, "begin");
+    std::string error;
+    for (const sqlite3_int64 row : rows) {
+        if (sqlite3_bind_int64(connection.removeRow.get(), 1, row) != SQLITE_OK) error = errorOf(db, "bind");
+        else error = runToEnd(db, connection.removeRow.get(), "delete");
+        if (!error.empty()) break;
+    }
+    if (error.empty() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) error = errorOf(db, "commit");
+    if (!error.empty() && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return error;
+}
+
+std::string quotedKeys(const std::vector<std::string>& keys) {
+    constexpr std::size_t shown = 5;
+    std::string text;
+    for (std::size_t i = 0; i < keys.size() && i < shown; ++i) text += (i ? ", \"" : "\"") + oneLine(keys[i]) + "\"";
+    if (keys.size() > shown) text += " and " + std::to_string(keys.size() - shown) + " more";
+    return text;
 }
 
 std::string utcTimestamp() {
@@ -299,8 +395,8 @@ std::unique_ptr<SettingsStore> inMemory(const std::string& message) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(fs::path file, std::unique_ptr<Connection> connection, MemoryStore cache)
-    : file_(std::move(file)), connection_(std::move(connection)), cache_(std::move(cache)) {}
+SqliteStore::SqliteStore(fs::path file, std::unique_ptr<Connection> connection, MemoryStore cache, bool readOnly)
+    : file_(std::move(file)), connection_(std::move(connection)), cache_(std::move(cache)), readOnly_(readOnly) {}
 
 SqliteStore::~SqliteStore() = default;
 
@@ -308,34 +404,70 @@ std::unique_ptr<SettingsStore> SqliteStore::open(const fs::path& file) {
     try {
         const std::string name = file.string();
         std::error_code ec;
-        if (const fs::path folder = file.parent_path(); !folder.empty()) {
+        const fs::path folder = file.parent_path();
+        if (!folder.empty()) {
             fs::create_directories(folder, ec);
             if (ec) return inMemory("settings store " + name + " cannot be created: cannot create its folder (" +
                                     ec.message() + ")");
         }
+        // SQLite would open a FIFO or a device as readily as a file, and wait on it or write
+        // into it; only a regular file (or a link to one) is a store.
+        const fs::file_status status = fs::status(file, ec);
         const bool existed = fs::exists(fs::symlink_status(file, ec));
+        if (existed && !fs::is_regular_file(status)) {
+            const char* kind = fs::is_directory(status) ? "a folder" : fs::is_fifo(status) ? "a FIFO"
+                               : fs::is_character_file(status) || fs::is_block_file(status) ? "a device"
+                               : fs::is_socket(status) ? "a socket" : "not a file";
+            return inMemory("settings store " + name + " is " + kind + ", not a file; remove it, or start the game with "
+                            "--store PATH (or AEGIS_STORE) naming another file");
+        }
+        // A store the player cannot write to (a read-only file or folder) is read, never moved aside.
+        const fs::path dir = folder.empty() ? fs::path(".") : folder;
+        const bool readOnly = existed && (::access(file.c_str(), W_OK) != 0 || ::access(dir.c_str(), W_OK) != 0);
 
-        OpenAttempt attempt = tryOpen(file);
-        if (attempt.failure != Failure::None) {
+        OpenAttempt attempt = tryOpen(file, readOnly ? OpenMode::ReadOnly : OpenMode::ReadWrite);
+        if (readOnly && attempt.failure == Failure::Transient) attempt = tryOpen(file, OpenMode::Immutable);
+        if (readOnly) {
+            if (attempt.failure != Failure::None)
+                return inMemory("settings store " + name + " can only be read, and cannot be read either (" +
+                                attempt.error + ")");
+            Log::line("settings store ", name, " can only be read (the file or its folder is write-protected); ",
+                      "changes are kept for this run only");
+        } else if (attempt.failure != Failure::None) {
             if (!existed || attempt.failure == Failure::Transient)
                 return inMemory("settings store " + name + " cannot be used (" + attempt.error + ")");
+            const char* what = attempt.failure == Failure::Foreign ? "is not a settings store of this game"
+                                                                   : "is damaged";
+            const char* was = attempt.failure == Failure::Foreign ? "was not a settings store of this game"
+                                                                  : "was damaged";
             std::string moveError;
             const std::optional<fs::path> target = moveAside(file, moveError);
             if (!target)
-                return inMemory("settings store " + name + " is damaged (" + attempt.error + ") and " + moveError);
+                return inMemory("settings store " + name + " " + what + " (" + attempt.error + ") and " + moveError);
             const std::string movedTo = target->string();
             const std::string damaged = attempt.error;
-            attempt = tryOpen(file);
+            attempt = tryOpen(file, OpenMode::ReadWrite);
             if (attempt.failure != Failure::None)
-                return inMemory("settings store " + name + " was damaged (" + damaged + "); moved it aside to " +
+                return inMemory("settings store " + name + " " + was + " (" + damaged + "); moved it aside to " +
                                 movedTo + ", but a new store cannot be created (" + attempt.error + ")");
-            Log::line("settings store ", name, " was damaged (", damaged, "); moved it aside to ", movedTo,
+            Log::line("settings store ", name, " ", was, " (", damaged, "); moved it aside to ", movedTo,
                       " and started a new empty store");
         }
-        if (attempt.skippedRows > 0)
-            Log::line("settings store ", name, ": ignored ", attempt.skippedRows, " unreadable settings");
+        if (!attempt.unreadableRows.empty()) {
+            const std::string keys = quotedKeys(attempt.unreadableKeys);
+            const std::string error = readOnly ? "" : removeUnreadableRows(*attempt.connection, attempt.unreadableRows);
+            if (readOnly)
+                Log::line("settings store ", name, ": ignored ", attempt.unreadableRows.size(), " unreadable settings (",
+                          keys, ")");
+            else if (error.empty())
+                Log::line("settings store ", name, ": removed ", attempt.unreadableRows.size(),
+                          " unreadable settings (", keys, "); they read as their defaults");
+            else
+                Log::line("settings store ", name, ": ignored ", attempt.unreadableRows.size(), " unreadable settings (",
+                          keys, ") and cannot remove them (", oneLine(error), ")");
+        }
         return std::unique_ptr<SettingsStore>(
-            new SqliteStore(file, std::move(attempt.connection), std::move(attempt.rows)));
+            new SqliteStore(file, std::move(attempt.connection), std::move(attempt.rows), readOnly));
     } catch (const std::exception& e) {
         return inMemory("settings store " + file.string() + " cannot be opened (" + e.what() + ")");
     }
@@ -386,12 +518,13 @@ std::string SqliteStore::removeRow(std::string_view key) {
 
 void SqliteStore::write(std::string_view key, const StoredValue& value) {
     cache_.put(key, value);
-    noteWriteResult(storeRow(key, value), "save", key);
+    if (!readOnly_) noteWriteResult(storeRow(key, value), "save", key);
 }
 
 void SqliteStore::apply(const StoreBatch& batch) {
     if (batch.empty()) return;
     cache_.apply(batch);
+    if (readOnly_) return;
     sqlite3* const db = connection_->db.get();
     // IMMEDIATE takes the write lock up front, so a second copy of the game cannot slip a write
     // between the batch's rows.
@@ -429,13 +562,14 @@ bool SqliteStore::hasKey(std::string_view key) const { return cache_.hasKey(key)
 
 void SqliteStore::deleteKey(std::string_view key) {
     cache_.deleteKey(key);
-    noteWriteResult(removeRow(key), "delete", key);
+    if (!readOnly_) noteWriteResult(removeRow(key), "delete", key);
 }
 
 void SqliteStore::deleteAll() {
     cache_.deleteAll();
-    noteWriteResult(runToEnd(connection_->db.get(), connection_->removeAll.get(), "delete all"), "delete",
-                    "every setting");
+    if (!readOnly_)
+        noteWriteResult(runToEnd(connection_->db.get(), connection_->removeAll.get(), "delete all"), "delete",
+                        "every setting");
 }
 
 std::optional<StoredValue> SqliteStore::get(std::string_view key) const { return cache_.get(key); }

@@ -12,9 +12,12 @@ namespace aegis {
 
 class SqliteStore final : public SettingsStore {
 public:
-    // Never throws and never returns null. A damaged file is moved aside to
-    // "<file>.damaged-<UTC timestamp>" and replaced by an empty store; when no file can be used at
-    // all the returned store keeps settings in memory for the run. Each of those is logged once.
+    // Never throws and never returns null. A damaged file, or a database that is not a store of
+    // this game, is moved aside to "<file>.damaged-<UTC timestamp>" and replaced by an empty
+    // store; a store that cannot be written (a write-protected file or folder) is read and its
+    // changes kept for the run; rows that cannot be read are removed; when no file can be used at
+    // all (a FIFO or a folder at the path, say) the returned store keeps settings in memory for
+    // the run. Each of those is logged once, on one line.
     static std::unique_ptr<SettingsStore> open(const std::filesystem::path& file);
 
     ~SqliteStore() override;
@@ -36,7 +39,7 @@ public:
     struct Connection;  // the database handle and its prepared statements; keeps sqlite3.h out of here
 
 private:
-    SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection, MemoryStore cache);
+    SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection, MemoryStore cache, bool readOnly);
 
     void write(std::string_view key, const StoredValue& value);
     // One row to the file, inside whatever transaction is open; each returns the error or "".
@@ -48,6 +51,7 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<Connection> connection_;
     MemoryStore cache_;
+    bool readOnly_;  // the file or its folder cannot be written: changes live in the cache only
     bool writesFailing_ = false;
 };
 

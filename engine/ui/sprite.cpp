@@ -1,8 +1,6 @@
 #include "engine/ui/sprite.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 // Only the header reader is used, kept private to this file so no other part of the program that
@@ -12,6 +10,8 @@
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
+
+#include "engine/core/file_read.h"
 
 namespace aegis {
 
@@ -23,15 +23,16 @@ std::shared_ptr<Sprite> loadSprite(const std::filesystem::path& contentRoot, con
         return nullptr;
     }
     const auto file = contentRoot / "ui" / (name + ".png");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": sprite '" + name + "' was not found";
+    FileReadError readError;
+    const std::optional<std::string> bytes = readWholeFile(file, readError);
+    if (!bytes) {
+        error = readError.kind == FileReadError::Kind::Missing ? file.string() + ": sprite '" + name + "' was not found"
+                                                              : readError.message;
         return nullptr;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     int width = 0, height = 0, channels = 0;
-    if (bytes.empty() ||
-        !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels)) {
+    if (bytes->empty() || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                                 static_cast<int>(bytes->size()), &width, &height, &channels)) {
         error = file.string() + ": not a PNG picture";
         return nullptr;
     }

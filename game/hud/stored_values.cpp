@@ -1,7 +1,11 @@
 #include "game/hud/stored_values.h"
 
+#include <cfloat>
+#include <climits>
+
 #include "engine/core/engine.h"
 #include "engine/store/settings_store.h"
+#include "game/state/stored_number.h"
 
 namespace aegis::game::stored {
 namespace {
@@ -10,14 +14,10 @@ SettingsStore* store() { return Engine::hasCurrent() ? Engine::current().service
 
 }  // namespace
 
-int getInt(std::string_view key, int defaultValue) {
-    const SettingsStore* s = store();
-    return s ? s->getInt(key, defaultValue) : defaultValue;
-}
+int getInt(std::string_view key, int defaultValue) { return readStoredInt(key, defaultValue, INT_MIN, INT_MAX); }
 
 float getFloat(std::string_view key, float defaultValue) {
-    const SettingsStore* s = store();
-    return s ? s->getFloat(key, defaultValue) : defaultValue;
+    return readStoredFloat(key, defaultValue, -FLT_MAX, FLT_MAX);
 }
 
 std::string getString(std::string_view key, std::string_view defaultValue) {

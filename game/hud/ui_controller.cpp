@@ -11,6 +11,7 @@
 #include "game/hud/widget_ops.h"
 #include "game/state/game_configuration.h"
 #include "game/state/globals.h"
+#include "game/state/stored_number.h"
 
 namespace aegis::game {
 
@@ -144,7 +145,7 @@ void UIController::showHintDetails(const std::string& hintText) {
 void UIController::showPauseMenu() {
     setShown(hudParent, false);
     if (sensitivityslider)
-        sensitivityslider->setValueWithoutNotify(stored::getFloat(GameConfiguration::sensitivityKey, 0.5f));
+        sensitivityslider->setValueWithoutNotify(readStoredSensitivity(0.5f));
     setUpSound();
     setShown(pauseMenuParent, true);
 }

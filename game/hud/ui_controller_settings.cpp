@@ -10,6 +10,7 @@
 #include "game/mission/moble_input_controller.h"
 #include "game/player/player_movement.h"
 #include "game/state/game_configuration.h"
+#include "game/state/stored_number.h"
 
 namespace aegis::game {
 
@@ -38,7 +39,7 @@ void UIController::soundsBtnOnClick() {
 }
 
 void UIController::SetSliderValue() {
-    if (sensitivityslider) sensitivityslider->setValueWithoutNotify(stored::getFloat(sliderKey, defaultSliderValue));
+    if (sensitivityslider) sensitivityslider->setValueWithoutNotify(readStoredFloat(sliderKey, defaultSliderValue, 0.0f, 1.0f));
 }
 
 void UIController::sensitivitySliderOnClick() {

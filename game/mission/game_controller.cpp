@@ -1,6 +1,7 @@
 #include "game/mission/game_controller.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
@@ -11,6 +12,7 @@
 #include "game/player/player_movement.h"
 #include "game/state/game_configuration.h"
 #include "game/state/globals.h"
+#include "game/state/stored_number.h"
 
 namespace aegis::game {
 
@@ -90,8 +92,8 @@ void GameController::showChosenLevel() {
 }
 
 void GameController::readGrenadeStock() {
-    grenadeCount_ = GameConfiguration::GetIntegerGameKeyValue("Grenades");
-    flashCount_ = GameConfiguration::GetIntegerGameKeyValue("Flashbang");
+    grenadeCount_ = readStoredInt("Grenades", 0, 0, INT_MAX);
+    flashCount_ = readStoredInt("Flashbang", 0, 0, INT_MAX);
 }
 
 void GameController::placePlayer() {

@@ -1,10 +1,13 @@
 // The combat buttons: fire, reload, zoom, crouch, jump, the main gun, and arming and throwing
 // frag grenades and flash-bangs, kept in the settings store's stock.
+#include <climits>
+
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "game/mission/game_controller.h"
 #include "game/state/game_configuration.h"
 #include "game/state/globals.h"
+#include "game/state/stored_number.h"
 
 namespace aegis::game {
 
@@ -22,7 +25,7 @@ void GameController::onFireBtnDown() {
         invoke(&GameController::CustomFlashBang, 2.0f);
     } else {
         // A frag grenade armed from its slot button comes out of the same stock as the grenade button's.
-        grenadeCount_ = GameConfiguration::GetIntegerGameKeyValue("Grenades") - 1;
+        grenadeCount_ = readStoredInt("Grenades", 0, 0, INT_MAX) - 1;
         GameConfiguration::SetIntegerGameKeyValue("Grenades", grenadeCount_);
     }
     isGrenadeSelected_ = false;
@@ -74,7 +77,7 @@ void GameController::throughGrenade(bool status) {
         if (GameObject* grenade = playerWeapons->grenadeObject()) grenade->setActive(true);
         if (PlayerWeapon* gun = mainWeapon()) gun->gameObject().setActive(false);
     }
-    if (GameConfiguration::GetIntegerGameKeyValue("Grenades") < 1) {
+    if (readStoredInt("Grenades", 0, 0, INT_MAX) < 1) {
         invoke(&GameController::ShowGun, 2.0f);
         return;
     }
@@ -83,7 +86,7 @@ void GameController::throughGrenade(bool status) {
     if (playerWeapons) playerWeapons->setGrenadeSlot(0);
     if (PlayerInput* in = packageInput()) in->grenade = status;
     if (status) return;
-    grenadeCount_ = GameConfiguration::GetIntegerGameKeyValue("Grenades") - 1;
+    grenadeCount_ = readStoredInt("Grenades", 0, 0, INT_MAX) - 1;
     GameConfiguration::SetIntegerGameKeyValue("Grenades", grenadeCount_);
     invoke(&GameController::ShowGun, 2.0f);
 }

@@ -1,6 +1,8 @@
 #include "game/state/game_configuration.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cstdint>
 #include <limits>
 
@@ -8,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/store/settings_store.h"
+#include "game/state/stored_number.h"
 
 namespace aegis::game {
 namespace {
@@ -29,8 +32,7 @@ SettingsStore* settingsStore(std::string_view what) {
 }  // namespace
 
 int GameConfiguration::GetIntegerGameKeyValue(std::string_view keyname) {
-    const SettingsStore* store = settingsStore(keyname);
-    return store ? store->getInt(keyname, 0) : 0;
+    return settingsStore(keyname) ? readStoredInt(keyname, 0, INT_MIN, INT_MAX) : 0;
 }
 
 void GameConfiguration::SetIntegerGameKeyValue(std::string_view keyName, int value) {
@@ -46,8 +48,8 @@ void GameConfiguration::SetVariableIntegerGameKeyValue(std::string_view keyName,
 }
 
 float GameConfiguration::GetFloatGameKeyValue(std::string_view keyName) {
-    const SettingsStore* store = settingsStore(keyName);
-    return store ? store->getFloat(keyName, 0.0f) : 0.0f;
+    // NaN reads as 0 and an infinity as the largest float: callers compare and add these.
+    return settingsStore(keyName) ? readStoredFloat(keyName, 0.0f, -FLT_MAX, FLT_MAX) : 0.0f;
 }
 
 void GameConfiguration::SetFloatGameKeyValue(std::string_view keyName, float value) {
@@ -75,25 +77,60 @@ void GameConfiguration::PlayButtonSound() {
     if (AudioSource* source = button->getComponent<AudioSource>()) source->play();
 }
 
+namespace {
+
+// The first-run defaults in the order they are written; "playerXP" is written twice, as it always
+// was, and the second value is the one kept.
+StoreBatch firstRunDefaults() {
+    using C = GameConfiguration;
+    StoreBatch batch;
+    batch.setInt(C::gameMusicKey, 0)
+        .setInt(C::gameSoundKey, 0)
+        .setInt(C::gameCashKey, 1800)
+        .setInt(C::gameGoldKey, 10)
+        .setInt(C::gamePlayerXPKey, 0)
+        .setInt(C::gamePlayerLevelKey, 1)
+        .setInt(C::gamePlayerXPKey, 5)
+        .setInt(C::gameSelectedWeapon, 1)
+        .setString(C::gamePlayerNameKey, "Your Name")
+        .setInt("TotalLevelClear", 1);
+    return batch;
+}
+
+}  // namespace
+
 void GameConfiguration::CheckForDefaultValues() {
     // Without a store there is nothing to check; one line says so instead of one per key.
-    if (!settingsStore(defaultValueKey) || GetIntegerGameKeyValue(defaultValueKey) != 0) return;
-    SetIntegerGameKeyValue(defaultValueKey, 1);
-    AssignDefaultValues();
+    SettingsStore* store = settingsStore(defaultValueKey);
+    if (!store) return;
+    if (store->getInt(defaultValueKey, 0) == 0) {
+        AssignDefaultValues();
+        return;
+    }
+    // "default" is there, yet a first-run key may be missing (a store written by an older start
+    // that was cut off half way): fill in only what is missing, keeping what the player has.
+    StoreBatch missing;
+    const StoreBatch defaults = firstRunDefaults();
+    for (const StoreWrite& write : defaults.writes())
+        if (!store->hasKey(write.key) && write.value) {
+            const StoredValue& v = *write.value;
+            if (v.type == StoredType::String) missing.setString(write.key, v.stringValue);
+            else missing.setInt(write.key, v.intValue);
+        }
+    if (missing.empty()) return;
+    Log::line("GameConfiguration: first-run settings were missing (", missing.writes().size(),
+              " of them); filled in their defaults");
+    store->apply(missing);
 }
 
 void GameConfiguration::AssignDefaultValues() {
-    if (!settingsStore("first-run defaults")) return;
-    SetIntegerGameKeyValue(gameMusicKey, 0);
-    SetIntegerGameKeyValue(gameSoundKey, 0);
-    SetIntegerGameKeyValue(gameCashKey, 1800);
-    SetIntegerGameKeyValue(gameGoldKey, 10);
-    SetIntegerGameKeyValue(gamePlayerXPKey, 0);
-    SetIntegerGameKeyValue(gamePlayerLevelKey, 1);
-    SetIntegerGameKeyValue(gamePlayerXPKey, 5);
-    SetIntegerGameKeyValue(gameSelectedWeapon, 1);
-    SetStringGameKeyValue(gamePlayerNameKey, "Your Name");
-    SetIntegerGameKeyValue("TotalLevelClear", 1);
+    SettingsStore* store = settingsStore("first-run defaults");
+    if (!store) return;
+    // One change, "default" last: a start cut off part way leaves either every default or none,
+    // and then the next start writes them again.
+    StoreBatch batch = firstRunDefaults();
+    batch.setInt(defaultValueKey, 1);
+    store->apply(batch);
 }
 
 }  // namespace aegis::game

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "tests/data/data_test_support.h"
@@ -142,6 +144,31 @@ TEST_F(SceneErrors, AMissingSceneFileIsAnError) {
     const SceneBuild build = loader().loadSceneFile(file);
     EXPECT_TRUE(build.roots.empty());
     EXPECT_EQ(build.error, file.string() + ": does not exist");
+}
+
+TEST_F(SceneErrors, ASceneFileThatCannotBeReadIsAnErrorNotAnAbort) {
+    namespace fs = std::filesystem;
+    const fs::path scenes = content_.root() / "scenes";
+    fs::create_directories(scenes);
+    const struct {
+        const char* name;
+        const char* says;
+        void (*place)(const fs::path& file);
+    } cases[] = {
+        // /proc/self/mem reads fail at offset 0: the stream iterators used to throw from there.
+        {"a failing read", "cannot be read", [](const fs::path& f) { fs::create_symlink("/proc/self/mem", f); }},
+        {"a folder", "is a folder", [](const fs::path& f) { fs::create_directory(f); }},
+        {"a FIFO with no writer", "is a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = scenes / (std::string(c.name) + ".json");
+        c.place(file);
+        const SceneBuild build = loader().loadSceneFile(file);
+        EXPECT_TRUE(build.roots.empty());
+        EXPECT_TRUE(build.error.starts_with(file.string() + ": ")) << build.error;
+        EXPECT_NE(build.error.find(c.says), std::string::npos) << build.error;
+    }
 }
 
 TEST_F(SceneErrors, AReferenceErrorReadsFileObjectFieldAndReason) {

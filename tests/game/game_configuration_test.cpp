@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/store/memory_store.h"
+#include "game/state/stored_number.h"
 #include "game_test_fixture.h"
 
 namespace aegis::game {
@@ -47,15 +52,115 @@ TEST_F(GameConfigurationTest, FirstRunStoresTheDefaults) {
     EXPECT_EQ(store->getString("playerName"), "Your Name");
 }
 
-TEST_F(GameConfigurationTest, LaterStartsLeaveTheStoreAlone) {
+TEST_F(GameConfigurationTest, LaterStartsKeepWhatIsStoredAndFillInOnlyMissingFirstRunKeys) {
+    // A store from a start that was cut off after "default": the spent balance stays, the missing
+    // first-run keys get their defaults.
     store->setInt("default", 1);
     store->setInt("Dollars", 250);
+    store->setInt("playerXP", 40);
 
     createConfiguration();
 
     EXPECT_EQ(store->getInt("Dollars"), 250);
-    EXPECT_FALSE(store->hasKey("gold"));
-    EXPECT_FALSE(store->hasKey("playerName"));
+    EXPECT_EQ(store->getInt("playerXP"), 40);
+    EXPECT_EQ(store->getInt("gold"), 10);
+    EXPECT_EQ(store->getInt("selectedWeapon"), 1);
+    EXPECT_EQ(store->getInt("TotalLevelClear"), 1);
+    EXPECT_EQ(store->getString("playerName"), "Your Name");
+    EXPECT_TRUE(Log::contains("first-run settings were missing"));
+
+    // With every key there, a start writes nothing at all.
+    store->setInt("gold", 3);
+    Log::clear();
+    createConfiguration();
+    EXPECT_EQ(store->getInt("gold"), 3);
+    EXPECT_FALSE(Log::contains("first-run settings were missing"));
+}
+
+// Forwards to a memory store and notes how each change arrived.
+class WriteRecorder final : public SettingsStore {
+public:
+    int getInt(std::string_view k, int d) const override { return inner.getInt(k, d); }
+    float getFloat(std::string_view k, float d) const override { return inner.getFloat(k, d); }
+    std::string getString(std::string_view k, std::string_view d) const override { return inner.getString(k, d); }
+    void setInt(std::string_view k, int v) override { single(k); inner.setInt(k, v); }
+    void setFloat(std::string_view k, float v) override { single(k); inner.setFloat(k, v); }
+    void setString(std::string_view k, std::string_view v) override { single(k); inner.setString(k, v); }
+    bool hasKey(std::string_view k) const override { return inner.hasKey(k); }
+    void deleteKey(std::string_view k) override { single(k); inner.deleteKey(k); }
+    void deleteAll() override { single("*"); inner.deleteAll(); }
+    std::optional<StoredValue> get(std::string_view k) const override { return inner.get(k); }
+    void apply(const StoreBatch& batch) override {
+        batches.push_back(batch);
+        inner.apply(batch);
+    }
+
+    MemoryStore inner;
+    std::vector<std::string> singleWrites;
+    std::vector<StoreBatch> batches;
+
+private:
+    void single(std::string_view key) { singleWrites.emplace_back(key); }
+};
+
+TEST(GameConfigurationFirstRun, WritesEveryDefaultAsOneChangeWithTheMarkLast) {
+    Engine engine;
+    auto recorder = std::make_unique<WriteRecorder>();
+    WriteRecorder& writes = *recorder;
+    engine.install<SettingsStore>(std::move(recorder));
+
+    GameConfiguration::CheckForDefaultValues();
+
+    EXPECT_TRUE(writes.singleWrites.empty()) << writes.singleWrites.front();
+    ASSERT_EQ(writes.batches.size(), 1u);
+    const auto& batch = writes.batches.front().writes();
+    ASSERT_FALSE(batch.empty());
+    EXPECT_EQ(batch.back().key, "default");
+    ASSERT_TRUE(batch.back().value.has_value());
+    EXPECT_EQ(batch.back().value->intValue, 1);
+    std::vector<std::string> keys;
+    for (const StoreWrite& w : batch) keys.push_back(w.key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"music", "sound", "Dollars", "gold", "playerXP", "playerLevel", "playerXP",
+                                              "selectedWeapon", "playerName", "TotalLevelClear", "default"}));
+
+    GameConfiguration::CheckForDefaultValues();
+    EXPECT_EQ(writes.batches.size(), 1u) << "a later start writes nothing";
+}
+
+TEST_F(GameConfigurationTest, StoredNumbersAreReadClampedToWhatTheirUsersCanTake) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float stored;
+        float read;
+        bool logged;
+    } sensitivities[] = {
+        {0.25f, 0.25f, false}, {0.0f, 0.0f, false},   {1.0f, 1.0f, false}, {-1.0f, 0.0f, true},
+        {3e38f, 1.0f, true},   {inf, 1.0f, true},     {-inf, 0.0f, true},
+        {std::numeric_limits<float>::quiet_NaN(), 0.5f, true},  // NaN reads as the caller's default
+    };
+    for (const auto& c : sensitivities) {
+        SCOPED_TRACE(c.stored);
+        store->setFloat("Sensitivity", c.stored);
+        Log::clear();
+        EXPECT_EQ(readStoredSensitivity(0.5f), c.read);
+        EXPECT_EQ(Log::contains("Stored \"Sensitivity\""), c.logged);
+    }
+    store->deleteKey("Sensitivity");
+    EXPECT_EQ(readStoredSensitivity(0.5f), 0.5f);
+    store->setString("Sensitivity", "fast");
+    EXPECT_EQ(readStoredSensitivity(0.5f), 0.5f) << "another type reads as absent";
+
+    // Counts the game subtracts from can neither go negative nor overflow.
+    store->setInt("Grenades", INT_MIN);
+    EXPECT_EQ(readStoredInt("Grenades", 0, 0, INT_MAX), 0);
+    store->setInt("Grenades", 4);
+    EXPECT_EQ(readStoredInt("Grenades", 0, 0, INT_MAX), 4);
+
+    // The plain float getter never hands out NaN or an infinity.
+    store->setFloat("PolicyAgreed", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(GameConfiguration::GetFloatGameKeyValue("PolicyAgreed"), 0.0f);
+    store->setFloat("PolicyAgreed", -inf);
+    EXPECT_EQ(GameConfiguration::GetFloatGameKeyValue("PolicyAgreed"), -FLT_MAX);
 }
 
 TEST_F(GameConfigurationTest, AddingNeverLeavesABalanceBelowZeroOrWrapsRound) {

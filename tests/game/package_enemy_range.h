@@ -68,7 +68,7 @@ protected:
 
     // Bakes the walkable mesh from the level's boxes as a scene load does.
     void bakeNavigation() {
-        NavigationService& navigation = installNavigation(engine, NavigationSettings{{}, {}});
+        NavigationService& navigation = installNavigation(engine, NavigationSettings{{}, {}, {}});
         ASSERT_GT(navigation.rebake().polygonCount, 0) << navigation.lastBake().error;
     }
 

@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(MoveToPoint, ThePlayerWalksAroundTheWallToThePointAndTheMissionHearsOfTheArrival) {
-    NavigationService& navigation = installNavigation(engine, NavigationSettings{{}, {}});
+    NavigationService& navigation = installNavigation(engine, NavigationSettings{{}, {}, {}});
     ASSERT_TRUE(navigation.rebake().polygonCount > 0) << navigation.lastBake().error;
     RecordingMissionLink& mission = missionLink();
     const PlayerRig rig = player({"rifle"});

@@ -49,7 +49,7 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-NavTest::NavTest() : navigation(installNavigation(engine, NavigationSettings{NavBakeSettings{}, cache.path()})) {
+NavTest::NavTest() : navigation(installNavigation(engine, NavigationSettings{NavBakeSettings{}, cache.path(), {}})) {
     Log::setEcho(false);
     Log::clear();
 }

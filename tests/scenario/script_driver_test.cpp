@@ -45,6 +45,18 @@ TEST_F(ScriptDriverTest, MalformedLinesStopWithStatusTwo) {
         {"expect-active /Nowhere maybe\n", "test.aegis:1: expect-active takes true or false"},
         {"key NoSuchKey\n", "test.aegis:1: unknown key"},
         {"frames 1\ncall /Nowhere Nothing.run\n", "test.aegis:2: no component type named 'Nothing'"},
+        // Counts and durations past what a script can mean: refused before anything runs, rather
+        // than overflowing a conversion or running for ever.
+        {"frames 1e300\n", "test.aegis:1: frames takes a whole number from 0 to 216000, got '1e300'"},
+        {"frames 1e15\n", "test.aegis:1: frames takes a whole number from 0 to 216000"},
+        {"frames -1\n", "test.aegis:1: frames takes a whole number from 0 to 216000"},
+        {"wait 1e18\n", "test.aegis:1: wait takes seconds from 0 to 3600, got '1e18'"},
+        {"wait 1e300\n", "test.aegis:1: wait takes seconds from 0 to 3600"},
+        {"wait -0.5\n", "test.aegis:1: wait takes seconds from 0 to 3600"},
+        {"drag 0 0 10 10 1e300\n", "test.aegis:1: drag takes seconds from 0 to 3600"},
+        {"drag 1e300 0 10 10 1\n", "test.aegis:1: drag takes screen pixels from -100000 to 100000"},
+        {"set-pref float Sensitivity 1e300\n", "test.aegis:1: not a float: '1e300'"},
+        {"set-pref int Dollars 1e300\n", "test.aegis:1: not a whole number"},
     };
     for (const auto& c : cases) {
         const auto result = play(c.script);

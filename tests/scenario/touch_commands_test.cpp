@@ -109,7 +109,7 @@ TEST_F(TouchCommandsTest, DragMovesOneFingerAcrossTheScreenInFixedFrames) {
 
     const auto bad = play("drag 1 2 3 far 1\n");
     EXPECT_EQ(bad.exitStatus, 2);
-    EXPECT_EQ(bad.message, "test.aegis:1: drag takes screen pixels and seconds, got 'far'");
+    EXPECT_EQ(bad.message, "test.aegis:1: drag takes screen pixels from -100000 to 100000, got 'far'");
 }
 
 }  // namespace

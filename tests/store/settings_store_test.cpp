@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -396,12 +397,20 @@ TEST_F(SqliteStoreFile, UnreadableRowsAreSkippedAndTheRestLoads) {
            "INSERT INTO settings VALUES ('number.as.string', 'string', 12);");
     Log::clear();
 
-    const auto s = SqliteStore::open(file);
-    EXPECT_EQ(s->getInt("cash"), 5);
-    for (const char* key : {"text.as.int", "too.big", "float.overflow", "number.as.string"})
-        EXPECT_FALSE(s->hasKey(key)) << key;
-    EXPECT_EQ(Log::lines().size(), 1u);
-    EXPECT_EQ(logLinesContaining(file.string()).size(), 1u);
+    {
+        const auto s = SqliteStore::open(file);
+        EXPECT_EQ(s->getInt("cash"), 5);
+        for (const char* key : {"text.as.int", "too.big", "float.overflow", "number.as.string"})
+            EXPECT_FALSE(s->hasKey(key)) << key;
+        ASSERT_EQ(Log::lines().size(), 1u);
+        EXPECT_EQ(logLinesContaining(file.string()).size(), 1u);
+        EXPECT_EQ(logLinesContaining("removed 4 unreadable settings").size(), 1u) << Log::lines().front();
+        EXPECT_EQ(logLinesContaining("\"too.big\"").size(), 1u) << "the line names the keys";
+    }
+    // They were removed from the file, so the next start has nothing to report.
+    Log::clear();
+    EXPECT_EQ(SqliteStore::open(file)->getInt("cash"), 5);
+    EXPECT_TRUE(Log::lines().empty()) << Log::lines().front();
 }
 
 TEST_F(SqliteStoreFile, AFailingWriteIsLoggedOnceAndKeptInMemory) {
@@ -427,7 +436,9 @@ struct DamageCase {
     const char* name;
     void (*damage)(const fs::path& file);
     std::vector<std::string> companions;  // "-wal"/"-shm" files lying next to the damaged file
+    const char* says = "was damaged";     // how the log line names the trouble
 };
+constexpr const char* foreign = "was not a settings store of this game";
 
 std::string garbage(std::size_t size) {
     std::string bytes(size, '\0');
@@ -450,13 +461,28 @@ const DamageCase damageCases[] = {
     {"garbage with wal and shm files", [](const fs::path& f) { writeBytes(f, garbage(8192)); }, {"-wal", "-shm"}},
     {"a database of something else",
      [](const fs::path& f) { runSql(f, "CREATE TABLE players (name TEXT); INSERT INTO players VALUES ('x')"); },
-     {}},
+     {},
+     foreign},
     {"a settings table of another shape",
      [](const fs::path& f) { runSql(f, "CREATE TABLE settings (name TEXT, amount INTEGER)"); },
-     {}},
+     {},
+     foreign},
     {"a settings table without a unique key",
      [](const fs::path& f) { runSql(f, "CREATE TABLE settings (key TEXT, type TEXT, value)"); },
-     {}},
+     {},
+     foreign},
+    // Another program's file that happens to hold a table like ours: refused before anything is
+    // written to it (switching it to WAL would change its bytes).
+    {"our table beside another program's",
+     [](const fs::path& f) {
+         SqliteStore::open(f)->setInt("cash", 1);
+         runSql(f, "PRAGMA journal_mode = DELETE; CREATE TABLE players (name TEXT)");
+     },
+     {},
+     foreign},
+    {"a database of views only", [](const fs::path& f) { runSql(f, "CREATE VIEW answer AS SELECT 42"); }, {}, foreign},
+    {"an empty database of a later version", [](const fs::path& f) { runSql(f, "PRAGMA user_version = 7"); }, {},
+     foreign},
     {"a store cut in half",
      [](const fs::path& f) {
          fillStore(f);
@@ -515,7 +541,10 @@ TEST_F(SqliteStoreFile, ADamagedFileIsMovedAsideAndANewStoreStarts) {
         const std::string& line = Log::lines().front();
         EXPECT_NE(line.find(path.string() + " "), std::string::npos) << line;
         EXPECT_NE(line.find(movedAside.string()), std::string::npos) << line;
-        EXPECT_NE(line.find("damaged"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.says), std::string::npos) << line;
+        // One line, whatever SQLite's answer held, and the reason it really failed.
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        EXPECT_EQ(line.find("not an error"), std::string::npos) << line;
 
         // The new store is a real file, not a stand-in for the run.
         Log::clear();
@@ -588,6 +617,80 @@ INSTANTIATE_TEST_SUITE_P(
                                           return folder / "locked" / "new" / "settings.db";
                                       }}),
     [](const ::testing::TestParamInfo<UnwritablePlace>& info) { return std::string(info.param.name); });
+
+// ---- Something other than a file at the path ---------------------------------------------------
+
+TEST_F(SqliteStoreFile, AFifoAtThePathIsRefusedWithoutWaitingAndSaysHowToFixIt) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    const auto s = SqliteStore::open(file);  // would hang here if the FIFO were opened
+    s->setInt("cash", 5);
+    EXPECT_EQ(s->getInt("cash"), 5);
+    ASSERT_EQ(Log::lines().size(), 1u);
+    const std::string& line = Log::lines().front();
+    EXPECT_NE(line.find(file.string() + " is a FIFO, not a file"), std::string::npos) << line;
+    EXPECT_NE(line.find("--store PATH"), std::string::npos) << line;
+    EXPECT_TRUE(fs::is_fifo(file)) << "the FIFO is the player's to remove";
+}
+
+// ---- A store the player cannot write to -----------------------------------------------------------
+
+struct ReadOnlyPlace {
+    const char* name;
+    void (*lock)(const fs::path& folder, const fs::path& file);
+    friend void PrintTo(const ReadOnlyPlace& place, std::ostream* out) { *out << place.name; }
+};
+
+class SqliteStoreReadOnly : public QuietLog, public ::testing::WithParamInterface<ReadOnlyPlace> {};
+
+// File permissions do not stop root; CI runs these once more as an unprivileged user.
+TEST_P(SqliteStoreReadOnly, IsReadWithOneLineAndNeverMovedAside) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root (the unprivileged run covers this)";
+    const TempFolder folder;
+    const fs::path dir = folder.path() / "store";
+    const fs::path path = dir / "settings.db";
+    {
+        const auto s = SqliteStore::open(path);
+        s->setInt("Dollars", 4200);
+        s->setString("playerName", "Viper");
+    }
+    GetParam().lock(dir, path);
+    const std::string before = readBytes(path);
+    Log::clear();
+
+    {
+        const auto s = SqliteStore::open(path);
+        EXPECT_EQ(s->getInt("Dollars"), 4200) << (Log::lines().empty() ? "" : Log::lines().front());
+        EXPECT_EQ(s->getString("playerName"), "Viper");
+        s->setInt("Dollars", 10);
+        s->apply(StoreBatch().setInt("gold", 3).deleteKey("playerName"));
+        EXPECT_EQ(s->getInt("Dollars"), 10) << "the run goes on with its changes in memory";
+        EXPECT_FALSE(s->hasKey("playerName"));
+        ASSERT_EQ(Log::lines().size(), 1u);
+        const std::string& line = Log::lines().front();
+        EXPECT_NE(line.find(path.string() + " can only be read"), std::string::npos) << line;
+        EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
+        EXPECT_EQ(line.find("not an error"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(sameBytes(readBytes(path), before));
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find("damaged"), std::string::npos) << entry.path();
+
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(SqliteStore::open(path)->getInt("Dollars"), 4200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SqliteStoreReadOnly,
+    ::testing::Values(ReadOnlyPlace{"AReadOnlyFile",
+                                    [](const fs::path&, const fs::path& file) {
+                                        fs::permissions(file, fs::perms::owner_read);
+                                    }},
+                      ReadOnlyPlace{"InAReadOnlyFolder",
+                                    [](const fs::path& folder, const fs::path&) {
+                                        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+                                    }}),
+    [](const ::testing::TestParamInfo<ReadOnlyPlace>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace aegis

@@ -20,9 +20,12 @@ ReadyMesh failed(NavBakeReport report, std::string error) {
 std::unique_ptr<DetourMesh> fromCache(const NavMeshCache& cache, std::uint64_t key) {
     std::string problem;
     std::unique_ptr<DetourMesh> mesh;
-    if (auto tile = cache.load(key, problem)) mesh = DetourMesh::load(*tile, problem);
+    if (auto tile = cache.load(key, problem)) {
+        mesh = DetourMesh::load(*tile, problem);
+        if (!mesh) cache.discard(key);
+    }
     if (!problem.empty())
-        Log::line("Navigation cache file ", cache.fileFor(key).string(), " ignored (", problem, "); baking again");
+        Log::line("Navigation cache file ", cache.fileFor(key).string(), " ignored (", problem, "); removed it and baking again");
     return mesh;
 }
 

@@ -6,6 +6,8 @@
 
 #include <recastnavigation/DetourAlloc.h>
 
+#include "engine/nav/detail/tile_check.h"
+
 namespace aegis {
 namespace {
 
@@ -19,10 +21,7 @@ const dtMeshTile& onlyTile(const dtNavMesh& mesh) { return *mesh.getTile(0); }
 }  // namespace
 
 std::unique_ptr<DetourMesh> DetourMesh::load(std::span<const unsigned char> tile, std::string& error) {
-    if (tile.size() < sizeof(dtMeshHeader)) {
-        error = "the navigation tile is too short";
-        return nullptr;
-    }
+    if (error = checkDetourTile(tile); !error.empty()) return nullptr;
     std::unique_ptr<DetourMesh> mesh(new DetourMesh());
     mesh->mesh_.reset(dtAllocNavMesh());
     mesh->query_.reset(dtAllocNavMeshQuery());

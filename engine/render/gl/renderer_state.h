@@ -3,6 +3,7 @@
 // shadow map, the billboard batch and the UI pass.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/billboard_batch.h"
@@ -19,6 +20,10 @@
 namespace aegis {
 
 struct GlRenderer::State {
+    // Spelled out: clang 14 (the fuzz build) cannot build an aggregate from parentheses.
+    State(ShaderDialect d, gl::ShaderProgram l, gl::ShaderProgram dp, gl::ShaderProgram s, gl::ShaderProgram b)
+        : dialect(d), lit(std::move(l)), depth(std::move(dp)), sky(std::move(s)), billboard(std::move(b)) {}
+
     ShaderDialect dialect;
     gl::ShaderProgram lit;
     gl::ShaderProgram depth;

@@ -1,8 +1,6 @@
 #include "engine/render/ui/font_atlas.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -10,6 +8,8 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include <stb/stb_truetype.h>
+
+#include "engine/core/file_read.h"
 #pragma GCC diagnostic pop
 
 namespace aegis {
@@ -189,12 +189,14 @@ std::optional<FontAtlas> FontAtlas::load(const std::filesystem::path& folder, st
     std::vector<FontFile> files;
     for (const std::string& name : names) {
         const auto path = folder / (name + ".ttf");
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            error = path.string() + ": font '" + name + "' was not found";
+        FileReadError readError;
+        std::optional<std::string> bytes = readWholeFile(path, readError);
+        if (!bytes) {
+            error = readError.kind == FileReadError::Kind::Missing ? path.string() + ": font '" + name + "' was not found"
+                                                                  : readError.message;
             return std::nullopt;
         }
-        files.push_back({name, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
+        files.push_back({name, {bytes->begin(), bytes->end()}});
     }
     return build(std::move(files), error);
 }

@@ -1,7 +1,5 @@
 #include "engine/render/ui/sprite_picture.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 // A private copy of the decoder: other parts of the engine keep their own.
@@ -13,6 +11,8 @@
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #include <stb/stb_image.h>
+
+#include "engine/core/file_read.h"
 #pragma GCC diagnostic pop
 
 namespace aegis {
@@ -20,16 +20,19 @@ namespace aegis {
 std::optional<RgbaPicture> readSpritePicture(const std::filesystem::path& contentRoot, const std::string& name,
                                              std::string& error) {
     const auto file = contentRoot / "ui" / (name + ".png");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": the picture of sprite '" + name + "' was not found";
+    FileReadError readError;
+    const std::optional<std::string> bytes = readWholeFile(file, readError);
+    if (!bytes) {
+        error = readError.kind == FileReadError::Kind::Missing
+                    ? file.string() + ": the picture of sprite '" + name + "' was not found"
+                    : readError.message;
         return std::nullopt;
     }
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        bytes.empty() ? nullptr
-                      : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4),
+        bytes->empty() ? nullptr
+                       : stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                               static_cast<int>(bytes->size()), &width, &height, &channels, 4),
         stbi_image_free);
     if (!pixels) {
         error = file.string() + ": not a PNG picture";
