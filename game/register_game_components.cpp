@@ -2,6 +2,7 @@
 
 #include "engine/data/type_registry.h"
 #include "game/ads/register_ads_components.h"
+#include "game/enemies/scripted/register_scripted_enemies.h"
 #include "game/hud/register_hud_components.h"
 #include "game/mission/register_mission_components.h"
 #include "game/player/enemies/register_package_enemies.h"
@@ -17,6 +18,7 @@ namespace aegis::game {
 void registerGameComponents(aegis::TypeRegistry& registry, aegis::AssetRegistry& assets) {
     registerPlayerComponents(registry, assets);
     registerPackageEnemyComponents(registry);
+    registerScriptedEnemyComponents(registry);
     registerMissionComponents(registry);
     registerHudComponents(registry);
     registry.add<GameConfiguration>("GameConfiguration");
