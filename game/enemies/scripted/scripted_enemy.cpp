@@ -49,6 +49,7 @@ void ScriptedEnemy::sawPlayerInRange(GameObject* player) {
     if (isFlashed || isDead || woken_ || !player) return;
     woken_ = true;
     target = player;
+    seenPlayer_ = player;
     setAiming(true);
     activate();
 }
@@ -61,7 +62,7 @@ GameObject* ScriptedEnemy::playerObject() const {
     if (levelController && levelController->gc && levelController->gc->playerBody)
         return levelController->gc->playerBody.get();
     if (GameController* gc = GameController::instance(); gc && gc->playerBody) return gc->playerBody.get();
-    return target.get();
+    return seenPlayer_.get();
 }
 
 void ScriptedEnemy::faceTarget(float frameTime) {

@@ -79,7 +79,7 @@ protected:
     virtual void recover() = 0;          // the blindness is over
     virtual void stopForDeath() = 0;     // dead: the script stops for good
 
-    GameObject* playerObject() const;  // the player's body the mission holds, else the old target
+    GameObject* playerObject() const;  // the player's body the mission holds, else the one it saw
 
 private:
     void flashEnemy();
@@ -90,6 +90,7 @@ private:
     void reportKill();
     void setAiming(bool aiming);
 
+    Ref<GameObject> seenPlayer_;
     bool woken_ = false;
     bool started_ = false;
     int shotsFired_ = 0;
