@@ -13,6 +13,7 @@
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
 #include "game/player/enemies/enemy_ragdoll.h"
+#include "game/player/enemies/player_target.h"
 #include "game/player/player_health.h"
 #include "game/state/globals.h"
 
@@ -62,7 +63,9 @@ GameObject* ScriptedEnemy::playerObject() const {
     if (levelController && levelController->gc && levelController->gc->playerBody)
         return levelController->gc->playerBody.get();
     if (GameController* gc = GameController::instance(); gc && gc->playerBody) return gc->playerBody.get();
-    return seenPlayer_.get();
+    if (seenPlayer_) return seenPlayer_.get();
+    const auto player = findPlayerTarget(world());
+    return player ? player->body : nullptr;
 }
 
 void ScriptedEnemy::faceTarget(float frameTime) {

@@ -79,7 +79,7 @@ protected:
     virtual void recover() = 0;          // the blindness is over
     virtual void stopForDeath() = 0;     // dead: the script stops for good
 
-    GameObject* playerObject() const;  // the player's body the mission holds, else the one it saw
+    GameObject* playerObject() const;  // the player's body the mission holds, else the one it saw, else the scene's
 
 private:
     void flashEnemy();
