@@ -26,6 +26,7 @@
 #include "engine/ui/text.h"
 #include "engine/packages/joystick/register_joystick_components.h"
 #include "game/ads/register_ads_components.h"
+#include "game/enemies/scripted/register_scripted_enemies.h"
 #include "game/hud/register_hud_components.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
@@ -55,6 +56,7 @@ protected:
         registerNavigationComponents(types);
         registerPlayerComponents(types, assets);
         registerPackageEnemyComponents(types);
+        registerScriptedEnemyComponents(types);
         registerRenderComponents(types, assets);
         registerJoystickComponents(types);
         registerHudComponents(types);
