@@ -3,6 +3,7 @@
 #include "engine/data/type_registry.h"
 #include "game/ads/register_ads_components.h"
 #include "game/enemies/terrorist/register_terrorist_components.h"
+#include "game/enemies/scripted/register_scripted_enemies.h"
 #include "game/hud/register_hud_components.h"
 #include "game/mission/register_mission_components.h"
 #include "game/player/enemies/register_package_enemies.h"
@@ -19,6 +20,7 @@ void registerGameComponents(aegis::TypeRegistry& registry, aegis::AssetRegistry&
     registerPlayerComponents(registry, assets);
     registerPackageEnemyComponents(registry);
     registerTerroristComponents(registry);
+    registerScriptedEnemyComponents(registry);
     registerMissionComponents(registry);
     registerHudComponents(registry);
     registry.add<GameConfiguration>("GameConfiguration");

@@ -118,6 +118,7 @@ void GameController::update() {
     updateAmmoInfo();
     readGrenadeStock();  // rewarded videos add grenades behind the mission's back
     if (hud_) hud_->updateGrenadeCounter(grenadeCount_);
+    if (hud_) hud_->updateFlashCounter(flashCount_);
     if (hud_ && level) hud_->updateEnemyCount(level->totalEnemiesCount - level->enemiesKilled);
     if (playerCharacter) playerHP_ = static_cast<int>(playerCharacter->Health);
     if (hud_) hud_->updateHealth(playerHP_);

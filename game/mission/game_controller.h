@@ -68,7 +68,8 @@ public:
     void freezeGame();
     void AddHeadShot();
     // A hit of the player's weapons on a scripted enemy: opens the fight, counts a head shot on an
-    // "EnemyHead" object and hands the hit to the enemy found on the object or its parents.
+    // "EnemyHead" object and hands the hit to the enemy found on the object or its parents: a
+    // scripted enemy's `takeHit`, else whatever takes shots there.
     void hitEnemy(float damage, GameObject& enemyObj, const glm::vec3& direction);
     void showFlashEffect();
     void pauseGameOnClick();

@@ -1,7 +1,10 @@
 // The mission controller's HUD buttons and the hits and effects other parts of the game hand it.
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/packages/minimap/map_item.h"
 #include "game/ads/ads_manager.h"
+#include "game/enemies/scripted/scripted_enemy.h"
 #include "game/mission/game_controller.h"
 #include "game/player/shot_delivery.h"
 
@@ -24,6 +27,11 @@ void GameController::hitEnemy(float damage, GameObject& enemyObj, const glm::vec
     if (level && !level->allEnemiesActive && !level->isSaperatelyTriggered)
         level->playerEnterInRange(playerBody.get());
     if (enemyObj.compareTag("EnemyHead")) AddHeadShot();
+    // A scripted enemy takes the hit itself; its receiver sent it here and must not see it again.
+    if (ScriptedEnemy* scripted = findScriptedEnemy(enemyObj)) {
+        scripted->takeHit(static_cast<int>(std::lround(damage)), enemyObj, direction);
+        return;
+    }
     Shot shot;
     shot.damage = damage;
     shot.point = enemyObj.position();

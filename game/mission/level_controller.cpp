@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/enemies/scripted/scripted_enemy.h"
 #include "game/mission/game_controller.h"
 #include "game/player/player_movement.h"
 #include "game/state/game_configuration.h"
@@ -23,9 +24,12 @@ void LevelController::storeAllowances() const {
     GameConfiguration::SetIntegerGameKeyValue("Flashbang", FlashbangsValue);
 }
 
-void LevelController::playerEnterInRange(GameObject* /*player*/) {
+void LevelController::playerEnterInRange(GameObject* player) {
     allEnemiesActive = true;
     if (activationTrigger) activationTrigger->setActive(false);
+    // The level's scripted enemies stand in place: the fight opening wakes them.
+    for (const auto& enemy : enemies)
+        if (ScriptedEnemy* scripted = enemy ? findScriptedEnemy(*enemy) : nullptr) scripted->sawPlayerInRange(player);
     // A level fought from points releases its enemies wave by wave; one opened by its range
     // trigger brings them all out now.
     if (!playerPoints.empty()) return;

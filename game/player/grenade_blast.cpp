@@ -60,6 +60,7 @@ int explodeFrag(const PhysicsWorld& physics, const glm::vec3& center, const Frag
         // A collider reached by the sphere has its centre slightly outside at worst: it still takes a graze.
         shot.damage = std::max(blastDamageAt(blast, reached.distance), blast.damage * 0.05f);
         shot.point = reached.object->position();
+        shot.struck = reached.object;
         shot.direction = awayFrom(center, shot.point);
         shot.attacker = blast.attacker;
         shot.attackerPosition = center;
@@ -76,7 +77,7 @@ int burstFlash(const PhysicsWorld& physics, const glm::vec3& center, const Flash
     for (const Reached& reached : receiversAround(physics, center, burst.radius)) {
         if (!inSight(physics, center, reached)) continue;
         const float nearness = 1.0f - std::clamp(reached.distance / burst.radius, 0.0f, 1.0f);
-        reached.receiver->receiveFlash(std::max(1.0f, burst.seconds * nearness));
+        reached.receiver->receiveFlash(std::max(1.0f, burst.seconds * nearness), center);
         ++blinded;
     }
     return blinded;

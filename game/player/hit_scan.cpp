@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "game/player/shot_delivery.h"
 
@@ -13,6 +14,7 @@ std::optional<RaycastHit> fireBullet(const PhysicsWorld& physics, const BulletPa
     if (!hit || !hit->gameObject) return hit;
     shot.point = hit->point;
     shot.direction = direction;
+    shot.struck = hit->gameObject;
     deliverShot(*hit->gameObject, shot);
     return hit;
 }

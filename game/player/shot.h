@@ -19,6 +19,7 @@ struct Shot {
     glm::vec3 direction{0.0f};   // the way the bullet or blast travelled (unit length)
     glm::vec3 attackerPosition{0.0f};
     Ref<GameObject> attacker;    // null for none
+    Ref<GameObject> struck;      // the collider's object the bullet or blast reached; null when not known
     bool fromPlayer = true;
     bool explosion = false;      // a frag grenade's blast
 };
@@ -29,6 +30,8 @@ public:
     virtual void receiveShot(const Shot& shot) = 0;
     // A flash-bang went off in sight of it.
     virtual void receiveFlash(float /*seconds*/) {}
+    // The same, with where it went off, for receivers whose blindness depends on the distance.
+    virtual void receiveFlash(float seconds, const glm::vec3& /*center*/) { receiveFlash(seconds); }
 };
 
 }  // namespace aegis::game

@@ -27,6 +27,7 @@
 #include "engine/packages/joystick/register_joystick_components.h"
 #include "game/ads/register_ads_components.h"
 #include "game/enemies/terrorist/register_terrorist_components.h"
+#include "game/enemies/scripted/register_scripted_enemies.h"
 #include "game/hud/register_hud_components.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
@@ -57,6 +58,7 @@ protected:
         registerPlayerComponents(types, assets);
         registerPackageEnemyComponents(types);
         registerTerroristComponents(types);
+        registerScriptedEnemyComponents(types);
         registerRenderComponents(types, assets);
         registerJoystickComponents(types);
         registerHudComponents(types);
