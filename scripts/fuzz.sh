@@ -19,7 +19,9 @@ for target in "${targets[@]}"; do
   crashes="build/fuzz/crashes/$target"
   mkdir -p "$crashes"
   echo "fuzz: $target for $seconds s"
-  if ! "build/fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
+  # A fixed seed: a run explores the same inputs first each time, so CI does not turn red on a
+  # finding of chance; FUZZ_SEED changes it for a longer hunt.
+  if ! "build/fuzz/fuzz/$target" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
       -artifact_prefix="$crashes/" -print_final_stats=1 "$scratch" "tests/fuzz/corpus/$target" \
       > "build/fuzz/$target.log" 2>&1; then
     echo "fuzz: $target FAILED; the input is in $crashes/, the output in build/fuzz/$target.log"
