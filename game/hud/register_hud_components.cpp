@@ -13,6 +13,7 @@
 #include "game/hud/radar/register_radar_components.h"
 #include "game/hud/touch_look_area.h"
 #include "game/hud/ui_controller.h"
+#include "game/mission/device_button_controller.h"
 #include "game/mission/moble_input_controller.h"
 #include "game/player/player_input.h"
 #include "game/player/player_movement.h"
@@ -154,6 +155,15 @@ void registerHudComponents(TypeRegistry& registry) {
         .operation("deselectGrenade", &MobleInputController::deselectGrenade)
         .operation("selectNextGrenade", &MobleInputController::selectNextGrenade)
         .operation("disableSelectGrenade", &MobleInputController::disableSelectGrenade);
+    registry.add<DeviceButtonController>("DeviceButtonController")
+        .field("fire", &DeviceButtonController::fire)
+        .field("zoom", &DeviceButtonController::zoom)
+        .field("jump", &DeviceButtonController::jump)
+        .field("crouch", &DeviceButtonController::crouch)
+        .field("reload", &DeviceButtonController::reload)
+        .field("grenade", &DeviceButtonController::grenade)
+        .field("flashbang", &DeviceButtonController::flashbang)
+        .field("pause", &DeviceButtonController::pause);
 }
 
 }  // namespace aegis::game
