@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/hud/crosshair.h"
 #include "game/hud/flash_effect_controller.h"
 #include "game/hud/game_controller_relay.h"
 #include "game/hud/hud_text_effect_controller.h"
@@ -17,6 +18,7 @@
 #include "game/mission/moble_input_controller.h"
 #include "game/player/player_input.h"
 #include "game/player/player_movement.h"
+#include "game/player/player_shooting.h"
 
 namespace aegis::game {
 namespace {
@@ -122,6 +124,13 @@ void registerHudComponents(TypeRegistry& registry) {
     registry.add<TouchLookArea>("TouchLookArea");
     registerRadarComponents(registry);
     registry.add<FlashEffectController>("FlashEffectController");
+    registry.add<Crosshair>("Crosshair")
+        .field("shooting", &Crosshair::shooting)
+        .field("ticks", &Crosshair::ticks)
+        .field("restColor", &Crosshair::restColor)
+        .field("enemyColor", &Crosshair::enemyColor)
+        .field("baseGap", &Crosshair::baseGap)
+        .field("gapPerDegree", &Crosshair::gapPerDegree);
     registry.add<HUDTextEffectController>("HUDTextEffectController")
         .field("text", &HUDTextEffectController::text)
         .field("col", &HUDTextEffectController::col)

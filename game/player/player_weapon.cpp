@@ -28,6 +28,8 @@ void PlayerWeapon::onDisable() {
     heldLastFrame_ = false;
 }
 
+bool PlayerWeapon::readyToFire() const { return !reloading_ && world().clock().time() + 1e-9 >= nextShotTime_; }
+
 bool PlayerWeapon::trigger(bool held, const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker) {
     const bool pulledAnew = held && !heldLastFrame_;
     heldLastFrame_ = held;

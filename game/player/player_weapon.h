@@ -28,6 +28,8 @@ public:
     int bulletsLeft() const { return bulletsLeft_; }
     int bulletsPerMagazine() const { return stats().magazineSize; }
     bool isReloading() const { return reloading_; }
+    // Not reloading and past the fire interval: a pull now would shoot (or start the reload when empty).
+    bool readyToFire() const;
 
     // The trigger this frame. Fires when the weapon is ready: not reloading, loaded, past its fire
     // interval and, for a single-shot weapon, pulled anew. An empty magazine starts a reload.
