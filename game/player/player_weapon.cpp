@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/data/asset_registry.h"
 
 namespace aegis::game {
 
@@ -15,6 +16,22 @@ const WeaponRecord& PlayerWeapon::stats() const {
 void PlayerWeapon::awake() {
     if (!record) Log::line("PlayerWeapon '", gameObject().name(), "': no weapon record; it fires as a plain pistol");
     if (!loaded_) refill();
+    loadRecordSounds();
+}
+
+void PlayerWeapon::loadRecordSounds() {
+    // A sound set on the weapon object itself wins over the one its record names.
+    AssetRegistry* assets = engine().service<AssetRegistry>();
+    if (!record || !assets) return;
+    const auto load = [&](std::shared_ptr<const AudioClip>& clip, const std::string& name) {
+        if (clip || name.empty()) return;
+        std::string error;
+        clip = assets->get<AudioClip>(name, &error);
+        if (!clip) Log::line("PlayerWeapon '", gameObject().name(), "': the sound '", name, "' did not load: ", error);
+    };
+    load(shotSound, record->shotSound);
+    load(reloadSound, record->reloadSound);
+    load(emptySound, record->emptySound);
 }
 
 void PlayerWeapon::refill() {

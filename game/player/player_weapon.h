@@ -48,6 +48,7 @@ private:
     Routine reloadRoutine(int ticket);
     void shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker);
     void playSound(const std::shared_ptr<const AudioClip>& clip) const;
+    void loadRecordSounds();
 
     int bulletsLeft_ = 0;
     bool loaded_ = false;  // the magazine was filled once: waking later keeps what is left
