@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/hud/combat_feedback.h"
 #include "game/hud/crosshair.h"
 #include "game/hud/flash_effect_controller.h"
 #include "game/hud/game_controller_relay.h"
@@ -16,6 +17,7 @@
 #include "game/hud/ui_controller.h"
 #include "game/mission/device_button_controller.h"
 #include "game/mission/moble_input_controller.h"
+#include "game/player/player_health.h"
 #include "game/player/player_input.h"
 #include "game/player/player_movement.h"
 #include "game/player/player_shooting.h"
@@ -124,6 +126,21 @@ void registerHudComponents(TypeRegistry& registry) {
     registry.add<TouchLookArea>("TouchLookArea");
     registerRadarComponents(registry);
     registry.add<FlashEffectController>("FlashEffectController");
+    registry.add<CombatFeedback>("CombatFeedback")
+        .field("shooting", &CombatFeedback::shooting)
+        .field("health", &CombatFeedback::health)
+        .field("hitMarker", &CombatFeedback::hitMarker)
+        .field("reloadPrompt", &CombatFeedback::reloadPrompt)
+        .field("edges", &CombatFeedback::edges)
+        .field("hitColor", &CombatFeedback::hitColor)
+        .field("headShotColor", &CombatFeedback::headShotColor)
+        .field("hitSeconds", &CombatFeedback::hitSeconds)
+        .field("headShotScale", &CombatFeedback::headShotScale)
+        .field("flashSeconds", &CombatFeedback::flashSeconds)
+        .field("flashAlpha", &CombatFeedback::flashAlpha)
+        .field("lowHealth", &CombatFeedback::lowHealth)
+        .field("pulseAlpha", &CombatFeedback::pulseAlpha)
+        .field("pulsePerSecond", &CombatFeedback::pulsePerSecond);
     registry.add<Crosshair>("Crosshair")
         .field("shooting", &Crosshair::shooting)
         .field("ticks", &Crosshair::ticks)

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "game/player/player_layers.h"
 #include "game/player/shot_delivery.h"
 
 namespace aegis::game {
@@ -15,6 +17,12 @@ std::optional<RaycastHit> fireBullet(const PhysicsWorld& physics, const BulletPa
     shot.direction = direction;
     deliverShot(*hit->gameObject, shot);
     return hit;
+}
+
+void HitTally::count(const RaycastHit& hit) {
+    if (!hit.gameObject || hit.gameObject->layer() != EnemyLayer) return;
+    ++enemyHits;
+    if (hit.gameObject->tag() == "EnemyHead") ++headHits;
 }
 
 glm::vec3 scatter(const glm::vec3& aim, float spreadDegrees, float u, float v) {

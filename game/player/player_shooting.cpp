@@ -57,7 +57,7 @@ void PlayerShooting::update() {
     // Held by automatic fire, a single-shot gun is pulled anew each time it can shoot again: otherwise
     // it would fire once and then never while the enemy stays under the aim.
     if (automaticFire && !weapon->stats().automatic) held = held && weapon->readyToFire();
-    weapon->trigger(held, *physics, BulletPath{origin, aim, weapon->stats().range, shotMask}, &gameObject());
+    weapon->trigger(held, *physics, BulletPath{origin, aim, weapon->stats().range, shotMask}, &gameObject(), &hits_);
 }
 
 void PlayerShooting::applyZoom(const PlayerWeapon* weapon) {

@@ -32,6 +32,8 @@ public:
     // Whether this frame's aim ray (the one automatic fire uses) first meets an enemy, in either
     // fire mode: what the crosshair shows.
     bool aimOnEnemy() const { return aimOnEnemy_; }
+    // What the player's bullets have struck since the player woke (hit markers count on it).
+    const HitTally& hits() const { return hits_; }
     // The held weapon's spread in degrees (0 with none in hand).
     float currentSpread() const;
 
@@ -40,6 +42,7 @@ private:
 
     bool zoomed_ = false;
     bool aimOnEnemy_ = false;
+    HitTally hits_;
 };
 
 }  // namespace aegis::game

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/data/asset_registry.h"
+#include "engine/store/settings_store.h"
 
 namespace aegis::game {
 
@@ -47,7 +48,8 @@ void PlayerWeapon::onDisable() {
 
 bool PlayerWeapon::readyToFire() const { return !reloading_ && world().clock().time() + 1e-9 >= nextShotTime_; }
 
-bool PlayerWeapon::trigger(bool held, const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker) {
+bool PlayerWeapon::trigger(bool held, const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker,
+                           HitTally* tally) {
     const bool pulledAnew = held && !heldLastFrame_;
     heldLastFrame_ = held;
     if (!held || reloading_) return false;
@@ -56,17 +58,19 @@ bool PlayerWeapon::trigger(bool held, const PhysicsWorld& physics, const BulletP
     if (now + 1e-9 < nextShotTime_) return false;
     if (bulletsLeft_ <= 0) {
         if (pulledAnew) playSound(emptySound);
-        reload();
+        // "AutoReload" (on unless stored 0): a pull on an empty magazine starts the reload.
+        const SettingsStore* store = engine().service<SettingsStore>();
+        if (!store || store->getInt(autoReloadKey, 1) != 0) reload();
         return false;
     }
     nextShotTime_ = now + stats().fireInterval;
     --bulletsLeft_;
     playSound(shotSound);
-    shoot(physics, aim, attacker);
+    shoot(physics, aim, attacker, tally);
     return true;
 }
 
-void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker) {
+void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker, HitTally* tally) {
     const WeaponRecord& weapon = stats();
     Shot shot;
     shot.damage = weapon.damage;
@@ -77,7 +81,8 @@ void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, Gam
     pellet.range = weapon.range;
     for (int i = 0; i < weapon.pellets; ++i) {
         pellet.direction = scatter(aim.direction, weapon.spread, random_.value(), random_.value());
-        fireBullet(physics, pellet, shot);
+        const auto hit = fireBullet(physics, pellet, shot);
+        if (hit && tally) tally->count(*hit);
     }
 }
 
