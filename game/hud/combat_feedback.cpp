@@ -52,9 +52,31 @@ void CombatFeedback::showHitMarker(float dt) {
         if (Image* image = child->getComponent<Image>()) image->color = headShot_ ? headShotColor : hitColor;
 }
 
+namespace {
+
+// How much of a hit's flash each edge gets: the edge toward the shooter all of it, the others less.
+std::array<float, 4> weightsToward(const PlayerHealth& health) {
+    const GameObject* shooter = health.lastAttacker();
+    if (!shooter) return {1.0f, 1.0f, 1.0f, 1.0f};
+    const GameObject& body = health.gameObject();
+    const glm::vec3 to = shooter->position() - body.position();
+    const glm::vec2 local{glm::dot(to, body.right()), glm::dot(to, body.forward())};
+    if (glm::length(local) < 1e-3f) return {1.0f, 1.0f, 1.0f, 1.0f};
+    const glm::vec2 d = glm::normalize(local);
+    const std::array<glm::vec2, 4> edgeWays = {glm::vec2(0, 1), glm::vec2(0, -1), glm::vec2(-1, 0), glm::vec2(1, 0)};
+    std::array<float, 4> w{};
+    for (std::size_t i = 0; i < 4; ++i) w[i] = 0.25f + 0.75f * std::max(0.0f, glm::dot(d, edgeWays[i]));
+    return w;
+}
+
+}  // namespace
+
 void CombatFeedback::showEdges(float dt) {
     const float now = health ? health->Health : 100.0f;
-    if (lastHealth_ >= 0.0f && now < lastHealth_) flashLeft_ = flashSeconds;
+    if (lastHealth_ >= 0.0f && now < lastHealth_) {
+        flashLeft_ = flashSeconds;
+        flashWeights_ = weightsToward(*health);
+    }
     lastHealth_ = now;
     flashLeft_ = std::max(0.0f, flashLeft_ - dt);
     const float flash = flashSeconds > 0.0f ? flashAlpha * flashLeft_ / flashSeconds : 0.0f;
@@ -66,8 +88,9 @@ void CombatFeedback::showEdges(float dt) {
         pulseTime_ = 0.0f;
     }
     edgeAlpha_ = std::max(flash, pulse);
-    for (const Ref<Image>& edge : edges)
-        if (Image* image = edge.get()) image->color.a = edgeAlpha_;
+    for (std::size_t i = 0; i < edgeAlphas_.size(); ++i) edgeAlphas_[i] = std::max(flash * flashWeights_[i], pulse);
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        if (Image* image = edges[i].get()) image->color.a = edgeAlphas_[i % edgeAlphas_.size()];
 }
 
 void CombatFeedback::showReloadPrompt() {

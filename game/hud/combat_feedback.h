@@ -1,8 +1,10 @@
 #pragma once
 // What the fight shows on the HUD besides the counters: a hit marker when a bullet of the player's
 // strikes an enemy (a larger red one for a head), a red flash at the screen's edges when the player
-// is hurt and a slow red pulse there while health is under a quarter, and a RELOAD prompt while the
-// gun in hand is empty. It watches the player package and needs nothing from the mission.
+// is hurt, strongest on the edge toward the shooter (top: ahead, bottom: behind, left, right), and a
+// slow red pulse there while health is under a quarter, and a RELOAD prompt while the gun in hand is
+// empty. It watches the player package and needs nothing from the mission.
+#include <array>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -26,7 +28,7 @@ public:
     Ref<PlayerHealth> health;      // none: the same player's
     Ref<GameObject> hitMarker;     // shown a moment on each hit
     Ref<GameObject> reloadPrompt;  // shown while the magazine is empty
-    std::vector<Ref<Image>> edges;  // the screen-edge bars that flash and pulse
+    std::vector<Ref<Image>> edges;  // the screen-edge bars that flash and pulse: top, bottom, left, right
 
     glm::vec4 hitColor{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 headShotColor{1.0f, 0.2f, 0.1f, 1.0f};
@@ -42,6 +44,8 @@ public:
     bool showsHit() const { return hitLeft_ > 0.0f; }
     bool showsHeadShot() const { return showsHit() && headShot_; }
     float edgeAlpha() const { return edgeAlpha_; }
+    // The alpha of one edge bar now (0 top, 1 bottom, 2 left, 3 right).
+    float edgeAlpha(int edge) const { return edgeAlphas_[static_cast<std::size_t>(edge & 3)]; }
     std::string typeName() const override { return "CombatFeedback"; }
 
 private:
@@ -57,6 +61,8 @@ private:
     float flashLeft_ = 0.0f;
     float pulseTime_ = 0.0f;
     float edgeAlpha_ = 0.0f;
+    std::array<float, 4> flashWeights_{1.0f, 1.0f, 1.0f, 1.0f};
+    std::array<float, 4> edgeAlphas_{};
 };
 
 }  // namespace aegis::game

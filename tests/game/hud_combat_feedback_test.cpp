@@ -99,6 +99,31 @@ TEST_F(CombatFeedbackTest, BeingHurtFlashesTheEdgesAndLowHealthPulsesThem) {
     EXPECT_LT(darkest, 0.05f);
 }
 
+TEST_F(CombatFeedbackTest, TheFlashIsStrongestOnTheEdgeTowardTheShooter) {
+    struct Case {
+        const char* what;
+        glm::vec3 shooter;  // the player stands at the origin, facing -Z
+        int strongest;      // 0 top, 1 bottom, 2 left, 3 right
+    };
+    const Case cases[] = {{"ahead", {0.0f, 0.0f, -10.0f}, 0},
+                          {"behind", {0.0f, 0.0f, 10.0f}, 1},
+                          {"to the left", {-10.0f, 0.0f, 0.0f}, 2},
+                          {"to the right", {10.0f, 0.0f, 0.0f}, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.world().clear();
+        const PlayerRig rig = player({"rifle"});
+        CombatFeedback& f = feedback();
+        GameObject& shooter = engine.world().createObject("Shooter");
+        shooter.setPosition(c.shooter);
+        play(2, Frame);
+        rig.health->damage(10.0f, &shooter, false);
+        play(1, Frame);
+        for (int edge = 0; edge < 4; ++edge)
+            if (edge != c.strongest) EXPECT_GT(f.edgeAlpha(c.strongest), f.edgeAlpha(edge) * 2.0f) << "edge " << edge;
+    }
+}
+
 TEST_F(CombatFeedbackTest, AnEmptyMagazineShowsTheReloadPromptAndAutoReloadIsASetting) {
     struct Case {
         const char* what;
