@@ -199,11 +199,17 @@ private:
         return deviceDone({});
     }
 
-    Outcome mouseButton(const ScriptLine& line) {
-        if (auto a = arity(line, 2, 2, "mouse-button left|right|middle down|up"); a.kind) return a;
+    // NAME down|up for one of the devices' buttons.
+    using DeviceButton = std::string (ScriptDevices::*)(std::string_view, bool);
+    Outcome deviceButton(const ScriptLine& line, const char* usage, DeviceButton button) {
+        if (auto a = arity(line, 2, 2, usage); a.kind) return a;
         bool down = false;
         if (auto r = downOrUp(line.words[2], down); r.kind) return r;
-        return deviceDone(devices_.mouseButton(line.words[1].text, down));
+        return deviceDone((devices_.*button)(line.words[1].text, down));
+    }
+
+    Outcome mouseButton(const ScriptLine& line) {
+        return deviceButton(line, "mouse-button left|right|middle down|up", &ScriptDevices::mouseButton);
     }
 
     Outcome padAxis(const ScriptLine& line) {
@@ -215,10 +221,7 @@ private:
     }
 
     Outcome padButton(const ScriptLine& line) {
-        if (auto a = arity(line, 2, 2, "pad-button NAME down|up"); a.kind) return a;
-        bool down = false;
-        if (auto r = downOrUp(line.words[2], down); r.kind) return r;
-        return deviceDone(devices_.padButton(line.words[1].text, down));
+        return deviceButton(line, "pad-button NAME down|up", &ScriptDevices::padButton);
     }
 
     Outcome setPref(const ScriptLine& line) {
