@@ -1,14 +1,19 @@
 #include "app/script_driver.h"
 
 #include <cfloat>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 
+#include <glm/glm.hpp>
+
 #include "app/script_ad_commands.h"
+#include "app/script_devices.h"
 #include "app/script_tokens.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/data/scene_loader.h"
@@ -71,7 +76,7 @@ constexpr double maxScreenPixels = 100000;  // far beyond any screen, still exac
 
 class Driver {
 public:
-    explicit Driver(GameSession& session) : session_(session), engine_(session.engine()) {}
+    explicit Driver(GameSession& session) : session_(session), engine_(session.engine()), devices_(engine_) {}
 
     Outcome run(const ScriptLine& line) {
         const std::string& name = line.words[0].text;
@@ -100,6 +105,9 @@ private:
             {"ad-fill", &Driver::adCommand},
             {"ad-finish", &Driver::adCommand},
             {"ad-close", &Driver::adCommand},
+            {"mouse-move", &Driver::mouseMove}, {"mouse-button", &Driver::mouseButton},
+            {"pad-axis", &Driver::padAxis},     {"pad-button", &Driver::padButton},
+            {"remember", &Driver::remember},    {"expect-change", &Driver::expectChange},
         };
         return table;
     }
@@ -159,14 +167,70 @@ private:
         return ok();
     }
 
+    // `key NAME` taps a key (down one frame, up the next); `key NAME down|up` holds or lets go of it.
     Outcome key(const ScriptLine& line) {
-        if (auto a = arity(line, 1, 1, "key NAME"); a.kind) return a;
-        if (!Keyboard::isKnownKey(line.words[1].text)) return malformed("unknown key '" + line.words[1].text + "'");
-        session_.keyboard().keyDown(line.words[1].text);
+        if (auto a = arity(line, 1, 2, "key NAME [down|up]"); a.kind) return a;
+        const std::string& name = line.words[1].text;
+        if (!Keyboard::isKnownKey(name)) return malformed("unknown key '" + name + "'");
+        if (line.words.size() == 3) {
+            bool down = false;
+            if (auto r = downOrUp(line.words[2], down); r.kind) return r;
+            devices_.key(name, down);
+            session_.runFrames(1);
+            return ok();
+        }
+        devices_.key(name, true);
         session_.runFrames(1);
-        session_.keyboard().keyUp(line.words[1].text);
+        devices_.key(name, false);
         session_.runFrames(1);
         return ok();
+    }
+
+    static Outcome downOrUp(const ScriptWord& word, bool& down) {
+        if (word.text != "down" && word.text != "up") return malformed("expected down or up, got '" + word.text + "'");
+        down = word.text == "down";
+        return ok();
+    }
+
+    // The device commands run one frame after feeding, as a key does.
+    Outcome deviceDone(const std::string& error) {
+        if (!error.empty()) return malformed(error);
+        session_.runFrames(1);
+        return ok();
+    }
+
+    Outcome mouseMove(const ScriptLine& line) {
+        if (auto a = arity(line, 2, 2, "mouse-move DX DY"); a.kind) return a;
+        double dx = 0, dy = 0;
+        if (!number(line.words[1], dx) || !number(line.words[2], dy) || !std::isfinite(dx) || !std::isfinite(dy))
+            return malformed("mouse-move takes pixels, x right and y up, got '" + line.restFrom(1) + "'");
+        devices_.mouseMove({static_cast<float>(dx), static_cast<float>(dy)});
+        return deviceDone({});
+    }
+
+    // NAME down|up for one of the devices' buttons.
+    using DeviceButton = std::string (ScriptDevices::*)(std::string_view, bool);
+    Outcome deviceButton(const ScriptLine& line, const char* usage, DeviceButton button) {
+        if (auto a = arity(line, 2, 2, usage); a.kind) return a;
+        bool down = false;
+        if (auto r = downOrUp(line.words[2], down); r.kind) return r;
+        return deviceDone((devices_.*button)(line.words[1].text, down));
+    }
+
+    Outcome mouseButton(const ScriptLine& line) {
+        return deviceButton(line, "mouse-button left|right|middle down|up", &ScriptDevices::mouseButton);
+    }
+
+    Outcome padAxis(const ScriptLine& line) {
+        if (auto a = arity(line, 2, 2, "pad-axis NAME VALUE"); a.kind) return a;
+        double value = 0;
+        if (!number(line.words[2], value) || !std::isfinite(value))
+            return malformed("pad-axis takes a number, -1..1 for a stick and 0..1 for a trigger, got '" + line.words[2].text + "'");
+        return deviceDone(devices_.padAxis(line.words[1].text, static_cast<float>(value)));
+    }
+
+    Outcome padButton(const ScriptLine& line) {
+        return deviceButton(line, "pad-button NAME down|up", &ScriptDevices::padButton);
     }
 
     Outcome setPref(const ScriptLine& line) {
@@ -498,6 +562,34 @@ private:
         return ok();
     }
 
+    // `remember PATH` notes where an object is and where it faces; `expect-change PATH moved|turned
+    // MIN MAX` checks how far it has gone since (metres) or how far it has turned (degrees).
+    Outcome remember(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "remember PATH"); a.kind) return a;
+        const GameObject* object = engine_.world().findByPath(line.words[1].text);
+        if (!object) return failed(line.words[1].text + " to exist", "no such object");
+        remembered_[line.words[1].text] = {object->position(), object->forward()};
+        return ok();
+    }
+
+    Outcome expectChange(const ScriptLine& line) {
+        if (auto a = arity(line, 4, 4, "expect-change PATH moved|turned MIN MAX"); a.kind) return a;
+        const std::string& path = line.words[1].text;
+        const std::string& what = line.words[2].text;
+        double low = 0, high = 0;
+        if ((what != "moved" && what != "turned") || !number(line.words[3], low) || !number(line.words[4], high))
+            return malformed("usage: expect-change PATH moved|turned MIN MAX");
+        const auto it = remembered_.find(path);
+        if (it == remembered_.end()) return malformed(path + " was not remembered (remember it first)");
+        const GameObject* object = engine_.world().findByPath(path);
+        if (!object) return failed(path + " to exist", "no such object");
+        const double change =
+            what == "moved" ? glm::distance(object->position(), it->second.position)
+                            : glm::degrees(std::acos(std::clamp(glm::dot(object->forward(), it->second.forward), -1.0f, 1.0f)));
+        if (change >= low && change <= high) return ok();
+        return failed(path + " " + what + " " + line.words[3].text + " to " + line.words[4].text, std::to_string(change));
+    }
+
     static bool number(const ScriptWord& word, double& out) {
         if (word.quoted) return false;
         const Json j = Json::parse(word.text, nullptr, false);
@@ -533,6 +625,11 @@ private:
     GameSession& session_;
     Engine& engine_;
     std::map<std::string, HeldTouch> held_;  // touches held by `hold`, by the path they hold
+    ScriptDevices devices_;
+    struct Pose {
+        glm::vec3 position, forward;
+    };
+    std::map<std::string, Pose> remembered_;
 };
 
 }  // namespace

@@ -37,6 +37,22 @@ void deliver(const Ref<Component>& to, PointerEventKind kind, const PointerEvent
     }
 }
 
+// Whether the handler still runs and takes presses.
+bool stillTakes(const Ref<Component>& handler) {
+    const Component* c = handler.get();
+    if (!c) return true;  // nothing took that kind of event: nothing to end
+    if (!c->alive() || !c->isActiveAndEnabled()) return false;
+    const auto* pointer = dynamic_cast<const PointerHandler*>(c);
+    return !pointer || pointer->takesPresses();
+}
+
+// The up of a press whose handler went away: sent whether or not the handler still runs.
+void deliverRelease(const Ref<Component>& to, const PointerEvent& event) {
+    Component* c = to.get();
+    if (!c || !c->alive()) return;
+    if (auto* handler = dynamic_cast<PointerHandler*>(c)) handler->onPointerUp(event);
+}
+
 }  // namespace
 
 glm::vec2 EventSystem::screenSize() const {
@@ -65,6 +81,36 @@ void EventSystem::process() {
     }
     routeMouse();
     endLostPresses();
+    endStoppedPresses();
+}
+
+void EventSystem::pressAt(int pointerId, glm::vec2 screenPoint) {
+    up(pointerId, screenPoint, false);
+    devicePresses_[pointerId] = true;
+    down(pointerId, screenPoint);
+}
+
+void EventSystem::releasePointer(int pointerId) {
+    devicePresses_.erase(pointerId);
+    const auto it = presses_.find(pointerId);
+    if (it != presses_.end()) up(pointerId, it->second.position, true);
+}
+
+void EventSystem::endStoppedPresses() {
+    std::vector<int> stopped;
+    for (const auto& [id, press] : presses_) {
+        const Ref<Component>& taker = press.downHandler ? press.downHandler : press.clickHandler;
+        if (!stillTakes(taker)) stopped.push_back(id);
+    }
+    for (int id : stopped) {
+        const auto it = presses_.find(id);
+        Press press = it->second;
+        presses_.erase(it);
+        devicePresses_.erase(id);
+        const PointerEvent event = eventOf(id, press, glm::vec2(0.0f));
+        deliverRelease(press.downHandler, event);
+        if (press.dragging) deliver(press.dragHandler, PointerEventKind::EndDrag, event);
+    }
 }
 
 void EventSystem::routeMouse() {
@@ -86,9 +132,9 @@ void EventSystem::endLostPresses() {
     const Mouse* mouse = engine_.service<Mouse>();
     std::vector<int> lost;
     for (const auto& [id, press] : presses_) {
-        const bool held = id == Mouse::pointerId
-                              ? routesMouse_ && mouse && mouse->isHeld(MouseButton::Left)
-                              : input && input->findTouch(id) != nullptr;
+        const bool held = id == Mouse::pointerId          ? routesMouse_ && mouse && mouse->isHeld(MouseButton::Left)
+                          : id <= devicePointerBase ? devicePresses_.count(id) != 0
+                                                    : input && input->findTouch(id) != nullptr;
         if (!held) lost.push_back(id);
     }
     for (int id : lost) up(id, presses_[id].position, false);
@@ -136,7 +182,7 @@ void EventSystem::up(int fingerId, glm::vec2 position, bool mayClick) {
     const glm::vec2 delta = position - press.position;
     press.position = position;
     const PointerEvent event = eventOf(fingerId, press, delta);
-    deliver(press.downHandler, PointerEventKind::Up, event);
+    deliverRelease(press.downHandler, event);  // the handler that took the down hears its end, running or not
     if (mayClick && press.clickable && press.clickHandler) {
         const UiHit hit = raycast(position);
         if (hit.object && hit.interactable && findHandler(hit.object, PointerEventKind::Click) == press.clickHandler.get())

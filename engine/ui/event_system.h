@@ -6,6 +6,9 @@
 // Each finger is routed on its own. The order for one press: down; past the drag threshold begin-drag
 // and a drag for every move; then up, click (when lifted over the handler that took the down, and no
 // other handler took the drag), end-drag. A canceled touch gets up and end-drag but no click.
+// A press whose handler stops running (its element hidden, the handler disabled) or stops taking
+// presses (made not interactable) is ended there: the handler gets its up, wherever it is, so a held
+// control lets go when it goes away, and the pointer holds nothing when it comes back.
 #include <map>
 
 #include <glm/glm.hpp>
@@ -29,6 +32,17 @@ public:
     // Whether the finger (or Mouse::pointerId) is over an element that takes presses this frame.
     bool isPointerOverWidget(int fingerId) const;
     UiHit raycast(glm::vec2 screenPoint) const;
+    // Presses of devices other than the fingers and the mouse (keys and gamepad buttons bound to
+    // widgets): a press at a screen point routed like a finger's, held until released. Their ids
+    // are devicePointerBase and below, clear of the fingers and the mouse.
+    static constexpr int devicePointerBase = -100;
+    void pressAt(int pointerId, glm::vec2 screenPoint);
+    void releasePointer(int pointerId);
+
+    // Ends the presses whose handler stopped running or taking presses (see above); run by process()
+    // and again after the frame's late update, so a control hidden by game code lets go that frame.
+    void endStoppedPresses();
+
     // The object that took this finger's press, while it is held.
     GameObject* pressedObject(int fingerId) const;
 
@@ -59,6 +73,7 @@ private:
 
     Engine& engine_;
     std::map<int, Press> presses_;
+    std::map<int, bool> devicePresses_;  // device pointers held down now
     float dragThreshold_ = 10.0f;
     bool routesMouse_ = true;
 };

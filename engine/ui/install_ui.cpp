@@ -22,6 +22,10 @@ EventSystem& installUi(Engine& engine) {
     engine.addStageHandler(FrameStage::Input, [&engine] {
         if (auto* e = engine.service<EventSystem>()) e->process();
     });
+    // Controls hidden by the frame's game code let go before the next frame's input is read.
+    engine.addStageHandler(FrameStage::AfterLateUpdate, [&engine] {
+        if (auto* e = engine.service<EventSystem>()) e->endStoppedPresses();
+    });
     return events;
 }
 

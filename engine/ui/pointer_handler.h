@@ -2,8 +2,8 @@
 // Components that react to presses on the user interface implement PointerHandler. The event system
 // sends each event to the nearest handler at or above the pressed element that takes that kind of
 // event (handlesPointer); the kinds it does not take go on to its ancestors. Only running handlers
-// (enabled, object shown) receive events: one that stops running mid-press hears no more of it and
-// should let go in onDisable.
+// (enabled, object shown) receive events, with one exception: a handler that stops running mid-press
+// (or stops taking presses) gets the up of that press at once, and hears no more of it.
 #include <glm/glm.hpp>
 
 namespace aegis {
@@ -26,6 +26,8 @@ public:
 
     // Whether it takes this kind of event; the kinds it does not take bubble past it.
     virtual bool handlesPointer(PointerEventKind) const { return true; }
+    // Whether it takes presses now; a press it holds ends when this turns false.
+    virtual bool takesPresses() const { return true; }
 
     virtual void onPointerDown(const PointerEvent&) {}
     // To the handler that took the down, wherever the pointer is lifted.

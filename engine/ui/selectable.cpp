@@ -16,10 +16,9 @@ bool Selectable::isInteractable() const {
     return interactable_ && isActiveAndEnabled() && groupStateOf(gameObject()).interactable;
 }
 
-void Selectable::onDisable() {
-    pressing_.clear();
-    showState();
-}
+// The presses stay until the event system sends their ups, so a held button hidden mid-press still
+// reports its release.
+void Selectable::onDisable() { showState(); }
 
 bool Selectable::beginPress(int fingerId) {
     if (!isInteractable()) return false;

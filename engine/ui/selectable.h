@@ -24,6 +24,7 @@ public:
     // the presses that land on it (nothing below gets them) but does nothing with them.
     bool isInteractable() const;
     bool isPressed() const { return !pressing_.empty(); }
+    bool takesPresses() const override { return isInteractable(); }
 
     Ref<Image> targetGraphic;  // none: the Image on the same object
     std::shared_ptr<const Sprite> normalSprite, pressedSprite, disabledSprite;

@@ -7,15 +7,20 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/hud/combat_feedback.h"
+#include "game/hud/crosshair.h"
 #include "game/hud/flash_effect_controller.h"
 #include "game/hud/game_controller_relay.h"
 #include "game/hud/hud_text_effect_controller.h"
 #include "game/hud/radar/register_radar_components.h"
 #include "game/hud/touch_look_area.h"
 #include "game/hud/ui_controller.h"
+#include "game/mission/device_button_controller.h"
 #include "game/mission/moble_input_controller.h"
+#include "game/player/player_health.h"
 #include "game/player/player_input.h"
 #include "game/player/player_movement.h"
+#include "game/player/player_shooting.h"
 
 namespace aegis::game {
 namespace {
@@ -121,6 +126,28 @@ void registerHudComponents(TypeRegistry& registry) {
     registry.add<TouchLookArea>("TouchLookArea");
     registerRadarComponents(registry);
     registry.add<FlashEffectController>("FlashEffectController");
+    registry.add<CombatFeedback>("CombatFeedback")
+        .field("shooting", &CombatFeedback::shooting)
+        .field("health", &CombatFeedback::health)
+        .field("hitMarker", &CombatFeedback::hitMarker)
+        .field("reloadPrompt", &CombatFeedback::reloadPrompt)
+        .field("edges", &CombatFeedback::edges)
+        .field("hitColor", &CombatFeedback::hitColor)
+        .field("headShotColor", &CombatFeedback::headShotColor)
+        .field("hitSeconds", &CombatFeedback::hitSeconds)
+        .field("headShotScale", &CombatFeedback::headShotScale)
+        .field("flashSeconds", &CombatFeedback::flashSeconds)
+        .field("flashAlpha", &CombatFeedback::flashAlpha)
+        .field("lowHealth", &CombatFeedback::lowHealth)
+        .field("pulseAlpha", &CombatFeedback::pulseAlpha)
+        .field("pulsePerSecond", &CombatFeedback::pulsePerSecond);
+    registry.add<Crosshair>("Crosshair")
+        .field("shooting", &Crosshair::shooting)
+        .field("ticks", &Crosshair::ticks)
+        .field("restColor", &Crosshair::restColor)
+        .field("enemyColor", &Crosshair::enemyColor)
+        .field("baseGap", &Crosshair::baseGap)
+        .field("gapPerDegree", &Crosshair::gapPerDegree);
     registry.add<HUDTextEffectController>("HUDTextEffectController")
         .field("text", &HUDTextEffectController::text)
         .field("col", &HUDTextEffectController::col)
@@ -154,6 +181,15 @@ void registerHudComponents(TypeRegistry& registry) {
         .operation("deselectGrenade", &MobleInputController::deselectGrenade)
         .operation("selectNextGrenade", &MobleInputController::selectNextGrenade)
         .operation("disableSelectGrenade", &MobleInputController::disableSelectGrenade);
+    registry.add<DeviceButtonController>("DeviceButtonController")
+        .field("fire", &DeviceButtonController::fire)
+        .field("zoom", &DeviceButtonController::zoom)
+        .field("jump", &DeviceButtonController::jump)
+        .field("crouch", &DeviceButtonController::crouch)
+        .field("reload", &DeviceButtonController::reload)
+        .field("grenade", &DeviceButtonController::grenade)
+        .field("flashbang", &DeviceButtonController::flashbang)
+        .field("pause", &DeviceButtonController::pause);
 }
 
 }  // namespace aegis::game

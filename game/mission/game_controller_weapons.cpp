@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "game/mission/game_controller.h"
+#include "game/player/grenade_thrower.h"
 #include "game/state/game_configuration.h"
 #include "game/state/globals.h"
 #include "game/state/stored_number.h"
@@ -63,6 +64,9 @@ void GameController::Jump(bool status) {
 }
 
 void GameController::selectMainGun() {
+    // Back to the gun, the armed grenade goes back in the pocket: it is not thrown.
+    if (PlayerInput* in = packageInput())
+        if (auto* thrower = in->gameObject().getComponent<GrenadeThrower>()) thrower->putAway();
     if (input)
         input->deselectGrenade();
     else if (PlayerInput* in = packageInput())
@@ -81,8 +85,10 @@ void GameController::throughGrenade(bool status) {
         invoke(&GameController::ShowGun, 2.0f);
         return;
     }
-    // The grenade button always throws a frag grenade.
+    // The grenade button always throws a frag grenade, and takes over from a grenade armed at its
+    // slot: the next fire press shoots again rather than counting a second throw.
     Globals::isFlashSelected = false;
+    isGrenadeSelected_ = false;
     if (playerWeapons) playerWeapons->setGrenadeSlot(0);
     if (PlayerInput* in = packageInput()) in->grenade = status;
     if (status) return;

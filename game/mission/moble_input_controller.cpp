@@ -1,5 +1,6 @@
 #include "game/mission/moble_input_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -7,11 +8,10 @@
 #include "engine/core/math.h"
 #include "engine/input/touch_input.h"
 #include "engine/packages/joystick/joystick.h"
+#include "engine/platform/window/look_input.h"
 #include "engine/ui/event_system.h"
-#include "game/hud/stored_values.h"
 #include "game/hud/touch_look_area.h"
 #include "game/player/player_input.h"
-#include "game/state/game_configuration.h"
 
 namespace aegis::game {
 namespace touch_look {
@@ -34,6 +34,20 @@ float lookAxis(float delta, float sensitivity) {
 
 }  // namespace touch_look
 
+namespace device_look {
+
+glm::vec2 moveTravel(glm::vec2 move, bool sprintHeld) {
+    if (sprintHeld && move.y != 0.0f) return {move.x, std::copysign(1.0f, move.y)};
+    return {move.x, std::clamp(move.y, -walkTravel, walkTravel)};
+}
+
+glm::vec2 look(glm::vec2 mousePixels, glm::vec2 stick, float frameTime, float sensitivity) {
+    if (!(frameTime > 0.0f)) return glm::vec2(0.0f);  // paused: nothing turns, nothing is kept for later
+    return (mousePixels * mouseGain + stick * (stickPixelsPerSecond * frameTime * touch_look::gain)) * sensitivity;
+}
+
+}  // namespace device_look
+
 namespace {
 
 constexpr float sprintThreshold = 0.9f;
@@ -45,8 +59,7 @@ constexpr float nextGrenadeHold = 0.1f;
 void MobleInputController::awake() { updateSensitivity(); }
 
 void MobleInputController::updateSensitivity() {
-    sensitivity = touch_look::clampSensitivity(
-        stored::getFloat(GameConfiguration::sensitivityKey, 0.5f));
+    sensitivity = touch_look::clampSensitivity(sensitivityReader_.read("MobleInputController"));
 }
 
 void MobleInputController::update() {
@@ -56,11 +69,14 @@ void MobleInputController::update() {
 }
 
 void MobleInputController::readStick() {
-    if (!walker) return;
-    const float vertical = walker->vertical();
-    input->moveX = 2.0f * walker->horizontal();
-    input->moveY = 2.0f * vertical;
-    input->sprint = vertical > sprintThreshold || vertical < -sprintThreshold;
+    const LookInput* devices = engine().service<LookInput>();
+    if (!walker && !devices) return;
+    glm::vec2 travel = walker ? glm::vec2(walker->horizontal(), walker->vertical()) : glm::vec2(0.0f);
+    if (devices) travel += device_look::moveTravel(devices->move(), devices->isHeld(LookButton::Sprint));
+    travel = glm::clamp(travel, -1.0f, 1.0f);
+    input->moveX = 2.0f * travel.x;
+    input->moveY = 2.0f * travel.y;
+    input->sprint = travel.y > sprintThreshold || travel.y < -sprintThreshold;
 }
 
 bool MobleInputController::isOverControl(const Touch& touch) const {
@@ -71,24 +87,27 @@ bool MobleInputController::isOverControl(const Touch& touch) const {
 }
 
 void MobleInputController::readLook() {
+    glm::vec2 look = touchLook();
+    if (const LookInput* devices = engine().service<LookInput>())
+        look += device_look::look(devices->lookDelta(), devices->lookStick(), engine().clock().deltaTime(), sensitivity);
+    // This frame's turn only: a finger resting on the screen, or a mouse held still, turns no further.
+    input->lookX = look.x;
+    input->lookY = look.y;
+}
+
+glm::vec2 MobleInputController::touchLook() {
     const TouchInput* touches = engine().service<TouchInput>();
-    if (!touches || touches->touchCount() == 0) return;
+    if (!touches || touches->touchCount() == 0) return glm::vec2(0.0f);
 
     // The last finger that is off the controls wins; the first touch when all are on controls.
     const Touch* look = &touches->touches().front();
     for (const Touch& touch : touches->touches())
         if (!isOverControl(touch)) look = &touch;
 
-    if (look->phase == TouchPhase::Moved) {
-        if (isOverControl(*look)) return;
-        const glm::vec2 d =
-            touch_look::correctedDelta(look->deltaPosition, engine().clock().deltaTime(), look->deltaTime);
-        input->lookX = touch_look::lookAxis(d.x, sensitivity);
-        input->lookY = touch_look::lookAxis(d.y, sensitivity);
-    } else if (look->phase == TouchPhase::Ended || look->phase == TouchPhase::Canceled) {
-        // A finger the system takes away lets go of the view just as a lifted one does.
-        input->lookX = input->lookY = 0.0f;
-    }
+    // Anything but a move of a finger off the controls (a rest, a lift, a cancel) turns nothing.
+    if (look->phase != TouchPhase::Moved || isOverControl(*look)) return glm::vec2(0.0f);
+    const glm::vec2 d = touch_look::correctedDelta(look->deltaPosition, engine().clock().deltaTime(), look->deltaTime);
+    return {touch_look::lookAxis(d.x, sensitivity), touch_look::lookAxis(d.y, sensitivity)};
 }
 
 void MobleInputController::onDisable() {

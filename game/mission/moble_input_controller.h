@@ -1,13 +1,15 @@
 #pragma once
 // The phone's touch screen as the player's input: the movement stick drives walking and sprinting, a
 // finger dragged outside the on-screen controls turns the view, and a few HUD buttons set single
-// input flags.
+// input flags. The desktop's devices (keys, mouse, gamepad sticks, through the engine's LookInput)
+// add their movement and look here too, so every device reaches the player through one path.
 #include <optional>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/player/look_sensitivity.h"
 
 namespace aegis {
 class Joystick;
@@ -33,6 +35,21 @@ glm::vec2 correctedDelta(glm::vec2 deltaPosition, float frameTime, float touchDe
 // One look axis from one axis of the corrected delta: nothing inside the dead band.
 float lookAxis(float delta, float sensitivity);
 }  // namespace touch_look
+
+// The desktop devices' share of movement and look.
+namespace device_look {
+// One pixel of mouse motion turns the view as far as one pixel of a finger's drag.
+inline constexpr float mouseGain = touch_look::gain;
+// A look stick held fully over turns the view as a drag of this many pixels a second would.
+inline constexpr float stickPixelsPerSecond = 1800.0f;
+// Keys and sticks walk; they sprint (past the touch stick's 0.9) only while sprint is held.
+inline constexpr float walkTravel = 0.9f;
+
+// The stick travel (-1..1 each axis) that the devices' movement stands for.
+glm::vec2 moveTravel(glm::vec2 move, bool sprintHeld);
+// The look axes of this frame's mouse motion (pixels) and look stick (-1..1) at a sensitivity.
+glm::vec2 look(glm::vec2 mousePixels, glm::vec2 stick, float frameTime, float sensitivity);
+}  // namespace device_look
 
 class MobleInputController : public Component {
 public:
@@ -64,8 +81,10 @@ private:
     // Whether the finger rests on a widget that is a control (the look area is not one).
     bool isOverControl(const Touch& touch) const;
     Routine easeWalkOut();
+    glm::vec2 touchLook();
 
     float sensitivity = 1.0f;
+    StoredSensitivityReader sensitivityReader_;
 };
 
 }  // namespace aegis::game

@@ -24,6 +24,8 @@ public:
     FragBlast frag;
     FlashBurst flash;
 
+    // Puts the grenade in hand away: the grenade flag's next release throws nothing.
+    void putAway() { grenadeHeld_ = false; }
     // Throws one grenade of `kind` now; the thrown object (it lives until its fuse runs out).
     GameObject* throwGrenade(GrenadeKind kind);
 

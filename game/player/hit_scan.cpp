@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "game/player/player_layers.h"
 #include "game/player/shot_delivery.h"
 
 namespace aegis::game {
@@ -17,6 +18,12 @@ std::optional<RaycastHit> fireBullet(const PhysicsWorld& physics, const BulletPa
     shot.struck = hit->gameObject;
     deliverShot(*hit->gameObject, shot);
     return hit;
+}
+
+void HitTally::count(const RaycastHit& hit) {
+    if (!hit.gameObject || hit.gameObject->layer() != EnemyLayer) return;
+    ++enemyHits;
+    if (hit.gameObject->tag() == "EnemyHead") ++headHits;
 }
 
 glm::vec3 scatter(const glm::vec3& aim, float spreadDegrees, float u, float v) {

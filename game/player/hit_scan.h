@@ -17,6 +17,13 @@ struct BulletPath {
     int layerMask = AllLayers;
 };
 
+// What the player's bullets have struck so far, for the HUD's hit markers.
+struct HitTally {
+    int enemyHits = 0;  // bullets that struck an enemy (layer 13)
+    int headHits = 0;   // of them, on a head ("EnemyHead")
+    void count(const RaycastHit& hit);
+};
+
 // Casts the bullet; on a hit, `shot` (damage, attacker...) goes to the hit object's receiver with the
 // point and direction filled in. Returns what the bullet struck, a wall as much as an enemy.
 std::optional<RaycastHit> fireBullet(const PhysicsWorld& physics, const BulletPath& path, Shot shot);

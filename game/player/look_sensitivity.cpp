@@ -1,16 +1,39 @@
 #include "game/player/look_sensitivity.h"
 
-#include "engine/core/engine.h"
-#include "engine/store/settings_store.h"
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
 #include "game/state/game_configuration.h"
 
 namespace aegis::game {
 
-float storedLookSensitivity() {
-    // Read with its own default: a fresh install has no "Sensitivity" yet and must not look at 0.5 × 0.
-    if (!GameConfiguration::HasKey(GameConfiguration::sensitivityKey))
-        return lookSensitivityFor(DefaultStoredSensitivity);
-    return lookSensitivityFor(GameConfiguration::GetFloatGameKeyValue(GameConfiguration::sensitivityKey));
+UsableSensitivity usableSensitivity(float stored) {
+    if (std::isnan(stored)) return {DefaultStoredSensitivity, true};
+    const float clamped = std::clamp(stored, 0.0f, 1.0f);
+    return {clamped, clamped != stored};
+}
+
+namespace {
+
+float storedSensitivity() {
+    // Read with its own default: a fresh install has no "Sensitivity" yet and must not look at 0.
+    if (!GameConfiguration::HasKey(GameConfiguration::sensitivityKey)) return DefaultStoredSensitivity;
+    return GameConfiguration::GetFloatGameKeyValue(GameConfiguration::sensitivityKey);
+}
+
+}  // namespace
+
+float storedLookSensitivity() { return lookSensitivityFor(usableSensitivity(storedSensitivity()).value); }
+
+float StoredSensitivityReader::read(const char* reader) {
+    const float stored = storedSensitivity();
+    const UsableSensitivity usable = usableSensitivity(stored);
+    if (usable.repaired && !reported_) {
+        reported_ = true;
+        Log::line(reader, ": the stored \"Sensitivity\" ", stored, " is outside 0..1; looking with ", usable.value);
+    }
+    return usable.value;
 }
 
 }  // namespace aegis::game

@@ -22,7 +22,7 @@ void PlayerMovement::awake() {
     refreshSensitivity();
 }
 
-void PlayerMovement::refreshSensitivity() { lookSensitivity_ = storedLookSensitivity(); }
+void PlayerMovement::refreshSensitivity() { lookSensitivity_ = lookSensitivityFor(sensitivityReader_.read("PlayerMovement")); }
 
 void PlayerMovement::aimDelta(const glm::vec2& delta) {
     if (aimAllowed_) look(delta.x, delta.y);
@@ -110,7 +110,11 @@ void PlayerMovement::placeCamera() {
 void PlayerMovement::update() {
     const float dt = world().clock().deltaTime();
     if (!body_ || dt <= 0.0f) return;  // paused: the body and the view hold still
-    if (input) look(input->lookX, input->lookY);
+    if (input) {
+        look(input->lookX, input->lookY);
+        // A look delta is this frame's: turned by once, then spent, whoever wrote it.
+        input->lookX = input->lookY = 0.0f;
+    }
     updateCrouch();
 
     if (body_->isGrounded()) {

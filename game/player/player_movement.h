@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/physics/character_controller.h"
 #include "game/player/corner_walk.h"
+#include "game/player/look_sensitivity.h"
 #include "game/player/mission_reporter.h"
 #include "game/player/player_camera.h"
 #include "game/player/player_input.h"
@@ -67,6 +68,7 @@ private:
 
     CharacterController* body_ = nullptr;
     float lookSensitivity_ = 1.75f;
+    StoredSensitivityReader sensitivityReader_;
     float yaw_ = 0.0f;
     float pitch_ = 0.0f;
     float verticalSpeed_ = 0.0f;

@@ -26,6 +26,11 @@ int PlayerShooting::bulletsPerMagazine() const {
     return weapon ? weapon->bulletsPerMagazine() : 0;
 }
 
+float PlayerShooting::currentSpread() const {
+    const PlayerWeapon* weapon = weapons ? weapons->current() : nullptr;
+    return weapon ? weapon->stats().spread : 0.0f;
+}
+
 bool PlayerShooting::isReloading() const {
     const PlayerWeapon* weapon = weapons ? weapons->current() : nullptr;
     return weapon && weapon->isReloading();
@@ -39,16 +44,20 @@ void PlayerShooting::update() {
     const glm::vec3 origin = eye.position();
     const glm::vec3 aim = eye.forward();
 
-    if (!firesByHand(engine().service<SettingsStore>()))
-        input->fire = aimRestsOnEnemy(*physics, origin, aim, shotMask);
+    aimOnEnemy_ = aimRestsOnEnemy(*physics, origin, aim, shotMask);
+    const bool automaticFire = !firesByHand(engine().service<SettingsStore>());
+    if (automaticFire) input->fire = aimOnEnemy_;
 
     PlayerWeapon* weapon = weapons->current();
     if (weapon && input->reload) weapon->reload();
     applyZoom(weapon);
     if (!weapon) return;
     // A grenade in hand leaves no hand for the gun.
-    const bool held = input->fire && !input->grenade;
-    weapon->trigger(held, *physics, BulletPath{origin, aim, weapon->stats().range, shotMask}, &gameObject());
+    bool held = input->fire && !input->grenade;
+    // Held by automatic fire, a single-shot gun is pulled anew each time it can shoot again: otherwise
+    // it would fire once and then never while the enemy stays under the aim.
+    if (automaticFire && !weapon->stats().automatic) held = held && weapon->readyToFire();
+    weapon->trigger(held, *physics, BulletPath{origin, aim, weapon->stats().range, shotMask}, &gameObject(), &hits_);
 }
 
 void PlayerShooting::applyZoom(const PlayerWeapon* weapon) {

@@ -29,10 +29,20 @@ public:
     void update() override;
     std::string typeName() const override { return "PlayerShooting"; }
 
+    // Whether this frame's aim ray (the one automatic fire uses) first meets an enemy, in either
+    // fire mode: what the crosshair shows.
+    bool aimOnEnemy() const { return aimOnEnemy_; }
+    // What the player's bullets have struck since the player woke (hit markers count on it).
+    const HitTally& hits() const { return hits_; }
+    // The held weapon's spread in degrees (0 with none in hand).
+    float currentSpread() const;
+
 private:
     void applyZoom(const PlayerWeapon* weapon);
 
     bool zoomed_ = false;
+    bool aimOnEnemy_ = false;
+    HitTally hits_;
 };
 
 }  // namespace aegis::game

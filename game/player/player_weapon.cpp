@@ -4,6 +4,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/data/asset_registry.h"
+#include "engine/store/settings_store.h"
 
 namespace aegis::game {
 
@@ -15,6 +17,22 @@ const WeaponRecord& PlayerWeapon::stats() const {
 void PlayerWeapon::awake() {
     if (!record) Log::line("PlayerWeapon '", gameObject().name(), "': no weapon record; it fires as a plain pistol");
     if (!loaded_) refill();
+    loadRecordSounds();
+}
+
+void PlayerWeapon::loadRecordSounds() {
+    // A sound set on the weapon object itself wins over the one its record names.
+    AssetRegistry* assets = engine().service<AssetRegistry>();
+    if (!record || !assets) return;
+    const auto load = [&](std::shared_ptr<const AudioClip>& clip, const std::string& name) {
+        if (clip || name.empty()) return;
+        std::string error;
+        clip = assets->get<AudioClip>(name, &error);
+        if (!clip) Log::line("PlayerWeapon '", gameObject().name(), "': the sound '", name, "' did not load: ", error);
+    };
+    load(shotSound, record->shotSound);
+    load(reloadSound, record->reloadSound);
+    load(emptySound, record->emptySound);
 }
 
 void PlayerWeapon::refill() {
@@ -28,7 +46,10 @@ void PlayerWeapon::onDisable() {
     heldLastFrame_ = false;
 }
 
-bool PlayerWeapon::trigger(bool held, const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker) {
+bool PlayerWeapon::readyToFire() const { return !reloading_ && world().clock().time() + 1e-9 >= nextShotTime_; }
+
+bool PlayerWeapon::trigger(bool held, const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker,
+                           HitTally* tally) {
     const bool pulledAnew = held && !heldLastFrame_;
     heldLastFrame_ = held;
     if (!held || reloading_) return false;
@@ -37,17 +58,19 @@ bool PlayerWeapon::trigger(bool held, const PhysicsWorld& physics, const BulletP
     if (now + 1e-9 < nextShotTime_) return false;
     if (bulletsLeft_ <= 0) {
         if (pulledAnew) playSound(emptySound);
-        reload();
+        // "AutoReload" (on unless stored 0): a pull on an empty magazine starts the reload.
+        const SettingsStore* store = engine().service<SettingsStore>();
+        if (!store || store->getInt(autoReloadKey, 1) != 0) reload();
         return false;
     }
     nextShotTime_ = now + stats().fireInterval;
     --bulletsLeft_;
     playSound(shotSound);
-    shoot(physics, aim, attacker);
+    shoot(physics, aim, attacker, tally);
     return true;
 }
 
-void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker) {
+void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker, HitTally* tally) {
     const WeaponRecord& weapon = stats();
     Shot shot;
     shot.damage = weapon.damage;
@@ -58,7 +81,8 @@ void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, Gam
     pellet.range = weapon.range;
     for (int i = 0; i < weapon.pellets; ++i) {
         pellet.direction = scatter(aim.direction, weapon.spread, random_.value(), random_.value());
-        fireBullet(physics, pellet, shot);
+        const auto hit = fireBullet(physics, pellet, shot);
+        if (hit && tally) tally->count(*hit);
     }
 }
 

@@ -4,6 +4,7 @@
 // the weapon decides whether a shot goes off (automatic weapons keep firing while held, others
 // fire once per pull).
 #include <memory>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -14,6 +15,9 @@
 #include "game/player/weapon_record.h"
 
 namespace aegis::game {
+
+// The stored setting (int, 1 when absent) that lets a pull on an empty magazine start the reload.
+inline constexpr std::string_view autoReloadKey = "AutoReload";
 
 class PlayerWeapon : public Component {
 public:
@@ -28,11 +32,14 @@ public:
     int bulletsLeft() const { return bulletsLeft_; }
     int bulletsPerMagazine() const { return stats().magazineSize; }
     bool isReloading() const { return reloading_; }
+    // Not reloading and past the fire interval: a pull now would shoot (or start the reload when empty).
+    bool readyToFire() const;
 
     // The trigger this frame. Fires when the weapon is ready: not reloading, loaded, past its fire
     // interval and, for a single-shot weapon, pulled anew. An empty magazine starts a reload.
     // True when a shot went off. `attacker` is who the shot comes from (the player).
-    bool trigger(bool held, const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker);
+    bool trigger(bool held, const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker,
+                 HitTally* tally = nullptr);
     // Starts the reload routine; false when already reloading or the magazine is full.
     bool reload();
     // Fills the magazine at once (a fresh weapon, a new mission).
@@ -44,8 +51,9 @@ public:
 
 private:
     Routine reloadRoutine(int ticket);
-    void shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker);
+    void shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker, HitTally* tally);
     void playSound(const std::shared_ptr<const AudioClip>& clip) const;
+    void loadRecordSounds();
 
     int bulletsLeft_ = 0;
     bool loaded_ = false;  // the magazine was filled once: waking later keeps what is left

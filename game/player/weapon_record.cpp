@@ -9,9 +9,10 @@
 namespace aegis::game {
 namespace {
 
-constexpr std::array<std::string_view, 10> recordKeys{"weaponName", "damage",   "fireInterval",   "magazineSize",
+constexpr std::array<std::string_view, 13> recordKeys{"weaponName", "damage",   "fireInterval",   "magazineSize",
                                                        "reloadTime", "range",    "automatic",      "zoomFieldOfView",
-                                                       "spread",     "pellets"};
+                                                       "spread",     "pellets",  "shotSound",      "reloadSound",
+                                                       "emptySound"};
 
 // Reads one optional key into `out` with the codecs scene fields use; "" or the reason.
 template <class T>
@@ -59,7 +60,10 @@ std::shared_ptr<WeaponRecord> parseWeaponRecord(const Json& document, const std:
                       readKey(document, "reloadTime", record->reloadTime), readKey(document, "range", record->range),
                       readKey(document, "automatic", record->automatic),
                       readKey(document, "zoomFieldOfView", record->zoomFieldOfView),
-                      readKey(document, "spread", record->spread), readKey(document, "pellets", record->pellets)})
+                      readKey(document, "spread", record->spread), readKey(document, "pellets", record->pellets),
+                      readKey(document, "shotSound", record->shotSound),
+                      readKey(document, "reloadSound", record->reloadSound),
+                      readKey(document, "emptySound", record->emptySound)})
         if (reason.empty()) reason = next;
     if (reason.empty()) reason = checkValues(*record);
     if (!reason.empty()) {

@@ -20,6 +20,8 @@ struct WeaponRecord : Asset {
     float zoomFieldOfView = 0.0f;  // degrees while zoomed; 0: the weapon does not zoom
     float spread = 0.0f;         // degrees off the aim a bullet may stray
     int pellets = 1;             // bullets per shot
+    // Sounds by their names in content/sounds ("rifle_shot"); empty: none.
+    std::string shotSound, reloadSound, emptySound;
 };
 
 // Reads a record from its JSON document; null with `error` saying what is wrong, prefixed by `label`.

@@ -127,3 +127,82 @@ TEST_F(Weapons, FireButtonShootsReloadIsBriefAndZoomWaitsForTheReload) {
 
 }  // namespace
 }  // namespace aegis::game::testing
+
+namespace aegis::game::testing {
+namespace {
+
+int countNamed(const World& world, const char* name) {
+    int n = 0;
+    for (const auto& root : world.roots())
+        if (root->name() == name && !root->destroyQueued()) ++n;
+    return n;
+}
+
+// Every way of arming a grenade and then pressing another control throws what the player meant, once,
+// and leaves nothing armed: the press after it fires the gun.
+TEST_F(Weapons, ArmingAGrenadeThenPressingAnotherControlThrowsAtMostOneAndLeavesNothingArmed) {
+    struct Case {
+        const char* what;
+        int slot;  // selectBomb's 1 frag, 2 flash-bang
+        enum Then { FireButton, FragButton, MainGun } then;
+        int frags, flashes;              // grenades thrown
+        int grenadesLeft, flashesLeft;   // of 3 and 2
+    };
+    const Case cases[] = {
+        {"frag armed, fire pressed", 1, Case::FireButton, 1, 0, 2, 2},
+        {"flash-bang armed, fire pressed", 2, Case::FireButton, 0, 1, 3, 1},
+        {"flash-bang armed, frag button pressed and let go", 2, Case::FragButton, 1, 0, 2, 2},
+        {"frag armed, frag button pressed and let go", 1, Case::FragButton, 1, 0, 2, 2},
+        {"frag armed, main gun chosen", 1, Case::MainGun, 0, 0, 3, 2},
+        {"flash-bang armed, main gun chosen", 2, Case::MainGun, 0, 0, 3, 2},
+    };
+    Globals::currentLevelNumber = 6;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.world().clear();
+        levelObjects.clear();
+        mission({allowance(3, 2)});
+        play(1);
+        gc->selectBomb(c.slot);
+        ASSERT_TRUE(gc->isGrenadeSelected());
+        play(1);
+        switch (c.then) {
+            case Case::FireButton:
+                gc->onFireBtnDown();
+                play(1);
+                gc->onFireBtnUp();
+                break;
+            case Case::FragButton:
+                gc->throughGrenade(true);
+                play(1);
+                gc->throughGrenade(false);
+                break;
+            case Case::MainGun: gc->selectMainGun(); break;
+        }
+        play(1);
+        EXPECT_EQ(countNamed(engine.world(), "FragGrenade"), c.frags);
+        EXPECT_EQ(countNamed(engine.world(), "FlashBang"), c.flashes);
+        EXPECT_FALSE(gc->isGrenadeSelected()) << "nothing is left armed";
+        EXPECT_FALSE(rig.input->grenade);
+        EXPECT_EQ(stored("Grenades"), c.grenadesLeft);
+        EXPECT_EQ(stored("Flashbang"), c.flashesLeft);
+
+        // The next pull fires the gun and throws nothing more.
+        run(0.5f);
+        PlayerWeapon* gun = rig.weapons->current();
+        ASSERT_NE(gun, nullptr) << "the gun is back in hand";
+        const int before = gun->bulletsLeft();
+        gc->onFireBtnDown();
+        play(1);
+        gc->onFireBtnUp();
+        play(1);
+        EXPECT_EQ(countNamed(engine.world(), "FragGrenade"), c.frags);
+        EXPECT_EQ(countNamed(engine.world(), "FlashBang"), c.flashes);
+        EXPECT_EQ(stored("Grenades"), c.grenadesLeft);
+        EXPECT_EQ(rig.weapons->current(), gun);
+        EXPECT_LT(gun->bulletsLeft(), before) << "the gun fired";
+    }
+}
+
+}  // namespace
+}  // namespace aegis::game::testing

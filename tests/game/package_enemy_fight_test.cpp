@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "game/player/enemies/package_enemy_chase.h"
@@ -86,6 +88,68 @@ TEST_F(PackageEnemyFight, ItsAimIsImperfectSoSomeBulletsGoWide) {
     EXPECT_GT(gun.hits(), 0);
     EXPECT_LT(gun.hits(), gun.shotsFired());
     EXPECT_LT(health.Health, 100.0f);
+}
+
+TEST(PackageEnemyGunAim, TheChanceOfATrueShotFallsWithDistanceAndWhenThePlayerMoves) {
+    PackageEnemyGun gun;
+    gun.hitChanceNear = 0.5f;
+    gun.nearDistance = 5.0f;
+    gun.hitChanceFar = 0.1f;
+    gun.farDistance = 45.0f;
+    gun.movingHitFactor = 0.5f;
+    struct Case {
+        float distance;
+        bool moving;
+        float chance;
+    };
+    const Case cases[] = {{2.0f, false, 0.5f},  {5.0f, false, 0.5f},  {25.0f, false, 0.3f},
+                          {45.0f, false, 0.1f}, {90.0f, false, 0.1f}, {25.0f, true, 0.15f}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(gun.hitChance(c.distance, c.moving), c.chance, 1e-5f) << c.distance << (c.moving ? " moving" : "");
+}
+
+TEST_F(PackageEnemyFight, ItTakesItsReactionTimeBeforeTheFirstShot) {
+    PlayerHealth& health = player({0.0f, 0.0f, 0.0f});
+    GameObject& figure = enemy({0.0f, 0.0f, -8.0f}, true, [](GameObject& o) {
+        standStill(o);
+        o.getComponent<PackageEnemyGun>()->reactionTime = 1.0f;
+    });
+    const PackageEnemyGun& gun = *figure.getComponent<PackageEnemyGun>();
+    run(0.9f);
+    EXPECT_EQ(gun.shotsFired(), 0) << "still taking aim";
+    EXPECT_FLOAT_EQ(health.Health, 100.0f);
+    EXPECT_TRUE(runUntil([&] { return gun.shotsFired() > 0; }, 0.5f)) << "then it fires";
+}
+
+TEST_F(PackageEnemyFight, APlayerOnTheMoveIsHitLessOften) {
+    // The same enemy, the same number of shots, at a player standing and at one strafing to and fro.
+    int hits[2] = {0, 0};
+    PlayerHealth& health = player({0.0f, 0.0f, 0.0f});
+    health.Health = 100000.0f;
+    for (int moving = 0; moving < 2; ++moving) {
+        Random::global().seed(11);
+        health.gameObject().setPosition({0.0f, 0.0f, 0.0f});
+        GameObject& figure = enemy({0.0f, 0.0f, -10.0f}, true, [](GameObject& o) {
+            standStill(o);
+            auto* gun = o.getComponent<PackageEnemyGun>();
+            gun->fireInterval = 0.1f;
+            gun->aimSpread = 0.0f;
+            gun->damagePerHit = 1.0f;
+            gun->hitChanceNear = gun->hitChanceFar = 0.8f;
+            gun->movingHitFactor = 0.25f;
+        });
+        const PackageEnemyGun& gun = *figure.getComponent<PackageEnemyGun>();
+        for (int step = 0; step < 360; ++step) {
+            if (moving) health.gameObject().setPosition({std::sin(static_cast<float>(step) * 0.05f) * 1.5f, 0.0f, 0.0f});
+            play(1, Frame);
+        }
+        ASSERT_GT(gun.shotsFired(), 30);
+        hits[moving] = gun.hits() * 100 / gun.shotsFired();
+        engine.world().destroy(figure);
+        play(1, Frame);
+    }
+    EXPECT_GT(hits[0], 60) << "standing: about 80 in 100";
+    EXPECT_LT(hits[1], 40) << "moving: about 20 in 100";
 }
 
 TEST_F(PackageEnemyFight, AFlashBangStopsItsFireForItsTime) {

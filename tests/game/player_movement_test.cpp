@@ -47,8 +47,14 @@ TEST_F(Movement, LookDeltasTurnByTheSensitivityAndPitchStopsAtItsLimit) {
     EXPECT_NEAR(math::angle(rig.root->forward(), {-std::sin(30.0f * math::Deg2Rad), 0.0f, -std::cos(30.0f * math::Deg2Rad)}),
                 0.0f, 0.1f);
     EXPECT_NEAR(rig.camera->gameObject().forward().y, std::sin(15.0f * math::Deg2Rad), 1e-3f);
-    rig.input->lookX = 0.0f;
-    play(30, Frame);
+    EXPECT_EQ(rig.input->lookX, 0.0f) << "a look delta is spent once it has turned the view";
+    EXPECT_EQ(rig.input->lookY, 0.0f);
+    play(5, Frame);
+    EXPECT_NEAR(rig.movement->yaw(), 30.0f, 1e-3f) << "and turns it no further";
+    for (int i = 0; i < 30; ++i) {
+        rig.input->lookY = 5.0f;
+        play(1, Frame);
+    }
     EXPECT_FLOAT_EQ(rig.movement->pitch(), rig.movement->maxPitch);
 }
 

@@ -250,6 +250,27 @@ TEST_F(Shooting, AutomaticFireHoldsTheTriggerWhileTheAimRestsOnAnEnemy) {
     }
 }
 
+// Automatic fire pulls a single-shot gun anew each time it can shoot: a pistol on a centred enemy
+// keeps firing at its pace, as the automatic rifle does.
+TEST_F(Shooting, AutomaticFireKeepsASingleShotGunFiringAtItsPace) {
+    struct Case {
+        const char* weapon;
+        const char* manualShoot;
+        std::size_t shots;  // in 0.35 s on the enemy
+    };
+    const Case cases[] = {{"rifle", "NO", 4u}, {"auto_rifle", "NO", 4u}, {"rifle", "YES", 0u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.weapon << ", isManualShoot " << c.manualShoot);
+        engine.world().clear();
+        store->setString("isManualShoot", c.manualShoot);
+        ground();
+        RecordingReceiver& enemy = target("Enemy", {0.0f, EyeHeight, -10.0f});
+        player({c.weapon});
+        run(0.35f);
+        EXPECT_EQ(enemy.shots.size(), c.shots);
+    }
+}
+
 TEST_F(Shooting, AutomaticFireLetsGoWhenTheAimLeavesTheEnemy) {
     store->setString("isManualShoot", "NO");
     target("Enemy", {0.0f, EyeHeight, -20.0f});

@@ -36,6 +36,11 @@ TEST_F(WeaponRecords, ShippedWeaponsLoadWithTheirCharacter) {
         EXPECT_EQ(record->zoomFieldOfView > 0.0f, c.zooms);
         EXPECT_GT(record->damage, 0.0f);
         EXPECT_GE(record->magazineSize, 1);
+        // Every weapon is heard: its shot, reload and empty click are sounds the game ships.
+        for (const std::string* sound : {&record->shotSound, &record->reloadSound, &record->emptySound}) {
+            EXPECT_FALSE(sound->empty());
+            EXPECT_TRUE(std::filesystem::exists(assets.contentRoot() / "sounds" / (*sound + ".wav"))) << *sound;
+        }
     }
     // The sniper zooms deepest of all.
     const float sniperZoom = assets.get<WeaponRecord>("sniper_rifle")->zoomFieldOfView;

@@ -2,6 +2,7 @@
 // turns the view, and the HUD buttons set single flags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/hud/touch_look_area.h"
 #include "game/mission/moble_input_controller.h"
+#include "engine/platform/window/look_input.h"
+#include "game/player/look_sensitivity.h"
 #include "game/player/player_input.h"
 
 namespace aegis::game {
@@ -138,7 +141,8 @@ TEST_F(TouchInputTest, ADragOnOpenScreenTurnsTheViewOutsideTheDeadBand) {
     EXPECT_NEAR(input->lookY, -0.4f, 1e-4f);
 
     frames();
-    EXPECT_NEAR(input->lookX, 0.8f, 1e-4f) << "a finger resting still keeps the last look";
+    EXPECT_EQ(input->lookX, 0.0f) << "a finger resting still turns the view no further: a drag counts once";
+    EXPECT_EQ(input->lookY, 0.0f);
 
     touches.fingerMove(0, openScreen + glm::vec2(20.05f, -10.05f));
     frames();
@@ -274,6 +278,110 @@ TEST_F(TouchInputTest, WithoutAnInputComponentNothingHappens) {
     frames(3);
     EXPECT_EQ(input->moveY, 0.0f);
     EXPECT_FALSE(input->nextGrenade);
+}
+
+// The desktop's devices through the same controller: keys and the gamepad's stick walk (sprinting
+// only with sprint held), the mouse and the look stick turn the view at the stored sensitivity.
+class DeviceInputTest : public TouchInputTest {
+protected:
+    DeviceInputTest() : look(installLookInput(engine)) {}
+    LookInput& look;
+};
+
+TEST(DeviceLookRules, KeysAndSticksWalkAndSprintOnlyWithSprintHeld) {
+    struct Case {
+        const char* what;
+        glm::vec2 move;
+        bool sprint;
+        glm::vec2 travel;
+    };
+    const Case cases[] = {
+        {"forward", {0.0f, 1.0f}, false, {0.0f, 0.9f}},
+        {"forward, sprinting", {0.0f, 1.0f}, true, {0.0f, 1.0f}},
+        {"back, sprinting", {0.0f, -0.5f}, true, {0.0f, -1.0f}},
+        {"strafing with sprint held does not sprint", {1.0f, 0.0f}, true, {1.0f, 0.0f}},
+        {"half a stick", {0.3f, 0.5f}, false, {0.3f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        const glm::vec2 t = device_look::moveTravel(c.move, c.sprint);
+        EXPECT_FLOAT_EQ(t.x, c.travel.x) << c.what;
+        EXPECT_FLOAT_EQ(t.y, c.travel.y) << c.what;
+    }
+    const glm::vec2 mouse = device_look::look({20.0f, -10.0f}, {0.0f, 0.0f}, frameTime, 0.5f);
+    EXPECT_NEAR(mouse.x, 0.8f, 1e-5f) << "one pixel of mouse turns as one pixel of drag: 20 × 0.08 × 0.5";
+    EXPECT_NEAR(mouse.y, -0.4f, 1e-5f);
+    const glm::vec2 stick = device_look::look({0.0f, 0.0f}, {1.0f, 0.0f}, frameTime, 1.0f);
+    EXPECT_NEAR(stick.x, 1800.0f * frameTime * 0.08f, 1e-4f);
+    EXPECT_EQ(device_look::look({20.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, 1.0f), glm::vec2(0.0f)) << "paused";
+}
+
+TEST_F(DeviceInputTest, KeysWalkTheSameFlagsAsTheStick) {
+    controller(true);
+    look.setDirection(MoveDirection::Forward, true);
+    frames();
+    EXPECT_NEAR(input->moveY, 1.8f, 1e-5f) << "a full walk (past 1), short of the stick's sprint";
+    EXPECT_FALSE(input->sprint);
+    look.setButton(LookButton::Sprint, InputSource::Keys, true);
+    look.setDirection(MoveDirection::Left, true);
+    frames();
+    EXPECT_TRUE(input->sprint);
+    EXPECT_NEAR(input->moveY, 2.0f, 1e-5f);
+    EXPECT_LT(input->moveX, 0.0f);
+    look.releaseAll();
+    frames();
+    EXPECT_EQ(input->moveX, 0.0f);
+    EXPECT_EQ(input->moveY, 0.0f);
+    EXPECT_FALSE(input->sprint);
+}
+
+TEST_F(DeviceInputTest, MouseMotionTurnsTheViewOnceAndAFingerDragAddsToIt) {
+    controller();
+    look.addLookDelta({20.0f, 0.0f});
+    frames();
+    EXPECT_NEAR(input->lookX, 0.8f, 1e-5f);
+    frames();
+    EXPECT_EQ(input->lookX, 0.0f) << "the mouse held still turns nothing";
+
+    touches.fingerDown(0, openScreen);
+    frames();
+    touches.fingerMove(0, openScreen + glm::vec2(20.0f, 0.0f));
+    look.addLookDelta({10.0f, 0.0f});
+    frames();
+    EXPECT_NEAR(input->lookX, (20.0f + 10.0f) * 0.08f * 0.5f, 1e-4f);
+}
+
+TEST_F(DeviceInputTest, AStoredSensitivityTheSliderCannotLeaveIsClampedAndSaidOnce) {
+    struct Case {
+        const char* what;
+        float stored, touch, look;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), 0.5f, 1.75f},
+        {"infinite", inf, 1.0f, 3.0f},
+        {"minus infinity", -inf, 0.2f, 0.5f},
+        {"huge", 1e30f, 1.0f, 3.0f},
+        {"negative", -2.0f, 0.2f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->setFloat("Sensitivity", c.stored);
+        Log::clear();
+        MobleInputController& touch = controller();
+        EXPECT_FLOAT_EQ(touch.currentSensitivity(), c.touch);
+        EXPECT_FLOAT_EQ(storedLookSensitivity(), c.look);
+        EXPECT_TRUE(Log::contains("is outside 0..1")) << "said in the log";
+        touch.updateSensitivity();
+        const auto said = std::count_if(Log::lines().begin(), Log::lines().end(), [](const std::string& l) {
+            return l.find("MobleInputController: the stored") != std::string::npos;
+        });
+        EXPECT_EQ(said, 1) << "said once by the controller";
+        look.addLookDelta({20.0f, 20.0f});
+        frames();
+        EXPECT_TRUE(std::isfinite(input->lookX) && std::isfinite(input->lookY));
+        engine.world().destroy(touch.gameObject());
+        frames();
+    }
 }
 
 }  // namespace

@@ -227,3 +227,78 @@ TEST_F(RoutingTest, TheMouseLeftButtonPressesLikeAFinger) {
 
 }  // namespace
 }  // namespace aegis::uitest
+
+namespace aegis::uitest {
+namespace {
+
+// A held button that goes away lets go: whatever took it away, the button reports its release once,
+// no click follows, and the finger still down does not take it back when it shows again.
+TEST_F(RoutingTest, AHeldButtonThatIsHiddenOrDisabledReportsItsRelease) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& panel, GameObject& button)> takeAway, giveBack;
+    };
+    const Case cases[] = {
+        {"its panel hidden", [](GameObject& panel, GameObject&) { panel.setActive(false); },
+         [](GameObject& panel, GameObject&) { panel.setActive(true); }},
+        {"the button hidden", [](GameObject&, GameObject& b) { b.setActive(false); },
+         [](GameObject&, GameObject& b) { b.setActive(true); }},
+        {"the button disabled", [](GameObject&, GameObject& b) { b.getComponent<Button>()->setEnabled(false); },
+         [](GameObject&, GameObject& b) { b.getComponent<Button>()->setEnabled(true); }},
+        {"made not interactable", [](GameObject&, GameObject& b) { b.getComponent<Button>()->setInteractable(false); },
+         [](GameObject&, GameObject& b) { b.getComponent<Button>()->setInteractable(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.world().clear();
+        GameObject& root = canvas();
+        GameObject& panel = element(root, "Hud", {0.5f, 0.5f}, {0, 0}, {400, 400}, false);
+        GameObject& fire = element(panel, "Fire", {0.5f, 0.5f}, {0, 0}, {100, 100});
+        auto& button = fire.addComponent<Button>();
+        int downs = 0, ups = 0, clicks = 0;
+        button.onPressDown.addListener([&] { ++downs; });
+        button.onPressUp.addListener([&] { ++ups; });
+        button.onClick.addListener([&] { ++clicks; });
+
+        touches.fingerDown(0, centre);
+        frame();
+        ASSERT_EQ(downs, 1);
+        c.takeAway(panel, fire);
+        frame();
+        EXPECT_EQ(ups, 1) << "the release is sent while the finger is still down";
+        EXPECT_FALSE(button.isPressed());
+        c.giveBack(panel, fire);
+        frame(2);
+        touches.fingerUp(0, centre);
+        frame();
+        EXPECT_EQ(ups, 1) << "lifting the finger later sends nothing more";
+        EXPECT_EQ(downs, 1) << "the finger did not take the button back";
+        EXPECT_EQ(clicks, 0);
+    }
+}
+
+// Keys and gamepad buttons press widgets through pointers of their own, held until let go.
+TEST_F(RoutingTest, ADevicePointerPressesAndReleasesLikeAFinger) {
+    GameObject& root = canvas();
+    GameObject& fire = element(root, "Fire", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    auto& button = fire.addComponent<Button>();
+    int downs = 0, ups = 0, clicks = 0;
+    button.onPressDown.addListener([&] { ++downs; });
+    button.onPressUp.addListener([&] { ++ups; });
+    button.onClick.addListener([&] { ++clicks; });
+    const int key = EventSystem::devicePointerBase;
+
+    events.pressAt(key, centre);
+    frame(3);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 0) << "held across frames with no finger on the screen";
+    EXPECT_EQ(events.pressedObject(key), &fire);
+    events.releasePointer(key);
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(clicks, 1);
+    events.releasePointer(key);
+    EXPECT_EQ(ups, 1) << "a second release finds nothing held";
+}
+
+}  // namespace
+}  // namespace aegis::uitest

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/platform/window/device_bindings.h"
 #include "engine/platform/window/look_input.h"
 
 namespace aegis {
@@ -17,36 +18,29 @@ struct ControllerCloser {
 };
 using Controller = std::unique_ptr<SDL_GameController, ControllerCloser>;
 
-std::optional<LookButton> buttonOf(Uint8 button) {
-    switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return LookButton::Jump;
-    case SDL_CONTROLLER_BUTTON_B: return LookButton::Crouch;
-    case SDL_CONTROLLER_BUTTON_X: return LookButton::Reload;
-    case SDL_CONTROLLER_BUTTON_Y: return LookButton::Grenade;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return LookButton::Flashbang;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return LookButton::Sprint;
-    case SDL_CONTROLLER_BUTTON_START: return LookButton::Pause;
+std::optional<PadAxis> axisOf(Uint8 axis) {
+    switch (axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return PadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY: return PadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return PadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return PadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return PadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return PadAxis::RightTrigger;
     default: return std::nullopt;
     }
 }
 
 }  // namespace
 
-float stickAxis(std::int16_t raw) {
-    constexpr float deadZone = 0.15f;
-    const float v = std::max(-1.0f, static_cast<float>(raw) / 32767.0f);
-    if (std::fabs(v) < deadZone) return 0.0f;
-    // The dead zone is cut out, so the stick still reaches every speed from the smallest up.
-    return std::copysign((std::fabs(v) - deadZone) / (1.0f - deadZone), v);
-}
+float stickAxis(std::int16_t raw) { return stickFromTravel(static_cast<float>(raw) / 32767.0f); }
 
-bool triggerHeld(std::int16_t raw) { return raw > 32767 / 3; }
+bool triggerHeld(std::int16_t raw) { return static_cast<float>(raw) / 32767.0f > triggerThreshold; }
 
 struct Gamepads::Impl {
     bool subsystem = false;
     std::map<SDL_JoystickID, Controller> open;
     // Each pad's sticks, so pulling one out leaves the others' input alone.
-    std::map<SDL_JoystickID, glm::vec2> moveSticks, lookSticks;
+    std::map<SDL_JoystickID, PadState> pads;
 
     ~Impl() {
         open.clear();  // controllers close before their subsystem
@@ -55,8 +49,10 @@ struct Gamepads::Impl {
 
     void feedSticks(LookInput& look) const {
         glm::vec2 move{0.0f}, view{0.0f};
-        for (const auto& [id, v] : moveSticks) move += v;
-        for (const auto& [id, v] : lookSticks) view += v;
+        for (const auto& [id, pad] : pads) {
+            move += pad.moveStick();
+            view += pad.lookStick();
+        }
         look.setMoveStick(glm::clamp(move, -1.0f, 1.0f));
         look.setLookStick(glm::clamp(view, -1.0f, 1.0f));
     }
@@ -86,32 +82,26 @@ bool Gamepads::handle(const void* sdlEvent, LookInput& look) {
     case SDL_CONTROLLERDEVICEREMOVED: {
         const SDL_JoystickID id = e.cdevice.which;
         impl_->open.erase(id);
-        impl_->moveSticks.erase(id);
-        impl_->lookSticks.erase(id);
+        impl_->pads.erase(id);
         impl_->feedSticks(look);
         if (impl_->open.empty())
             for (int b = 0; b < lookButtonCount; ++b) look.setButton(static_cast<LookButton>(b), InputSource::Gamepad, false);
         return true;
     }
     case SDL_CONTROLLERAXISMOTION: {
-        const SDL_JoystickID id = e.caxis.which;
-        const float v = stickAxis(e.caxis.value);
+        const auto axis = axisOf(e.caxis.axis);
+        if (!axis) return true;
         // SDL's stick y grows downwards; forward and up are positive in the game.
-        switch (e.caxis.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: impl_->moveSticks[id].x = v; break;
-        case SDL_CONTROLLER_AXIS_LEFTY: impl_->moveSticks[id].y = -v; break;
-        case SDL_CONTROLLER_AXIS_RIGHTX: impl_->lookSticks[id].x = v; break;
-        case SDL_CONTROLLER_AXIS_RIGHTY: impl_->lookSticks[id].y = -v; break;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: look.setButton(LookButton::Fire, InputSource::Gamepad, triggerHeld(e.caxis.value)); break;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: look.setButton(LookButton::Zoom, InputSource::Gamepad, triggerHeld(e.caxis.value)); break;
-        default: break;
-        }
+        const bool isY = *axis == PadAxis::LeftY || *axis == PadAxis::RightY;
+        const float travel = static_cast<float>(e.caxis.value) / 32767.0f;
+        impl_->pads[e.caxis.which].setAxis(*axis, isY ? -travel : travel, look);
         impl_->feedSticks(look);
         return true;
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (const auto b = buttonOf(e.cbutton.button)) look.setButton(*b, InputSource::Gamepad, e.type == SDL_CONTROLLERBUTTONDOWN);
+        if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+            if (const auto b = padButtonBinding(name)) look.setButton(*b, InputSource::Gamepad, e.type == SDL_CONTROLLERBUTTONDOWN);
         return true;
     default: return false;
     }

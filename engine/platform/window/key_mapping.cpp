@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/window/device_bindings.h"
+
 namespace aegis {
 namespace {
 
@@ -30,35 +32,6 @@ std::string keyNameOf(SDL_Keycode key) {
     }
 }
 
-std::optional<MoveDirection> directionOf(SDL_Keycode key) {
-    switch (key) {
-    case SDLK_UP:
-    case SDLK_w: return MoveDirection::Forward;
-    case SDLK_DOWN:
-    case SDLK_s: return MoveDirection::Back;
-    case SDLK_LEFT:
-    case SDLK_q: return MoveDirection::Left;
-    case SDLK_RIGHT:
-    case SDLK_e: return MoveDirection::Right;
-    default: return std::nullopt;
-    }
-}
-
-std::optional<LookButton> buttonOf(SDL_Keycode key) {
-    switch (key) {
-    case SDLK_SPACE: return LookButton::Jump;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return LookButton::Crouch;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return LookButton::Sprint;
-    case SDLK_r: return LookButton::Reload;
-    case SDLK_g: return LookButton::Grenade;
-    case SDLK_f: return LookButton::Flashbang;
-    case SDLK_ESCAPE: return LookButton::Pause;
-    default: return std::nullopt;
-    }
-}
-
 }  // namespace
 
 bool isDeveloperKey(std::string_view keyName) { return keyName == "a" || keyName == "c" || keyName == "d"; }
@@ -70,11 +43,12 @@ KeyAction mapKey(std::int32_t sdlKeycode, bool altHeld, const KeyMappingOptions&
         action.command = WindowCommand::ToggleFullscreen;
         return action;  // the game does not see the Return of Alt+Return
     }
-    if (key == SDLK_m) action.command = WindowCommand::ToggleMouseLook;
     action.keyName = keyNameOf(key);
+    const KeyBinding binding = keyBindingOf(action.keyName);
+    if (binding.togglesMouseLook) action.command = WindowCommand::ToggleMouseLook;
+    action.button = binding.button;
+    action.direction = binding.direction;
     if (!options.developerKeys && isDeveloperKey(action.keyName)) action.keyName.clear();
-    action.button = buttonOf(key);
-    action.direction = directionOf(key);
     return action;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/window/finger_ids.h"
 #include "engine/platform/window/gamepads.h"
 #include "engine/platform/window/look_input.h"
+#include "engine/platform/window/mouse_router.h"
 #include "engine/platform/window/window.h"
 
 namespace aegis {
@@ -19,17 +20,14 @@ struct WindowInput::Impl {
     Window& window;
     KeyMappingOptions keys;
     Gamepads gamepads;
-    bool mouseLook = false;   // toggled with M
-    bool rightLook = false;   // the right button is held to look, with mouse look off
-    bool leftIsTouch = false; // the left button is down as finger 0
+    MouseRouter mouse;
     FingerIds fingers;
 
-    Impl(Engine& e, Window& w, const KeyMappingOptions& k) : engine(e), window(w), keys(k) {}
+    Impl(Engine& e, Window& w, const KeyMappingOptions& k)
+        : engine(e), window(w), keys(k), mouse(e, [&w](bool captured) { w.setRelativeMouse(captured); }) {}
 
     template <class T>
     T* get() const { return engine.service<T>(); }
-
-    void updateRelativeMouse() { window.setRelativeMouse(mouseLook || rightLook); }
 
     void screenChanged() {
         const glm::ivec2 size = window.drawableSize();
@@ -41,7 +39,7 @@ struct WindowInput::Impl {
         const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
         const KeyAction action = mapKey(e.keysym.sym, alt, keys);
         if (down && action.command == WindowCommand::ToggleFullscreen) window.toggleFullscreen();
-        if (down && action.command == WindowCommand::ToggleMouseLook) setMouseLook(!mouseLook);
+        if (down && action.command == WindowCommand::ToggleMouseLook) mouse.setMouseLook(!mouse.mouseLook(), currentPointer());
         if (auto* keyboard = get<Keyboard>(); keyboard && !action.keyName.empty())
             down ? keyboard->keyDown(action.keyName) : keyboard->keyUp(action.keyName);
         if (auto* look = get<LookInput>()) {
@@ -50,66 +48,28 @@ struct WindowInput::Impl {
         }
     }
 
-    void setMouseLook(bool on) {
-        if (on && leftIsTouch) liftLeftTouch(currentPointer());
-        mouseLook = on;
-        if (!on)
-            if (auto* look = get<LookInput>()) {
-                look->setButton(LookButton::Fire, InputSource::Mouse, false);
-                look->setButton(LookButton::Zoom, InputSource::Mouse, false);
-            }
-        updateRelativeMouse();
-    }
-
     glm::vec2 currentPointer() const {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
         return window.toScreenPixels({static_cast<float>(x), static_cast<float>(y)});
     }
 
-    void liftLeftTouch(glm::vec2 at) {
-        leftIsTouch = false;
-        if (auto* touches = get<TouchInput>()) touches->fingerUp(0, at);
-        if (auto* mouse = get<Mouse>()) mouse->buttonUp(MouseButton::Left, at);
-    }
-
     void motion(const SDL_MouseMotionEvent& e) {
         if (e.which == SDL_TOUCH_MOUSEID) return;
-        if (mouseLook || rightLook) {
-            // Pixels of the picture, y up, whatever the display's density.
-            const glm::vec2 scale = glm::vec2(window.drawableSize()) / glm::max(glm::vec2(window.windowSize()), glm::vec2(1.0f));
-            if (auto* look = get<LookInput>()) look->addLookDelta({e.xrel * scale.x, -e.yrel * scale.y});
-            if (mouseLook) return;  // the pointer is hidden and held: it points at nothing
-        }
-        const glm::vec2 at = window.toScreenPixels({static_cast<float>(e.x), static_cast<float>(e.y)});
-        if (auto* mouse = get<Mouse>()) mouse->moveTo(at);
-        if (leftIsTouch)
-            if (auto* touches = get<TouchInput>()) touches->fingerMove(0, at);
+        // Pixels of the picture, y up, whatever the display's density.
+        const glm::vec2 scale = glm::vec2(window.drawableSize()) / glm::max(glm::vec2(window.windowSize()), glm::vec2(1.0f));
+        mouse.motion({e.xrel * scale.x, -e.yrel * scale.y},
+                     window.toScreenPixels({static_cast<float>(e.x), static_cast<float>(e.y)}));
     }
 
     void button(const SDL_MouseButtonEvent& e, bool down) {
         if (e.which == SDL_TOUCH_MOUSEID) return;
         const glm::vec2 at = window.toScreenPixels({static_cast<float>(e.x), static_cast<float>(e.y)});
-        auto* look = get<LookInput>();
-        if (mouseLook && (e.button == SDL_BUTTON_LEFT || e.button == SDL_BUTTON_RIGHT)) {
-            if (look) look->setButton(e.button == SDL_BUTTON_LEFT ? LookButton::Fire : LookButton::Zoom, InputSource::Mouse, down);
-            return;
-        }
-        auto* mouse = get<Mouse>();
-        if (e.button == SDL_BUTTON_LEFT) {
-            if (down) {
-                leftIsTouch = true;
-                if (auto* touches = get<TouchInput>()) touches->fingerDown(0, at);
-                if (mouse) mouse->buttonDown(MouseButton::Left, at);
-            } else if (leftIsTouch) {
-                liftLeftTouch(at);
-            }
-        } else if (e.button == SDL_BUTTON_RIGHT) {
-            rightLook = down;
-            updateRelativeMouse();
-            if (mouse) down ? mouse->buttonDown(MouseButton::Right, at) : mouse->buttonUp(MouseButton::Right, at);
-        } else if (e.button == SDL_BUTTON_MIDDLE && mouse) {
-            down ? mouse->buttonDown(MouseButton::Middle, at) : mouse->buttonUp(MouseButton::Middle, at);
+        switch (e.button) {
+        case SDL_BUTTON_LEFT: mouse.button(MouseButton::Left, down, at); break;
+        case SDL_BUTTON_RIGHT: mouse.button(MouseButton::Right, down, at); break;
+        case SDL_BUTTON_MIDDLE: mouse.button(MouseButton::Middle, down, at); break;
+        default: break;
         }
     }
 
@@ -137,8 +97,7 @@ struct WindowInput::Impl {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // Keys let go while another window has the focus would otherwise stay held.
             if (auto* look = get<LookInput>()) look->releaseAll();
-            rightLook = false;
-            updateRelativeMouse();
+            mouse.focusLost();
             break;
         case SDL_WINDOWEVENT_CLOSE:
             if (auto* app = get<Application>()) app->quit();
@@ -182,7 +141,7 @@ void WindowInput::pollEvents() {
     while (SDL_PollEvent(&e)) impl_->handle(e);
 }
 
-bool WindowInput::mouseLook() const { return impl_->mouseLook; }
-void WindowInput::setMouseLook(bool on) { impl_->setMouseLook(on); }
+bool WindowInput::mouseLook() const { return impl_->mouse.mouseLook(); }
+void WindowInput::setMouseLook(bool on) { impl_->mouse.setMouseLook(on, impl_->currentPointer()); }
 
 }  // namespace aegis

@@ -26,7 +26,15 @@ void registerPackageEnemyComponents(TypeRegistry& registry) {
         .field("damagePerHit", &PackageEnemyGun::damagePerHit)
         .field("aimSpread", &PackageEnemyGun::aimSpread)
         .field("range", &PackageEnemyGun::range)
-        .field("muzzleHeight", &PackageEnemyGun::muzzleHeight);
+        .field("muzzleHeight", &PackageEnemyGun::muzzleHeight)
+        .field("reactionTime", &PackageEnemyGun::reactionTime)
+        .field("hitChanceNear", &PackageEnemyGun::hitChanceNear)
+        .field("nearDistance", &PackageEnemyGun::nearDistance)
+        .field("hitChanceFar", &PackageEnemyGun::hitChanceFar)
+        .field("farDistance", &PackageEnemyGun::farDistance)
+        .field("movingHitFactor", &PackageEnemyGun::movingHitFactor)
+        .field("movingSpeed", &PackageEnemyGun::movingSpeed)
+        .field("missOffset", &PackageEnemyGun::missOffset);
     registry.add<EnemyBodyPart>("EnemyBodyPart")
         .field("damageMultiplier", &EnemyBodyPart::damageMultiplier)
         .field("isHead", &EnemyBodyPart::isHead);
