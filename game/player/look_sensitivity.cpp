@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/store/settings_store.h"
 #include "game/state/game_configuration.h"
 
 namespace aegis::game {
@@ -16,10 +18,13 @@ UsableSensitivity usableSensitivity(float stored) {
 
 namespace {
 
+// The value as stored, NaN and all: the look paths repair it themselves and say so once per reader,
+// rather than on every read as the general clamping reader does.
 float storedSensitivity() {
     // Read with its own default: a fresh install has no "Sensitivity" yet and must not look at 0.
-    if (!GameConfiguration::HasKey(GameConfiguration::sensitivityKey)) return DefaultStoredSensitivity;
-    return GameConfiguration::GetFloatGameKeyValue(GameConfiguration::sensitivityKey);
+    const SettingsStore* store = Engine::hasCurrent() ? Engine::current().service<SettingsStore>() : nullptr;
+    if (!store) return DefaultStoredSensitivity;
+    return store->getFloat(GameConfiguration::sensitivityKey, DefaultStoredSensitivity);
 }
 
 }  // namespace
