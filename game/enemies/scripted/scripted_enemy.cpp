@@ -10,6 +10,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "game/enemies/scripted/scripted_enemy_rules.h"
+#include "game/hud/radar/map_marker.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
 #include "game/player/enemies/enemy_ragdoll.h"
@@ -205,6 +206,7 @@ void ScriptedEnemy::disableColliders() {
 }
 
 void ScriptedEnemy::reportKill() {
+    removeFromMaps(gameObject());  // a dead gunman is off the radar and the level map
     if (levelController)
         levelController->EnemyKilled(&gameObject());
     else
