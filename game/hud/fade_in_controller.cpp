@@ -10,7 +10,9 @@ namespace aegis::game {
 namespace {
 
 // Moves `graphic`'s opacity to `target` by at most `rate` a second, one step a frame.
+// The first step comes with the next frame, so the frame it is shown in draws it as it starts.
 Routine fadeGraphic(Component& owner, Ref<Graphic> graphic, float target, float rate) {
+    co_await nextFrame();
     while (graphic && graphic->color.a != target) {
         glm::vec4 colour = graphic->color;
         colour.a = math::moveTowards(colour.a, target, rate * owner.engine().clock().deltaTime());

@@ -52,21 +52,20 @@ void WeaponStore::InitWeaponStore() {
         }
     }
     // The store opens on the equipped weapon, so the way on to the missions is open from the start.
-    WeaponItem* first = nullptr;
-    for (const auto& entry : ref_Weapons) {
-        if (!entry) continue;
-        if (!first) first = entry.get();
-        if (entry->weaponAttributes && entry->weaponAttributes->isEquipped()) {
-            first = entry.get();
+    int opening = 0;
+    for (int k = 0; k < count(); ++k)
+        if (const Weapon* weapon = weaponAt(k); weapon && weapon->isEquipped()) {
+            opening = k;
             break;
         }
-    }
-    if (first) {
-        InitWeapon(*first);
-    } else if (count() > 0) {
-        showOnly(0);
-        CurrentWeaponDetail(0);
-    }
+    for (const auto& entry : ref_Weapons)
+        if (entry && entry->weaponAttributes.get() == weaponAt(opening)) {
+            InitWeapon(*entry);
+            return;
+        }
+    i = opening;
+    showOnly(i);
+    CurrentWeaponDetail(i);
 }
 
 void WeaponStore::InitWeapon(WeaponItem& w) {
