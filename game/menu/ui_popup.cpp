@@ -49,6 +49,7 @@ void UIPopup::awake() {
     button1 = first ? first->getComponent<Button>() : nullptr;
     button2 = second ? second->getComponent<Button>() : nullptr;
     button1Text = firstChildLabel(first);
+    if (const auto* rect = first ? first->getComponent<RectTransform>() : nullptr) button1Rest_ = rect->anchoredPosition;
     button2Text = firstChildLabel(second);
     uiCom = self.getComponent<UIElementAnimationController>();
     audioSource = self.getComponent<AudioSource>();
@@ -58,6 +59,7 @@ void UIPopup::awake() {
 
 void UIPopup::ResetPopup() {
     show(buttons, true);
+    placeFirstButton(false);
     if (button1) {
         button1->gameObject().setActive(true);
         button1->onClick.removeAllListeners();
@@ -90,9 +92,16 @@ bool UIPopup::fill(UIPopupType type, const std::string& titleText, const std::st
             setLabel(button1Text, buttonparams[0].first);
             bindAction(button1, buttonparams[0].second);
             if (button2) button2->gameObject().setActive(false);
+            placeFirstButton(true);
             break;
     }
     return true;
+}
+
+// A lone button stands in the middle of the popup rather than where it sits beside the second.
+void UIPopup::placeFirstButton(bool alone) {
+    auto* rect = button1 ? button1->gameObject().getComponent<RectTransform>() : nullptr;
+    if (rect) rect->anchoredPosition = alone ? glm::vec2(0.0f, button1Rest_.y) : button1Rest_;
 }
 
 void UIPopup::setVisible(bool visible, float target) {

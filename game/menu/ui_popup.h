@@ -47,9 +47,11 @@ private:
     bool fill(UIPopupType type, const std::string& titleText, const std::string& descriptionText,
               const PopupButtons& buttonparams);
     void setScale(float scale);
+    void placeFirstButton(bool alone);
     void setVisible(bool visible, float target);
 
     bool visibility = true;
+    glm::vec2 button1Rest_{0.0f};  // where the first button sits beside the second
     SmoothFade scale_{.target = 1.0f};
     Ref<CanvasGroup> group_;
 };

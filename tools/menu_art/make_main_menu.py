@@ -174,8 +174,8 @@ def showcase():
                 {"type": "Rotate", "fields": {"axis": 1, "speed": 0.6}}],
             "children": parts})
     # A stand and a light of its own, so the weapon reads clearly over the yard behind it.
-    return {"name": "WeaponShowCase", "active": False, "position": [0.5, 0.05, -1.9], "rotation": [9, 0, 0],
-            "scale": [1.5, 1.5, 1.5], "children": models}
+    return {"name": "WeaponShowCase", "active": False, "position": [0.62, 0.05, -2.1], "rotation": [9, 0, 0],
+            "scale": [1.2, 1.2, 1.2], "children": models}
 
 
 def world_objects():
@@ -309,7 +309,7 @@ def level_selection():
                                          image(AMBER, "menu_button", False), {"type": "LevelBtnAnimationController"},
                                          children=[label("NEXT", 15, DARK_TEXT)], active=False)]),
                        obj("Locked", stretch(), image([0.02, 0.03, 0.04, 0.72], "menu_panel", False),
-                           children=[obj("Padlock", rect((0, 4), (46, 46)), image(GREY, "menu_lock", False))])],
+                           children=[obj("Padlock", rect((-22, -4), (44, 44), (1, 0.5), pivot=(1, 0.5)), image(GREY, "menu_lock", False))])],
                    active=False)
     selection = {"campaign": "campaign", "item_Level": "./Levels/LevelTemplate", "pnl_LevelShowCase": "./Levels",
                  "btn_Next": "./Next", "locked_sprt": "menu_dot", "unlocked_sprt": "menu_dot",
