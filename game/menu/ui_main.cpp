@@ -2,8 +2,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/application.h"
+#include "engine/store/settings_store.h"
 #include "game/ads/ads_manager.h"
+#include "game/ads/reward_callback.h"
 #include "game/menu/external_links.h"
+#include "game/menu/menu_rewards.h"
 #include "game/menu/ui_manager.h"
 #include "game/state/game_configuration.h"
 
@@ -107,9 +110,47 @@ void UIMain::OnPlay() {
     ui->SetWeaponSelection(true);
 }
 
-void UIMain::OnDailyBonus() { GameConfiguration::PlayButtonSound(); }
+void UIMain::notice(const std::string& title, const std::string& message) {
+    if (UIManager* ui = manager()) ui->ShowPopup(UIPopupType::OneButtonPopup, title, message, {{"OK", [this] { OnNo(); }}});
+}
 
-void UIMain::OnFreeCash() { GameConfiguration::PlayButtonSound(); }
+void UIMain::offerVideo(const char* what, std::function<void()> pay) {
+    if (!AdsManager::OfferRewardedVideo(RewardCallback(*this, what, std::move(pay))))
+        notice("No Video", "No video is ready right now. Please try again in a moment.");
+}
+
+void UIMain::OnFreeCash() {
+    GameConfiguration::PlayButtonSound();
+    offerVideo("free cash", [this] { payFreeCash(); });
+}
+
+void UIMain::OnDailyBonus() {
+    GameConfiguration::PlayButtonSound();
+    const auto* store = engine().service<SettingsStore>();
+    if (store && !dailyBonusDue(*store, todayNumber())) {
+        notice("Daily Bonus", "You have collected today's bonus. Come back tomorrow for the next one!");
+        return;
+    }
+    offerVideo("daily bonus", [this] { payDailyBonus(); });
+}
+
+void UIMain::payFreeCash() {
+    auto* store = engine().service<SettingsStore>();
+    if (!store) return;
+    creditGift(*store, freeCashReward, 0);
+    if (UIManager* ui = manager()) ui->UpdateValues();
+    notice("Free Cash", "You received " + std::to_string(freeCashReward) + " cash.");
+}
+
+void UIMain::payDailyBonus() {
+    auto* store = engine().service<SettingsStore>();
+    if (!store) return;
+    // Claimed on the day the video paid, which may be past midnight of the day it was offered.
+    creditGift(*store, dailyBonusCash, dailyBonusGold, todayNumber());
+    if (UIManager* ui = manager()) ui->UpdateValues();
+    notice("Daily Bonus", "You received " + std::to_string(dailyBonusCash) + " cash and " +
+                              std::to_string(dailyBonusGold) + " gold. See you tomorrow!");
+}
 
 void UIMain::CheckRateUS() {
     if (GameConfiguration::GetIntegerGameKeyValue(isRated) != 0) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The main-menu screen: play, settings and exit, the outside pages behind a confirmation, the
 // rating reminder, the daily bonus and free cash, and the collapsible side panel.
+#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -23,6 +24,10 @@ public:
     std::string link_MoreGames;
     int displayPopupAfter = 3;
     int rateUScount = 0;
+    // What a watched video pays: FREE CASH at any time, DAILY BONUS once a calendar day.
+    int freeCashReward = 300;
+    int dailyBonusCash = 250;
+    int dailyBonusGold = 2;
 
     void OnPrivacyPolicy();
     void OnMoreGame();
@@ -45,6 +50,11 @@ public:
 
 private:
     void Defaultpopup();
+    // Shows a video that pays `pay`, or tells the player none is ready.
+    void offerVideo(const char* what, std::function<void()> pay);
+    void notice(const std::string& title, const std::string& message);
+    void payFreeCash();
+    void payDailyBonus();
 };
 
 }  // namespace aegis::game

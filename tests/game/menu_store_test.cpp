@@ -4,6 +4,9 @@
 
 #include "engine/core/log.h"
 #include "engine/store/memory_store.h"
+#include <limits>
+
+#include "game/menu/menu_rewards.h"
 #include "game/menu/weapon_purchase.h"
 #include "game/menu/weapon_store.h"
 #include "tests/game/menu_test_scene.h"
@@ -144,6 +147,28 @@ TEST_F(WeaponStoreTest, AWeaponEquippedWithAnIndexOutsideTheStoreStillLetsTheSto
     buildStore(3);
     EXPECT_EQ(shop->i, 0) << "no weapon is equipped: the store opens on its first";
     EXPECT_EQ(price(), "500");
+}
+
+}  // namespace
+}  // namespace aegis::game
+
+namespace aegis::game {
+namespace {
+
+TEST(MenuGiftsTest, GiftsCreditTogetherAndTheDailyBonusComesOnceADay) {
+    MemoryStore store;
+    EXPECT_TRUE(dailyBonusDue(store, 20000)) << "never claimed";
+    store.setInt("Dollars", 1800);
+    store.setInt("gold", std::numeric_limits<int>::max() - 1);
+    creditGift(store, 250, 2, 20000);
+    EXPECT_EQ(store.getInt("Dollars"), 2050);
+    EXPECT_EQ(store.getInt("gold"), std::numeric_limits<int>::max()) << "a balance stops at the largest int";
+    EXPECT_FALSE(dailyBonusDue(store, 20000));
+    EXPECT_TRUE(dailyBonusDue(store, 20001));
+    EXPECT_TRUE(dailyBonusDue(store, 19999)) << "a clock set back never locks the bonus away";
+    creditGift(store, 300, 0);
+    EXPECT_EQ(store.getInt("Dollars"), 2350);
+    EXPECT_EQ(store.getInt(dailyBonusDayKey), 20000) << "free cash leaves the bonus day alone";
 }
 
 }  // namespace
