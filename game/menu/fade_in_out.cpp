@@ -21,17 +21,10 @@ void FadeInOut::SetAlpha(float val, float tVal) {
     fade_.start(val);
 }
 
-void FadeInOut::setBlocking(bool blocking) {
-    group_->blocksRaycasts = blocking;
-    group_->interactable = blocking;
-}
+void FadeInOut::setBlocking(bool blocking) { SmoothFade::setInput(*group_, blocking); }
 
 void FadeInOut::update() {
-    if (!group_ || !fade_.running) return;
-    float alpha = group_->alpha();
-    const bool landed = fade_.step(alpha, engine().clock().deltaTime());
-    group_->setAlpha(alpha);
-    if (!landed) return;
+    if (!group_ || !fade_.running || !fade_.step(*group_, engine().clock().deltaTime())) return;
     if (fade_.target == 1.0f) setBlocking(true);
     if (fade_.target == 0.0f) setBlocking(false);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/math.h"
+#include "engine/ui/canvas_group.h"
 
 namespace aegis::game {
 
@@ -25,6 +26,18 @@ struct SmoothFade {
         value = target;
         running = false;
         return true;
+    }
+    // The same on an opacity group's alpha.
+    bool step(CanvasGroup& group, float deltaTime) {
+        float alpha = group.alpha();
+        const bool landed = step(alpha, deltaTime);
+        group.setAlpha(alpha);
+        return landed;
+    }
+    // Opacity and presses together: a group fully shown takes them, one hidden lets them through.
+    static void setInput(CanvasGroup& group, bool on) {
+        group.interactable = on;
+        group.blocksRaycasts = on;
     }
 };
 

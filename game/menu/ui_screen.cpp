@@ -43,16 +43,12 @@ void UIScreen::Hide(std::function<void()> postFadeAction) {
 }
 
 void UIScreen::ToggleInteractivity(bool val) {
-    if (!group_) return;
-    group_->interactable = val;
-    group_->blocksRaycasts = val;
+    if (group_) SmoothFade::setInput(*group_, val);
 }
 
 void UIScreen::update() {
     if (!group_ || !fade_.running) return;
-    float alpha = group_->alpha();
-    const bool landed = fade_.step(alpha, engine().clock().deltaTime());
-    group_->setAlpha(alpha);
+    const bool landed = fade_.step(*group_, engine().clock().deltaTime());
     // The action stays stored until the next Show or Hide replaces it; a copy runs, since the
     // action (a navigation) may well replace it.
     if (landed && postFadeAction_) {
