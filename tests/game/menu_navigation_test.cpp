@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/input/keyboard.h"
 #include "engine/ui/rect_transform.h"
+#include "game/menu/rotate.h"
+#include "game/menu/ui_main.h"
 #include "tests/game/menu_test_scene.h"
 
 namespace aegis::game {
@@ -201,6 +203,39 @@ TEST_F(MenuNavigationTest, TheSingletonFindsTheSceneManagerOrMakesOne) {
     play(1);
     UIManager& ui = buildMenu();
     EXPECT_EQ(UIManager::Instance(), &ui) << "a destroyed instance counts as absent";
+}
+
+}  // namespace
+}  // namespace aegis::game
+
+namespace aegis::game {
+namespace {
+
+TEST_F(MenuNavigationTest, TheSidePanelToggleRemembersItsStateAndIgnoresOddValues) {
+    GameObject& panel = element(*canvas, "MainPanel", {300, 300});
+    GameObject& menuObject = element(*canvas, "MainMenuLogic", {10, 10});
+    auto& menu = addConfigured<UIMain>(menuObject, [&](UIMain& m) { m.Main_Panel = &panel; });
+    menu.mainPanelClick();
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(store->getInt("panel_open"), 1);
+    menu.mainPanelClick();
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_EQ(store->getInt("panel_open"), 0);
+    store->setInt("panel_open", 7);
+    menu.mainPanelClick();
+    EXPECT_FALSE(panel.activeSelf()) << "any other stored value leaves the panel alone";
+    EXPECT_EQ(store->getInt("panel_open"), 7);
+}
+
+TEST_F(MenuNavigationTest, ADecorationTurnsByItsDegreesEveryFrameWhateverTheFrameTime) {
+    GameObject& fan = engine.world().createObject("Fan");
+    auto& rotate = fan.addComponent<Rotate>();
+    rotate.axis = Axis::Z_axis;
+    rotate.speed = 3.0f;
+    play(10, 1.0f / 30.0f);
+    play(10, 1.0f / 120.0f);
+    EXPECT_NEAR(fan.localEulerAngles().z, 60.0f, 0.01f);
+    EXPECT_NEAR(fan.localEulerAngles().x, 0.0f, 0.01f);
 }
 
 }  // namespace
