@@ -174,8 +174,8 @@ def showcase():
                 {"type": "Rotate", "fields": {"axis": 1, "speed": 0.6}}],
             "children": parts})
     # A stand and a light of its own, so the weapon reads clearly over the yard behind it.
-    return {"name": "WeaponShowCase", "active": False, "position": [0.62, 0.05, -2.1], "rotation": [9, 0, 0],
-            "scale": [1.2, 1.2, 1.2], "children": models}
+    return {"name": "WeaponShowCase", "active": False, "position": [0.7, 0.05, -2.1], "rotation": [9, 0, 0],
+            "scale": [1.0, 1.0, 1.0], "children": models}
 
 
 def world_objects():
@@ -282,8 +282,8 @@ def weapon_selection():
                                               "disabledSprite": "menu_button_disabled"}},
                 children=[obj("Price", rect((16, 0), (250, 60)), text("", 34, DARK_TEXT, "middleCenter", True)),
                           obj("PriceIcon", rect((-90, 0), (44, 44)), image([1, 1, 1, 1], "menu_cash", False))])]),
-        button("Previous", "<", (40, 6), (76, 76), primary=False, font=40, on_click=store_call("PreBtn")),
-        button("NextWeapon", ">", (540, 6), (76, 76), primary=False, font=40, on_click=store_call("nextBtn")),
+        button("Previous", "<", (10, 6), (76, 76), primary=False, font=40, on_click=store_call("PreBtn")),
+        button("NextWeapon", ">", (590, 6), (76, 76), primary=False, font=40, on_click=store_call("nextBtn")),
         obj("Strip", stretch(), children=[strip_entry]),
         obj("StripCaption", rect((0, 222), (900, 30), (0.5, 0)), text("YOUR ARSENAL", 18, GREY, "middleCenter", True)),
         button("Next", "MISSIONS  >", (-40, 40), (300, 80), (1, 0), (1, 0), primary=True, font=30),
