@@ -240,3 +240,26 @@ TEST_F(MenuNavigationTest, ADecorationTurnsByItsDegreesEveryFrameWhateverTheFram
 
 }  // namespace
 }  // namespace aegis::game
+
+namespace aegis::game {
+namespace {
+
+// A manager that keeps the base behaviour of the single-instance base, as the store's will.
+class KeptManager : public Singleton<KeptManager> {
+public:
+    static constexpr std::string_view singletonName = "KeptManager";
+    void awake() override { claimInstance(); }
+};
+
+TEST_F(MenuNavigationTest, TheBaseKeepsTheFirstInstanceAcrossLoadsAndRemovesASecond) {
+    GameObject& first = engine.world().createObject("First");
+    KeptManager& kept = first.addComponent<KeptManager>();
+    GameObject& second = engine.world().createObject("Second");
+    second.addComponent<KeptManager>();
+    EXPECT_TRUE(first.survivesLoads());
+    EXPECT_FALSE(second.alive()) << "a duplicate removes its own object";
+    EXPECT_EQ(KeptManager::Instance(), &kept);
+}
+
+}  // namespace
+}  // namespace aegis::game
