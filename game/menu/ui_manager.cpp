@@ -18,10 +18,16 @@ void setCount(const Ref<Text>& label, std::string_view key) {
 }  // namespace
 
 void UIManager::awake() {
-    // A new player starts with 1800 cash, marked once for the life of the stored settings.
+    // A new player starts with 1800 cash, marked once for the life of the stored settings. A balance
+    // already stored (settings kept from before the menu marked its first start) is the player's own
+    // and stays.
     if (GameConfiguration::GetIntegerGameKeyValue("firsttime") == 0) {
-        if (auto* store = engine().service<SettingsStore>())
-            store->apply(StoreBatch().setInt("firsttime", 1).setInt(GameConfiguration::gameCashKey, 1800));
+        if (auto* store = engine().service<SettingsStore>()) {
+            StoreBatch firstStart;
+            firstStart.setInt("firsttime", 1);
+            if (!store->hasKey(GameConfiguration::gameCashKey)) firstStart.setInt(GameConfiguration::gameCashKey, 1800);
+            store->apply(firstStart);
+        }
     }
     if (btn_Cash) btn_Cash->onClick.addListener([this] { OnCash(); });
     if (btn_Gold) btn_Gold->onClick.addListener([this] { OnGold(); });

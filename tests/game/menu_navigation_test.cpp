@@ -195,6 +195,14 @@ TEST_F(MenuNavigationTest, TheTopBarShowsTheBalancesAndTheDeveloperKeyCreditsBot
     (void)ui;
 }
 
+TEST_F(MenuNavigationTest, AFirstMenuStartOnKeptSettingsLeavesTheStoredCashAlone) {
+    store->setInt("Dollars", 300);
+    UIManager& ui = buildMenu();
+    EXPECT_EQ(store->getInt("firsttime"), 1);
+    EXPECT_EQ(store->getInt("Dollars"), 300);
+    (void)ui;
+}
+
 TEST_F(MenuNavigationTest, TheSingletonFindsTheSceneManagerOrMakesOne) {
     EXPECT_EQ(UIManager::Instance()->gameObject().name(), "UIManager") << "none in the scene: a new object";
     UIManager* made = UIManager::Instance();
