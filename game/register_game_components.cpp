@@ -5,6 +5,8 @@
 #include "game/enemies/terrorist/register_terrorist_components.h"
 #include "game/enemies/scripted/register_scripted_enemies.h"
 #include "game/hud/register_hud_components.h"
+#include "game/hud/register_screen_effects.h"
+#include "game/menu/register_menu_components.h"
 #include "game/mission/register_mission_components.h"
 #include "game/player/enemies/register_package_enemies.h"
 #include "game/player/register_player_components.h"
@@ -23,6 +25,8 @@ void registerGameComponents(aegis::TypeRegistry& registry, aegis::AssetRegistry&
     registerScriptedEnemyComponents(registry);
     registerMissionComponents(registry);
     registerHudComponents(registry);
+    registerScreenEffectComponents(registry);
+    registerMenuComponents(registry, assets);
     registry.add<GameConfiguration>("GameConfiguration");
     registry.add<Initializer>("Initializer")
         .field("loadingBarParent", &Initializer::loadingBarParent)

@@ -1,0 +1,172 @@
+#include "game/menu/register_menu_components.h"
+
+#include "engine/data/type_registry.h"
+#include "game/menu/campaign_record.h"
+#include "game/menu/fade_in_out.h"
+#include "game/menu/item_game_level.h"
+#include "game/menu/level_btn_controller.h"
+#include "game/menu/rotate.h"
+#include "game/menu/ui_level_selection.h"
+#include "game/menu/ui_main.h"
+#include "game/menu/ui_manager.h"
+#include "game/menu/ui_popup.h"
+#include "game/menu/ui_screen.h"
+#include "game/menu/weapon.h"
+#include "game/menu/weapon_item.h"
+#include "game/menu/weapon_store.h"
+
+namespace aegis::game {
+namespace {
+
+void registerNavigation(TypeRegistry& registry) {
+    registry.add<UIManager>("UIManager")
+        .field("btn_Cash", &UIManager::btn_Cash)
+        .field("btn_Gold", &UIManager::btn_Gold)
+        .field("txt_CashValue", &UIManager::txt_CashValue)
+        .field("txt_GoldValue", &UIManager::txt_GoldValue)
+        .field("weaponShowCase", &UIManager::weaponShowCase)
+        .field("Cashpopup", &UIManager::Cashpopup)
+        .field("cashstore", &UIManager::cashstore)
+        .field("screenName", &UIManager::screenName)
+        .field("activeScreen", &UIManager::activeScreen)
+        .operation("GoToScreen", &UIManager::GoToScreenNumber)
+        .operation("GoToScreenClick", &UIManager::GoToScreenClick)
+        .operation("GoBack", &UIManager::GoBack)
+        .operation("ShowScreen", &UIManager::ShowScreen)
+        .operation("HideScreen", &UIManager::HideScreen)
+        .operation("DismissPopup", &UIManager::DismissPopup)
+        .operation("UpdateValues", &UIManager::UpdateValues)
+        .operation("SetWeaponSelection", &UIManager::SetWeaponSelection)
+        .operation("GoToStore", &UIManager::GoToStore)
+        .operation("OpenMoreGames", &UIManager::OpenMoreGames)
+        .operation("MoreGamesGame", &UIManager::MoreGamesGame);
+    registry.add<UIScreen>("UIScreen")
+        .field("screenID", &UIScreen::screenID)
+        .field("ButtonToScreenList", &UIScreen::ButtonToScreenList)
+        .field("backButton", &UIScreen::backButton)
+        .field("OnShow", &UIScreen::OnShow)
+        .field("OnHide", &UIScreen::OnHide)
+        .field("timeToFade", &UIScreen::timeToFade)
+        .field("visibility", &UIScreen::visibility);
+    registry.add<UIPopup>("UIPopup").field("timeToScale", &UIPopup::timeToScale).operation("Dismiss", &UIPopup::Dismiss);
+    registry.add<FadeInOut>("FadeInOut").field("useStart", &FadeInOut::useStart).operation("SetAlpha", &FadeInOut::SetAlpha);
+}
+
+void registerMainMenu(TypeRegistry& registry) {
+    registry.add<UIMain>("UIMain")
+        .field("btn_PrivacyPolicy", &UIMain::btn_PrivacyPolicy)
+        .field("btn_MoreGames", &UIMain::btn_MoreGames)
+        .field("btn_RateUs", &UIMain::btn_RateUs)
+        .field("btn_Setting", &UIMain::btn_Setting)
+        .field("btn_DailyBonus", &UIMain::btn_DailyBonus)
+        .field("btn_FreeCash", &UIMain::btn_FreeCash)
+        .field("btn_Exit", &UIMain::btn_Exit)
+        .field("btn_Play", &UIMain::btn_Play)
+        .field("mainmenutext", &UIMain::mainmenutext)
+        .field("Main_Panel", &UIMain::Main_Panel)
+        .field("link_PrivacyPolicy", &UIMain::link_PrivacyPolicy)
+        .field("link_MoreGames", &UIMain::link_MoreGames)
+        .field("displayPopupAfter", &UIMain::displayPopupAfter)
+        .field("rateUScount", &UIMain::rateUScount)
+        .field("freeCashReward", &UIMain::freeCashReward)
+        .field("dailyBonusCash", &UIMain::dailyBonusCash)
+        .field("dailyBonusGold", &UIMain::dailyBonusGold)
+        .operation("OnPrivacyPolicy", &UIMain::OnPrivacyPolicy)
+        .operation("OnMoreGame", &UIMain::OnMoreGame)
+        .operation("OnRateUs", &UIMain::OnRateUs)
+        .operation("OnSetting", &UIMain::OnSetting)
+        .operation("OnDailyBonus", &UIMain::OnDailyBonus)
+        .operation("OnFreeCash", &UIMain::OnFreeCash)
+        .operation("OnExit", &UIMain::OnExit)
+        .operation("OnPlay", &UIMain::OnPlay)
+        .operation("OnNo", &UIMain::OnNo)
+        .operation("CheckRateUS", &UIMain::CheckRateUS)
+        .operation("SetGameAsRated", &UIMain::SetGameAsRated)
+        .operation("mainPanelClick", &UIMain::mainPanelClick);
+    registry.add<Rotate>("Rotate").field("axis", &Rotate::axis).field("speed", &Rotate::speed);
+}
+
+void registerLevelSelection(TypeRegistry& registry) {
+    registry.add<UILevelSelection>("UILevelSelection")
+        .field("campaign", &UILevelSelection::campaign)
+        .field("item_Level", &UILevelSelection::item_Level)
+        .field("pnl_LevelShowCase", &UILevelSelection::pnl_LevelShowCase)
+        .field("btn_Next", &UILevelSelection::btn_Next)
+        .field("locked_sprt", &UILevelSelection::locked_sprt)
+        .field("unlocked_sprt", &UILevelSelection::unlocked_sprt)
+        .field("columns", &UILevelSelection::columns)
+        .field("itemSpacing", &UILevelSelection::itemSpacing)
+        .operation("selectBtn", &UILevelSelection::selectBtn)
+        .operation("openlevelsButton", &UILevelSelection::openlevelsButton)
+        .operation("OnNext", &UILevelSelection::OnNext);
+    registry.add<ItemGameLevel>("ItemGameLevel")
+        .field("btn_Level", &ItemGameLevel::btn_Level)
+        .field("img_Icon", &ItemGameLevel::img_Icon)
+        .field("img_Selected", &ItemGameLevel::img_Selected)
+        .field("txt_LevelName", &ItemGameLevel::txt_LevelName)
+        .field("txt_LevelTitle", &ItemGameLevel::txt_LevelTitle)
+        .field("pnl_Locked", &ItemGameLevel::pnl_Locked)
+        .field("myManager", &ItemGameLevel::myManager)
+        .operation("OnLevel", &ItemGameLevel::OnLevel);
+    registry.add<LevelBtnController>("LevelBtnController")
+        .field("levelNumber", &LevelBtnController::levelNumber)
+        .field("selectedCircle", &LevelBtnController::selectedCircle);
+    registry.add<LevelBtnAnimationController>("LevelBtnAnimationController");
+}
+
+void registerWeaponStore(TypeRegistry& registry) {
+    registry.add<Weapon>("Weapon")
+        .field("record", &Weapon::record)
+        .field("displayName", &Weapon::displayName)
+        .field("weaponObj", &Weapon::weaponObj)
+        .field("weaponIcon", &Weapon::weaponIcon)
+        .field("weaponIndex", &Weapon::weaponIndex)
+        .field("isWeaponPurchaseable", &Weapon::isWeaponPurchaseable)
+        .field("purchaseType", &Weapon::purchaseType)
+        .field("weaponPrice", &Weapon::weaponPrice);
+    registry.add<WeaponItem>("WeaponItem")
+        .field("img_Weapon", &WeaponItem::img_Weapon)
+        .field("btn_weapon", &WeaponItem::btn_weapon)
+        .field("pnl_Locked", &WeaponItem::pnl_Locked)
+        .field("pnl_Selected", &WeaponItem::pnl_Selected)
+        .field("txt_Weapon", &WeaponItem::txt_Weapon)
+        .field("weaponAttributes", &WeaponItem::weaponAttributes)
+        .field("manager", &WeaponItem::manager)
+        .operation("OnWeapon", &WeaponItem::OnWeapon);
+    registry.add<WeaponStore>("WeaponStore")
+        .field("weapons", &WeaponStore::weapons)
+        .field("itemWeapon", &WeaponStore::itemWeapon)
+        .field("pnl_WeaponShowCase", &WeaponStore::pnl_WeaponShowCase)
+        .field("columns", &WeaponStore::columns)
+        .field("itemSpacing", &WeaponStore::itemSpacing)
+        .field("spr_Cash", &WeaponStore::spr_Cash)
+        .field("spr_Gold", &WeaponStore::spr_Gold)
+        .field("txt_WeaponName", &WeaponStore::txt_WeaponName)
+        .field("txt_WeaponDamage", &WeaponStore::txt_WeaponDamage)
+        .field("txt_WeaponClip", &WeaponStore::txt_WeaponClip)
+        .field("txt_WeaponRange", &WeaponStore::txt_WeaponRange)
+        .field("btn_SelectWeapon", &WeaponStore::btn_SelectWeapon)
+        .field("txt_WeaponPrice", &WeaponStore::txt_WeaponPrice)
+        .field("img_WeaponPriceIcon", &WeaponStore::img_WeaponPriceIcon)
+        .field("btn_Next", &WeaponStore::btn_Next)
+        .field("i", &WeaponStore::i)
+        .operation("nextBtn", &WeaponStore::nextBtn)
+        .operation("PreBtn", &WeaponStore::PreBtn)
+        .operation("CurrentWeaponDetail", &WeaponStore::CurrentWeaponDetail)
+        .operation("OnSelectWeapon2", &WeaponStore::OnSelectWeapon2)
+        .operation("OnNext", &WeaponStore::OnNext);
+}
+
+}  // namespace
+
+void registerMenuComponents(TypeRegistry& registry, AssetRegistry& assets) {
+    registerNavigation(registry);
+    registerMainMenu(registry);
+    registerLevelSelection(registry);
+    registerWeaponStore(registry);
+    assets.setLoader<CampaignRecord>([](const std::string& name, AssetRegistry& owner, std::string& error) {
+        return loadCampaignRecord(name, owner, error);
+    });
+}
+
+}  // namespace aegis::game
