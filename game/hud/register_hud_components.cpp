@@ -77,7 +77,10 @@ void registerUiFields(ComponentType<UIController>& type) {
         .field("autoShoot", &UIController::autoShoot)
         .field("notAutoShoot", &UIController::notAutoShoot)
         .field("enemyCount", &UIController::enemyCount)
-        .field("rewardedgrenade", &UIController::rewardedgrenade);
+        .field("rewardedgrenade", &UIController::rewardedgrenade)
+        .field("failureCauseText", &UIController::failureCauseText)
+        .field("failureFiguresText", &UIController::failureFiguresText)
+        .field("nextMissionBtn", &UIController::nextMissionBtn);
 }
 
 void registerUiOperations(ComponentType<UIController>& type) {
@@ -97,6 +100,10 @@ void registerUiOperations(ComponentType<UIController>& type) {
         .operation("showBombBtn", &UIController::showBombBtn)
         .operation("enableBombBtn", &UIController::enableBombBtn)
         .operation("hideBombBtn", &UIController::hideBombBtn)
+        .operation("hideHealthPanel", &UIController::hideHealthPanel)
+        .operation("showBombTimer", &UIController::showBombTimer)
+        .operation("hideTimer", &UIController::hideTimer)
+        .operation("hideHud", &UIController::hideHud)
         .operation("showHintAndTimer", &UIController::showHintAndTimer)
         .operation("showHintDetails", &UIController::showHintDetails)
         .operation("showPauseMenu", &UIController::showPauseMenu)
@@ -114,7 +121,8 @@ void registerUiOperations(ComponentType<UIController>& type) {
         .operation("addgrenadeReward", &UIController::addgrenadeReward)
         .operation("showHostageLevelComplete", &UIController::showHostageLevelComplete)
         .operation("restartLevel", &UIController::restartLevel)
-        .operation("loadMainMenu", &UIController::loadMainMenu);
+        .operation("loadMainMenu", &UIController::loadMainMenu)
+        .operation("nextMissionOnClick", &UIController::nextMissionOnClick);
 }
 
 }  // namespace
@@ -167,7 +175,8 @@ void registerHudComponents(TypeRegistry& registry) {
         .operation("Jump", &GameControllerRelay::Jump)
         .operation("selectMainGun", &GameControllerRelay::selectMainGun)
         .operation("throughGrenade", &GameControllerRelay::throughGrenade)
-        .operation("selectBomb", &GameControllerRelay::selectBomb);
+        .operation("selectBomb", &GameControllerRelay::selectBomb)
+        .operation("plantBombOnClick", &GameControllerRelay::plantBombOnClick);
     registry.add<MobleInputController>("MobleInputController")
         .field("input", &MobleInputController::input)
         .field("walker", &MobleInputController::walker)

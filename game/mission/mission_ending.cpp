@@ -1,0 +1,14 @@
+#include "game/mission/mission_ending.h"
+
+namespace aegis::game {
+
+std::string failureCause(MissionEnding ending) {
+    switch (ending) {
+        case MissionEnding::Killed: return "You were killed in action.";
+        case MissionEnding::TimeOut: return "Time ran out: the hostages were lost in the fire.";
+        case MissionEnding::Blast: return "The bomb went off while you were too close.";
+        default: return "";
+    }
+}
+
+}  // namespace aegis::game
