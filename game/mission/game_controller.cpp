@@ -159,6 +159,7 @@ void GameController::setTimeScale(float scale) { engine().clock().setTimeScale(s
 bool GameController::claimEnding(MissionEnding ending) {
     if (ending_) return false;  // the first ending stands: a later one in the same visit is ignored
     ending_ = ending;
+    Log::line("Mission ", Globals::currentLevelNumber, " ended: ", endingName(ending));
     return true;
 }
 

@@ -105,7 +105,7 @@ void GameController::detotanteBomb() {
 
 void GameController::clearBombLevel() {
     if (ending_ && *ending_ != MissionEnding::BombCleared) return;
-    ending_ = MissionEnding::BombCleared;
+    if (!ending_) claimEnding(MissionEnding::BombCleared);
     setTimeScale(0.0f);
     playWin(MissionEnding::BombCleared);
 }

@@ -2,6 +2,7 @@
 // How a mission can end. Every ending goes through the mission controller's one latch: the first
 // one reached is played out, and any later one in the same visit changes nothing.
 #include <string>
+#include <string_view>
 
 #include "game/mission/mission_rewards.h"
 
@@ -28,6 +29,9 @@ struct MissionEndingDetails {
     MissionRewards figures;
     bool hasNextMission = false;
 };
+
+// The ending as the log names it ("kill target", "bomb cleared", ...).
+std::string_view endingName(MissionEnding ending);
 
 // The line of the failure screen that says why the mission was lost (empty for a win).
 std::string failureCause(MissionEnding ending);
