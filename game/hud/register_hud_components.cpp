@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/hud/cam_blur_controller.h"
 #include "game/hud/combat_feedback.h"
 #include "game/hud/crosshair.h"
 #include "game/hud/flash_effect_controller.h"
@@ -15,6 +16,7 @@
 #include "game/hud/radar/register_radar_components.h"
 #include "game/hud/touch_look_area.h"
 #include "game/hud/ui_controller.h"
+#include "game/hud/warning_animation_controller.h"
 #include "game/mission/device_button_controller.h"
 #include "game/mission/moble_input_controller.h"
 #include "game/player/player_health.h"
@@ -156,6 +158,13 @@ void registerHudComponents(TypeRegistry& registry) {
         .field("enemyColor", &Crosshair::enemyColor)
         .field("baseGap", &Crosshair::baseGap)
         .field("gapPerDegree", &Crosshair::gapPerDegree);
+    registry.add<WarningAnimationController>("WarningAnimationController");
+    registry.add<CamBlurController>("CamBlurController")
+        .field("quadObj", &CamBlurController::quadObj)
+        .field("quadMat", &CamBlurController::quadMat)
+        .field("updateTexture", &CamBlurController::updateTexture)
+        .operation("blurScreen", &CamBlurController::blurScreen)
+        .operation("disableBlur", &CamBlurController::disableBlur);
     registry.add<HUDTextEffectController>("HUDTextEffectController")
         .field("text", &HUDTextEffectController::text)
         .field("col", &HUDTextEffectController::col)

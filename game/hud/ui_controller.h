@@ -151,6 +151,7 @@ public:
 private:
     void showFireMode(bool manual);
     void leaveTo(std::string_view sceneName);
+    void hidePlayPanels();
     // Scale from nothing to full size with a short overshoot.
     void popIn(const Ref<GameObject>& panel);
     // Counts `shown` up to `target` on the reward text, ticking meanwhile.

@@ -54,8 +54,15 @@ void UIController::showEndingDetails(const MissionEndingDetails& details) {
     setLabel(failureFiguresText, figuresLine(details.figures));
 }
 
-void UIController::showGameOver() {
+// An end screen replaces everything of the play: the HUD, a countdown and the hint panel.
+void UIController::hidePlayPanels() {
     setShown(hudParent, false);
+    setShown(timerObj, false);
+    setShown(hintMenuParent, false);
+}
+
+void UIController::showGameOver() {
+    hidePlayPanels();
     setShown(gameOverParent, true);
     invoke(&UIController::playVideoAd, interstitialDelay);
 }
@@ -98,7 +105,7 @@ Routine UIController::missionCompleteRoutine(int enemiesKilled, int enemiesRewar
                                              int healthRemaining, int healthBonusReward) {
     // Progress is the mission's to record (for the level it played); this screen shows and pays.
     int totalRewardVal = 0;
-    setShown(hudParent, false);
+    hidePlayPanels();
     co_await waitRealtime(2.0);
 
     setShown(missionCompleteParent, true);
