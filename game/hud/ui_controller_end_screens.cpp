@@ -1,18 +1,16 @@
-// The end of a mission: game over, the mission-complete count-up with its reward, the hostage-level
-// screen, and the buttons that leave the scene.
-#include <algorithm>
+// The end of a mission: game over with its cause, the mission-complete count-up with its reward and
+// the objective banners, and the buttons that leave the scene.
 #include <string>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/math.h"
 #include "engine/tween/tweens.h"
-#include "game/mission/mission_ending.h"
 #include "engine/ui/button.h"
 #include "game/ads/ads_manager.h"
-#include "game/hud/stored_values.h"
 #include "game/hud/ui_controller.h"
 #include "game/hud/widget_ops.h"
+#include "game/mission/mission_ending.h"
 #include "game/state/game_configuration.h"
 #include "game/state/globals.h"
 #include "game/state/scene_names.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The one controller of the gameplay scene: sets the chosen level and weapon up, feeds the HUD
-// every frame, answers the start, pause, hint and map buttons and the combat buttons, and ends the
-// mission, complete with its reward figures or over at the player's death.
+// every frame, answers the start, pause, hint and map buttons and the combat buttons, runs the bomb
+// and hostage objectives, and ends the mission through one latch: won (kill target, bomb cleared,
+// hostages freed) with its reward figures, or lost (killed, time out, blast) with its cause.
 #include <memory>
 #include <optional>
 #include <string>
