@@ -21,6 +21,7 @@
 #include "engine/packages/ads/widget_ad_presenter.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window/look_input.h"
+#include "engine/render/camera_frame_readback.h"
 #include "engine/render/register_render_components.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
@@ -88,6 +89,7 @@ void GameSession::attachRenderer(std::unique_ptr<Renderer> renderer, FrameTarget
     renderer_ = std::move(renderer);
     target_ = std::move(target);
     if (!renderer_) return;
+    renderer_->setCameraReadback(&cameraFrameReadback(*engine_));
     drawingHandlers_.push_back(engine_->addStageHandler(FrameStage::Render, [this] {
         if (target_.bind) target_.bind();
         renderer_->renderFrame(engine_->world(), target_.framebufferSize());

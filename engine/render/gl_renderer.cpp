@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_frame_readback.h"
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/renderer_state.h"
 #include "engine/render/gl/shader_sources.h"
@@ -70,6 +71,28 @@ GlRenderer::GlRenderer(std::unique_ptr<State> state) : state_(std::move(state)) 
 GlRenderer::~GlRenderer() = default;
 
 RenderStats GlRenderer::lastStats() const { return state_->stats; }
+
+namespace {
+
+// The pixels of `target`, rows from the top.
+CapturedFrame readFramebuffer(GLuint target, glm::ivec2 size) {
+    CapturedFrame frame;
+    if (size.x <= 0 || size.y <= 0) return frame;
+    frame.width = size.x;
+    frame.height = size.y;
+    const std::size_t row = static_cast<std::size_t>(frame.width) * 4u;
+    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(frame.height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    frame.rgba.resize(bottomUp.size());
+    for (int y = 0; y < frame.height; ++y)
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(frame.height - 1 - y)),
+                    row, frame.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    return frame;
+}
+
+}  // namespace
 
 void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
     State& s = *state_;
@@ -148,6 +171,8 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
 
     glBindFramebuffer(GL_FRAMEBUFFER, s.target);
     glViewport(0, 0, size.x, size.y);
+    // The cameras' picture, without the interface that is drawn over it next.
+    if (cameraReadback_ && cameraReadback_->pending()) cameraReadback_->deliver(readFramebuffer(s.target, size));
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_DEPTH_TEST);
@@ -156,22 +181,6 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
     s.textures.sweep();
 }
 
-CapturedFrame GlRenderer::captureFrame() {
-    const State& s = *state_;
-    CapturedFrame frame;
-    if (s.lastSize.x <= 0 || s.lastSize.y <= 0) return frame;
-    frame.width = s.lastSize.x;
-    frame.height = s.lastSize.y;
-    const std::size_t row = static_cast<std::size_t>(frame.width) * 4u;
-    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(frame.height));
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.target);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    frame.rgba.resize(bottomUp.size());
-    for (int y = 0; y < frame.height; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(frame.height - 1 - y)),
-                    row, frame.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
-    return frame;
-}
+CapturedFrame GlRenderer::captureFrame() { return readFramebuffer(state_->target, state_->lastSize); }
 
 }  // namespace aegis

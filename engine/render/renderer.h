@@ -10,6 +10,7 @@
 
 namespace aegis {
 
+class CameraFrameReadback;
 class World;
 
 // RGBA8 pixels, rows from the top of the picture down.
@@ -39,6 +40,11 @@ public:
     virtual CapturedFrame captureFrame() = 0;
     virtual std::string_view name() const = 0;
     virtual RenderStats lastStats() const { return {}; }
+    // Where requests for the cameras' picture (before the interface) are answered; none by default.
+    void setCameraReadback(CameraFrameReadback* readback) { cameraReadback_ = readback; }
+
+protected:
+    CameraFrameReadback* cameraReadback_ = nullptr;
 };
 
 }  // namespace aegis

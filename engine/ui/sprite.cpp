@@ -15,6 +15,15 @@
 
 namespace aegis {
 
+void Sprite::setPixels(glm::ivec2 size, std::vector<std::uint8_t> rgba) {
+    const bool fits = size.x > 0 && size.y > 0 &&
+                      rgba.size() == static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u;
+    if (!fits) return;
+    size_ = size;
+    pixels_ = std::move(rgba);
+    ++revision_;
+}
+
 std::shared_ptr<Sprite> loadSprite(const std::filesystem::path& contentRoot, const std::string& name, std::string& error) {
     const std::filesystem::path relative(name);
     const bool climbs = std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });

@@ -27,5 +27,6 @@ void GameControllerRelay::Jump(bool status) { relay(&GameController::Jump, statu
 void GameControllerRelay::selectMainGun() { relay(&GameController::selectMainGun); }
 void GameControllerRelay::throughGrenade(bool status) { relay(&GameController::throughGrenade, status); }
 void GameControllerRelay::selectBomb(int index) { relay(&GameController::selectBomb, index); }
+void GameControllerRelay::plantBombOnClick() { relay(&GameController::plantBombOnClick); }
 
 }  // namespace aegis::game

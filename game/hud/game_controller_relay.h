@@ -23,6 +23,7 @@ public:
     void selectMainGun();
     void throughGrenade(bool status);
     void selectBomb(int index);
+    void plantBombOnClick();
 
     std::string typeName() const override { return "GameControllerRelay"; }
 };

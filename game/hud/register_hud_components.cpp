@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/hud/cam_blur_controller.h"
 #include "game/hud/combat_feedback.h"
 #include "game/hud/crosshair.h"
 #include "game/hud/flash_effect_controller.h"
@@ -15,6 +16,7 @@
 #include "game/hud/radar/register_radar_components.h"
 #include "game/hud/touch_look_area.h"
 #include "game/hud/ui_controller.h"
+#include "game/hud/warning_animation_controller.h"
 #include "game/mission/device_button_controller.h"
 #include "game/mission/moble_input_controller.h"
 #include "game/player/player_health.h"
@@ -77,7 +79,10 @@ void registerUiFields(ComponentType<UIController>& type) {
         .field("autoShoot", &UIController::autoShoot)
         .field("notAutoShoot", &UIController::notAutoShoot)
         .field("enemyCount", &UIController::enemyCount)
-        .field("rewardedgrenade", &UIController::rewardedgrenade);
+        .field("rewardedgrenade", &UIController::rewardedgrenade)
+        .field("failureCauseText", &UIController::failureCauseText)
+        .field("failureFiguresText", &UIController::failureFiguresText)
+        .field("nextMissionBtn", &UIController::nextMissionBtn);
 }
 
 void registerUiOperations(ComponentType<UIController>& type) {
@@ -97,6 +102,10 @@ void registerUiOperations(ComponentType<UIController>& type) {
         .operation("showBombBtn", &UIController::showBombBtn)
         .operation("enableBombBtn", &UIController::enableBombBtn)
         .operation("hideBombBtn", &UIController::hideBombBtn)
+        .operation("hideHealthPanel", &UIController::hideHealthPanel)
+        .operation("showBombTimer", &UIController::showBombTimer)
+        .operation("hideTimer", &UIController::hideTimer)
+        .operation("hideHud", &UIController::hideHud)
         .operation("showHintAndTimer", &UIController::showHintAndTimer)
         .operation("showHintDetails", &UIController::showHintDetails)
         .operation("showPauseMenu", &UIController::showPauseMenu)
@@ -114,7 +123,8 @@ void registerUiOperations(ComponentType<UIController>& type) {
         .operation("addgrenadeReward", &UIController::addgrenadeReward)
         .operation("showHostageLevelComplete", &UIController::showHostageLevelComplete)
         .operation("restartLevel", &UIController::restartLevel)
-        .operation("loadMainMenu", &UIController::loadMainMenu);
+        .operation("loadMainMenu", &UIController::loadMainMenu)
+        .operation("nextMissionOnClick", &UIController::nextMissionOnClick);
 }
 
 }  // namespace
@@ -148,6 +158,13 @@ void registerHudComponents(TypeRegistry& registry) {
         .field("enemyColor", &Crosshair::enemyColor)
         .field("baseGap", &Crosshair::baseGap)
         .field("gapPerDegree", &Crosshair::gapPerDegree);
+    registry.add<WarningAnimationController>("WarningAnimationController");
+    registry.add<CamBlurController>("CamBlurController")
+        .field("quadObj", &CamBlurController::quadObj)
+        .field("quadMat", &CamBlurController::quadMat)
+        .field("updateTexture", &CamBlurController::updateTexture)
+        .operation("blurScreen", &CamBlurController::blurScreen)
+        .operation("disableBlur", &CamBlurController::disableBlur);
     registry.add<HUDTextEffectController>("HUDTextEffectController")
         .field("text", &HUDTextEffectController::text)
         .field("col", &HUDTextEffectController::col)
@@ -167,7 +184,8 @@ void registerHudComponents(TypeRegistry& registry) {
         .operation("Jump", &GameControllerRelay::Jump)
         .operation("selectMainGun", &GameControllerRelay::selectMainGun)
         .operation("throughGrenade", &GameControllerRelay::throughGrenade)
-        .operation("selectBomb", &GameControllerRelay::selectBomb);
+        .operation("selectBomb", &GameControllerRelay::selectBomb)
+        .operation("plantBombOnClick", &GameControllerRelay::plantBombOnClick);
     registry.add<MobleInputController>("MobleInputController")
         .field("input", &MobleInputController::input)
         .field("walker", &MobleInputController::walker)

@@ -9,6 +9,7 @@
 #include "engine/ui/slider.h"
 #include "game/hud/stored_values.h"
 #include "game/hud/widget_ops.h"
+#include "game/mission/timer_controller.h"
 #include "game/state/game_configuration.h"
 #include "game/state/globals.h"
 #include "game/state/stored_number.h"
@@ -24,6 +25,8 @@ constexpr std::string_view manualShootKey = "isManualShoot";
 constexpr std::string_view manualShoot = "YES";
 constexpr std::string_view autoShootValue = "NO";
 constexpr std::string_view level5FailedKey = "isLevel5FailedOnce";
+constexpr int bombSeconds = 15;
+const std::string bombCountdownText = " to move away from the bomb";
 
 }  // namespace
 
@@ -130,7 +133,28 @@ void UIController::enableBombBtn() {
 
 void UIController::hideBombBtn() { setShown(bombBtn, false); }
 
+void UIController::hideHealthPanel() { setShown(hpParent, false); }
+
+void UIController::setCountdown(int seconds, const std::string& text, bool detonates) {
+    TimerController* timer = timerObj ? timerObj->getComponent<TimerController>() : nullptr;
+    if (!timer) return;
+    if (seconds > 0) timer->totalTime = seconds;
+    if (!text.empty()) timer->addtionalText = text;
+    timer->detonateBomb = detonates;
+}
+
+void UIController::showBombTimer() {
+    setCountdown(bombSeconds, bombCountdownText, true);
+    setShown(timerObj, true);
+}
+
+void UIController::hideTimer() { setShown(timerObj, false); }
+
+void UIController::hideHud() { setShown(hudParent, false); }
+
+// The hostage level's countdown keeps the length and text it was given with the scene.
 void UIController::showHintAndTimer() {
+    setCountdown(0, "", false);
     setShown(hintMenuParent, true);
     setShown(hudParent, false);
     setShown(timerObj, true);

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/mission/mission_ending.h"
 
 namespace aegis {
 class AudioSource;
@@ -71,6 +72,11 @@ public:
     bool isAutoAim = false;
     Ref<Text> enemyCount;
     Ref<GameObject> rewardedgrenade;
+    // The end screens' own lines: why a mission was lost and its figures, and the way on to the
+    // next mission after a win.
+    Ref<Text> failureCauseText;
+    Ref<Text> failureFiguresText;
+    Ref<GameObject> nextMissionBtn;
 
     void awake() override;
     void onEnable() override;
@@ -94,6 +100,11 @@ public:
     void showBombBtn();
     void enableBombBtn();
     void hideBombBtn();
+    void hideHealthPanel();
+    // The planted bomb's countdown: 15 s, then the blast.
+    void showBombTimer();
+    void hideTimer();
+    void hideHud();
     void showHintAndTimer();
     void showHintDetails(const std::string& hintText);
     void showPauseMenu();
@@ -128,6 +139,10 @@ public:
     // The "+1 GRENADE" offer: a rewarded video that pays one grenade.
     void addgrenadeReward();
     void showHostageLevelComplete();
+    // How the mission ended, told before its end screen: the failure screen's cause and figures,
+    // the objective's banner on the complete screen, and whether "Next mission" is offered.
+    void showEndingDetails(const MissionEndingDetails& details);
+    void nextMissionOnClick();
     void restartLevel();
     void loadMainMenu();
 
@@ -136,11 +151,15 @@ public:
 private:
     void showFireMode(bool manual);
     void leaveTo(std::string_view sceneName);
+    void hidePlayPanels();
     // Scale from nothing to full size with a short overshoot.
     void popIn(const Ref<GameObject>& panel);
     // Counts `shown` up to `target` on the reward text, ticking meanwhile.
     Routine countUp(int& shown, int target, float perSecond);
 
+    void setCountdown(int seconds, const std::string& text, bool detonates);
+
+    MissionEndingDetails ending_;
     Ref<Button> boundAutoAimBtn_;  // the button AutoAimPress listens to, so enabling twice binds once
 };
 

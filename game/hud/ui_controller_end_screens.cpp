@@ -1,6 +1,5 @@
-// The end of a mission: game over, the mission-complete count-up with its reward, the hostage-level
-// screen, and the buttons that leave the scene.
-#include <algorithm>
+// The end of a mission: game over with its cause, the mission-complete count-up with its reward and
+// the objective banners, and the buttons that leave the scene.
 #include <string>
 
 #include "engine/audio/audio_source.h"
@@ -9,9 +8,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "game/ads/ads_manager.h"
-#include "game/hud/stored_values.h"
 #include "game/hud/ui_controller.h"
 #include "game/hud/widget_ops.h"
+#include "game/mission/mission_ending.h"
 #include "game/state/game_configuration.h"
 #include "game/state/globals.h"
 #include "game/state/scene_names.h"
@@ -28,7 +27,9 @@ constexpr float popInSeconds = 0.2f;
 constexpr float headingSlamSeconds = 0.05f;
 constexpr float firstCountRate = 500.0f;
 constexpr float secondCountRate = 100.0f;
-constexpr int levelButtonCount = 10;
+// The end screens run in real time: the bomb and hostage wins stop the game clock, and their reward
+// must still count up and reach the store.
+const TweenOptions realTime{TweenTime::Unscaled};
 
 void play(const Ref<AudioSource>& source) {
     if (source) source->play();
@@ -38,21 +39,28 @@ void stop(const Ref<AudioSource>& source) {
     if (source) source->stop();
 }
 
-// "TotalLevelClear" is how many level buttons the selection screen opens: one past the cleared
-// levels, never more than the screen has, and never fewer than were open before.
-void markLevelCleared(int selectedIndex) {
-    GameConfiguration::SetStringGameKeyValue("mylevel" + std::to_string(selectedIndex), "Clear");
-    int cleared = 0;
-    for (int i = 0; i < levelButtonCount; ++i)
-        if (GameConfiguration::GetStringGameKeyValue("mylevel" + std::to_string(i)) == "Clear") ++cleared;
-    const int open = std::min(cleared + 1, levelButtonCount);
-    if (open > stored::getInt("TotalLevelClear", 1)) stored::setInt("TotalLevelClear", open);
+std::string figuresLine(const MissionRewards& figures) {
+    return "Enemies killed: " + std::to_string(figures.enemiesKilled) +
+           "    Head shots: " + std::to_string(figures.headShots);
 }
 
 }  // namespace
 
-void UIController::showGameOver() {
+void UIController::showEndingDetails(const MissionEndingDetails& details) {
+    ending_ = details;
+    setLabel(failureCauseText, failureCause(details.ending));
+    setLabel(failureFiguresText, figuresLine(details.figures));
+}
+
+// An end screen replaces everything of the play: the HUD, a countdown and the hint panel.
+void UIController::hidePlayPanels() {
     setShown(hudParent, false);
+    setShown(timerObj, false);
+    setShown(hintMenuParent, false);
+}
+
+void UIController::showGameOver() {
+    hidePlayPanels();
     setShown(gameOverParent, true);
     invoke(&UIController::playVideoAd, interstitialDelay);
 }
@@ -67,7 +75,7 @@ void UIController::popIn(const Ref<GameObject>& panel) {
     if (!panel) return;
     panel->setLocalScale(glm::vec3(0.0f));
     panel->setActive(true);
-    tweenScale(*panel, glm::vec3(1.0f), popInSeconds, "easeOutBack");
+    tweenScale(*panel, glm::vec3(1.0f), popInSeconds, "easeOutBack", {}, realTime);
 }
 
 Routine UIController::countUp(int& shown, int target, float perSecond) {
@@ -75,13 +83,14 @@ Routine UIController::countUp(int& shown, int target, float perSecond) {
     // The running value keeps the fraction between frames, so the count advances at any frame rate.
     float running = static_cast<float>(shown);
     while (shown != target) {
-        running = math::moveTowards(running, static_cast<float>(target), perSecond * engine().clock().deltaTime());
+        running =
+            math::moveTowards(running, static_cast<float>(target), perSecond * engine().clock().unscaledDeltaTime());
         shown = static_cast<int>(running);
         setLabel(totalRewardText, std::to_string(shown));
         co_await nextFrame();
     }
     stop(counterSound);
-    co_await wait(0.3);
+    co_await waitRealtime(0.3);
 }
 
 void UIController::showMissionCompleteUI(int enemiesKilled, int enemiesReward, int headShots, int headshotsReward,
@@ -92,54 +101,54 @@ void UIController::showMissionCompleteUI(int enemiesKilled, int enemiesReward, i
 
 Routine UIController::missionCompleteRoutine(int enemiesKilled, int enemiesReward, int headShots, int headshotsReward,
                                              int healthRemaining, int healthBonusReward) {
-    const int selectedIndex = stored::getInt(GameConfiguration::gameSelectedlevel, 0);
-    markLevelCleared(selectedIndex);
-
+    // Progress is the mission's to record (for the level it played); this screen shows and pays.
     int totalRewardVal = 0;
-    setShown(hudParent, false);
-    co_await wait(2.0);
+    hidePlayPanels();
+    co_await waitRealtime(2.0);
 
     setShown(missionCompleteParent, true);
+    setShown(plantBombCompletedParent, ending_.ending == MissionEnding::BombCleared);
+    setShown(hostageLevelCompleteParent, ending_.ending == MissionEnding::HostagesFreed);
     setLabel(enemiesKilledVal, std::to_string(enemiesKilled));
     setLabel(enemiesKilledBonus, std::to_string(enemiesReward));
     setLabel(headShotsVal, std::to_string(headShots));
     setLabel(headShotsBonus, std::to_string(headshotsReward));
     setLabel(healthRemainingVal, std::to_string(healthRemaining) + "%");
     setLabel(healthRemainingBonus, std::to_string(healthBonusReward));
-    co_await wait(2.0);
+    co_await waitRealtime(2.0);
 
     if (levelClearHeading) {
         levelClearHeading->setLocalScale(glm::vec3(2.5f));
         levelClearHeading->setActive(true);
-        tweenScale(*levelClearHeading, glm::vec3(1.0f), headingSlamSeconds, "linear");
+        tweenScale(*levelClearHeading, glm::vec3(1.0f), headingSlamSeconds, "linear", {}, realTime);
     }
-    co_await wait(0.5);
+    co_await waitRealtime(0.5);
     popIn(totalRewardParent);
-    co_await wait(0.5);
+    co_await waitRealtime(0.5);
     popIn(centerLine);
-    co_await wait(0.4);
+    co_await waitRealtime(0.4);
     popIn(enemiesKilledRow);
-    co_await wait(0.2);
+    co_await waitRealtime(0.2);
 
     co_await countUp(totalRewardVal, enemiesReward, firstCountRate);
 
     popIn(headShotsRow);
-    co_await wait(0.2);
+    co_await waitRealtime(0.2);
     totalRewardVal += headshotsReward;
     setLabel(totalRewardText, std::to_string(totalRewardVal));
-    co_await wait(0.3);
+    co_await waitRealtime(0.3);
 
     popIn(healtBonusRow);
-    co_await wait(0.2);
+    co_await waitRealtime(0.2);
     co_await countUp(totalRewardVal, totalRewardVal + healthBonusReward, secondCountRate);
 
     playVideoAd();
     popIn(buttonParent);
+    setShown(nextMissionBtn, ending_.hasNextMission);
     if (doubleRewardBtn) doubleRewardBtn->setInteractable(true);
     // The reward reaches the store only here, after the whole count: leaving earlier credits nothing.
     GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, totalRewardVal);
     totalRewardEarned = totalRewardVal;
-    GameConfiguration::SetIntegerGameKeyValue("Level " + std::to_string(selectedIndex + 1), 1);
     co_await nextFrame();
 }
 
@@ -158,10 +167,10 @@ void UIController::addgrenadeReward() {
     }));
 }
 
+// The hostage banner alone; a mission won this way records its progress and pays through the
+// mission-complete screen like any other win.
 void UIController::showHostageLevelComplete() {
     setShown(hudParent, false);
-    if (stored::getInt("LevelsCleared", 0) < Globals::currentLevelNumber)
-        stored::setInt("LevelsCleared", Globals::currentLevelNumber);
     setShown(hostageLevelCompleteParent, true);
 }
 
@@ -173,6 +182,13 @@ void UIController::leaveTo(std::string_view sceneName) {
 }
 
 void UIController::restartLevel() { leaveTo(scenes::gameplayRestart); }
+
+// The mission after the one just played: the level on screen is "SelectedLevel" + 1 after clamping,
+// so the next one is its number as an index.
+void UIController::nextMissionOnClick() {
+    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameSelectedlevel, Globals::currentLevelNumber);
+    leaveTo(scenes::gameplayRestart);
+}
 
 void UIController::loadMainMenu() { leaveTo(scenes::mainMenu); }
 

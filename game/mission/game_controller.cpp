@@ -8,6 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "game/mission/game_mission_link.h"
+#include "game/mission/hostage_level_controller.h"
+#include "game/mission/mission_progress.h"
 #include "game/mission/ui_controller_hud.h"
 #include "game/player/player_movement.h"
 #include "game/state/game_configuration.h"
@@ -154,24 +156,63 @@ PlayerInput* GameController::packageInput() const {
 
 void GameController::setTimeScale(float scale) { engine().clock().setTimeScale(scale); }
 
-void GameController::setMissionCompleted() {
-    if (ended_) return;  // later kills of a finished mission change nothing
-    ended_ = true;
-    if (PlayerInput* in = packageInput()) in->fire = false;
-    fade_ = MusicFade::Out;
-    const int kills = level ? level->enemiesKilled : 0;
-    if (hud_) hud_->showMissionCompleteUI(missionRewards(kills, headShots_, playerHP_));
+bool GameController::claimEnding(MissionEnding ending) {
+    if (ending_) return false;  // the first ending stands: a later one in the same visit is ignored
+    ending_ = ending;
+    Log::line("Mission ", Globals::currentLevelNumber, " ended: ", endingName(ending));
+    return true;
 }
 
-void GameController::setGameOver() {
-    if (ended_) return;  // a completed mission is not lost afterwards
-    ended_ = true;
+MissionEndingDetails GameController::endingDetails(MissionEnding ending) const {
+    MissionEndingDetails details;
+    details.ending = ending;
+    details.figures = missionRewards(level ? level->enemiesKilled : 0, headShots_, playerHP_);
+    details.hasNextMission = Globals::currentLevelNumber < static_cast<int>(levels.size());
+    return details;
+}
+
+// Every win: progress for the level played, then the reward count-up (which credits the cash).
+void GameController::playWin(MissionEnding ending) {
+    if (endingPlayed_) return;
+    endingPlayed_ = true;
+    if (PlayerInput* in = packageInput()) in->fire = false;
+    fade_ = MusicFade::Out;
+    recordLevelCleared(Globals::currentLevelNumber - 1);
+    const MissionEndingDetails details = endingDetails(ending);
+    if (hud_) {
+        hud_->showEndingDetails(details);
+        hud_->showMissionCompleteUI(details.figures);
+    }
+}
+
+void GameController::playLoss(MissionEnding ending) {
+    if (endingPlayed_) return;
+    endingPlayed_ = true;
     if (music) music->volume = 0.0f;
     fade_ = MusicFade::None;
     invoke(&GameController::freezeGame, 1.5f);
     // Level 5 teaches the flash-bang to those who failed it once.
     if (Globals::currentLevelNumber == 5) GameConfiguration::SetIntegerGameKeyValue("isLevel5FailedOnce", 1);
-    if (hud_) hud_->showGameOver();
+    if (hud_) {
+        hud_->showEndingDetails(endingDetails(ending));
+        hud_->showGameOver();
+    }
+}
+
+bool GameController::levelHasObjective() const {
+    return level && (level->plantedBomb || level->gameObject().getComponent<HostageLevelController>());
+}
+
+void GameController::setMissionCompleted() {
+    // A bomb or hostage level is won by its objective: its guards all down, the job is still to do.
+    if (levelHasObjective()) return;
+    // Later kills of a finished mission change nothing.
+    if (claimEnding(MissionEnding::KillTarget)) playWin(MissionEnding::KillTarget);
+}
+
+void GameController::setGameOver() {
+    // A completed mission is not lost afterwards; a death by the blast was already told as such.
+    if (claimEnding(MissionEnding::Killed)) playLoss(MissionEnding::Killed);
 }
 
 void GameController::freezeGame() { setTimeScale(0.0f); }

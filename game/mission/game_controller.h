@@ -1,8 +1,10 @@
 #pragma once
 // The one controller of the gameplay scene: sets the chosen level and weapon up, feeds the HUD
-// every frame, answers the start, pause, hint and map buttons and the combat buttons, and ends the
-// mission, complete with its reward figures or over at the player's death.
+// every frame, answers the start, pause, hint and map buttons and the combat buttons, runs the bomb
+// and hostage objectives, and ends the mission through one latch: won (kill target, bomb cleared,
+// hostages freed) with its reward figures, or lost (killed, time out, blast) with its cause.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/core/object_ref.h"
 #include "game/hud/ui_controller.h"
 #include "game/mission/level_controller.h"
+#include "game/mission/mission_ending.h"
 #include "game/mission/moble_input_controller.h"
 #include "game/mission/mission_hud.h"
 #include "game/player/player_health.h"
@@ -93,9 +96,22 @@ public:
     void selectBomb(int index);
     void CustomFlashBang();
 
-    // Bomb objectives the level forwards.
+    // Bomb objectives. The bomb is carried from its pick-up (showBombBtn) until planted; the
+    // plant button is pressable only while it is carried inside the plant zone.
     void showBombBtn();
     void enablePlantBomb();
+    void leavePlantZone();
+    void plantBombOnClick();
+    void ChangePlayerPosition();
+    void detotanteBomb();
+    void clearBombLevel();
+
+    // Hostage objectives.
+    void takePlayerInput();
+    void showHintMenu();
+    void hitPipe();
+    void setHostageLevelCompleted();
+    void hostagesBurnt();
 
     int headShots() const { return headShots_; }
     int playerHP() const { return playerHP_; }
@@ -103,7 +119,15 @@ public:
     bool isGrenadeSelected() const { return isGrenadeSelected_; }
     int grenadeCount() const { return grenadeCount_; }
     int flashCount() const { return flashCount_; }
-    bool missionEnded() const { return ended_; }
+    bool missionEnded() const { return ending_.has_value(); }
+    std::optional<MissionEnding> ending() const { return ending_; }
+    bool bombCarried() const { return bombCarried_; }
+    bool bombPlanted() const { return bombPlanted_; }
+
+    // Distance from the planted bomb the player must keep to live through the blast.
+    static constexpr float safeBlastDistance = 7.0f;
+    static constexpr float blastPlayerDamage = 200.0f;
+    static constexpr float blastEnemyDamage = 100.0f;
 
     std::string typeName() const override { return "GameController"; }
 
@@ -120,6 +144,14 @@ private:
     PlayerInput* packageInput() const;
     PlayerWeapon* mainWeapon() const;
     void setTimeScale(float scale);
+    // The one latch of every ending: true for the first ending of the mission, false afterwards.
+    bool claimEnding(MissionEnding ending);
+    // A bomb (the level has a bomb to plant) or hostage level: won by its objective, not its kills.
+    bool levelHasObjective() const;
+    void playWin(MissionEnding ending);
+    void playLoss(MissionEnding ending);
+    MissionEndingDetails endingDetails(MissionEnding ending) const;
+    Routine breakPipes();
 
     static inline Ref<GameController> instance_;
     std::unique_ptr<MissionHud> hud_;
@@ -129,7 +161,12 @@ private:
     int mainGunIndex_ = 0;
     int grenadeCount_ = 0;
     int flashCount_ = 0;
-    bool ended_ = false;  // completed or over: the other end no longer applies
+    std::optional<MissionEnding> ending_;  // the first ending reached; later ones change nothing
+    bool endingPlayed_ = false;            // its screen has been shown
+    bool bombCarried_ = false;
+    bool bombPlanted_ = false;
+    bool inPlantZone_ = false;
+    bool pipesHit_ = false;
     bool started_ = false;  // the briefing's start runs once: a second start would walk past the first point
     bool linkInstalled_ = false;
     MusicFade fade_ = MusicFade::None;

@@ -92,12 +92,4 @@ void GameController::creaateIconOnMap() {
     isIconOnMapCreated = true;
 }
 
-void GameController::showBombBtn() {
-    if (hud_) hud_->showBombBtn();
-}
-
-void GameController::enablePlantBomb() {
-    if (hud_) hud_->enableBombBtn();
-}
-
 }  // namespace aegis::game

@@ -4,6 +4,7 @@
 // none) and tests can watch what it is told.
 #include <string>
 
+#include "game/mission/mission_ending.h"
 #include "game/mission/mission_rewards.h"
 
 namespace aegis::game {
@@ -31,6 +32,15 @@ public:
     virtual void showHeadShotEffect() = 0;
     virtual void btnClick() = 0;
     virtual void doubleReward() = 0;
+
+    // Objectives and endings. The details come just before the end screen they belong to.
+    virtual void showEndingDetails(const MissionEndingDetails& /*details*/) {}
+    virtual void hideBombBtn() {}
+    virtual void hideHealthPanel() {}
+    virtual void showBombTimer() {}  // the 15 s countdown of a planted bomb
+    virtual void hideTimer() {}
+    virtual void showHintAndTimer() {}
+    virtual void hideHud() {}
 };
 
 }  // namespace aegis::game

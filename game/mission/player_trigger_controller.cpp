@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "game/mission/game_controller.h"
+#include "game/mission/hostage_level_controller.h"
 #include "game/mission/level_controller.h"
 
 namespace aegis::game {
@@ -22,7 +23,10 @@ void PlayerTriggerController::onTriggerEnter(Collider& other) {
         return;
     }
     if (isHostageLevel) {
-        Log::line("PlayerTriggerController ", gameObject().name(), ": this level has no hostage controller");
+        if (auto* hostages = gameObject().parent()->getComponent<HostageLevelController>())
+            hostages->fireMolotove();
+        else
+            Log::line("PlayerTriggerController ", gameObject().name(), ": this level has no hostage controller");
     } else if (isPlantBombLevel) {
         level->enablePlantBomb();
     } else if (isSpecialTrigger) {
@@ -32,10 +36,12 @@ void PlayerTriggerController::onTriggerEnter(Collider& other) {
     }
 }
 
-void PlayerTriggerController::onTriggerExit(Collider& /*other*/) {
-    if (!isPlantBombLevel) return;
+// Only the player walking out of the plant zone takes the button's press away again; an enemy or a
+// thrown grenade leaving it does not.
+void PlayerTriggerController::onTriggerExit(Collider& other) {
+    if (!isPlantBombLevel || !other.gameObject().compareTag("Player")) return;
     LevelController* level = parentLevel();
-    if (level && level->gc) level->gc->showBombBtn();
+    if (level && level->gc) level->gc->leavePlantZone();
 }
 
 }  // namespace aegis::game

@@ -1,9 +1,15 @@
 #include "game/mission/register_mission_components.h"
 
+#include "engine/anim/animator.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/text.h"
+#include "game/mission/bomb_collision_controller.h"
+#include "game/mission/breakable_pipe.h"
 #include "game/mission/game_controller.h"
+#include "game/mission/hostage_level_controller.h"
 #include "game/mission/level_controller.h"
 #include "game/mission/player_trigger_controller.h"
+#include "game/mission/timer_controller.h"
 #include "game/player/player_movement.h"
 
 namespace aegis::game {
@@ -83,13 +89,43 @@ void registerMissionComponents(TypeRegistry& registry) {
         .operation("selectBomb", &GameController::selectBomb)
         .operation("CustomFlashBang", &GameController::CustomFlashBang)
         .operation("showBombBtn", &GameController::showBombBtn)
-        .operation("enablePlantBomb", &GameController::enablePlantBomb);
+        .operation("enablePlantBomb", &GameController::enablePlantBomb)
+        .operation("leavePlantZone", &GameController::leavePlantZone)
+        .operation("plantBombOnClick", &GameController::plantBombOnClick)
+        .operation("ChangePlayerPosition", &GameController::ChangePlayerPosition)
+        .operation("detotanteBomb", &GameController::detotanteBomb)
+        .operation("clearBombLevel", &GameController::clearBombLevel)
+        .operation("takePlayerInput", &GameController::takePlayerInput)
+        .operation("showHintMenu", &GameController::showHintMenu)
+        .operation("hitPipe", &GameController::hitPipe)
+        .operation("setHostageLevelCompleted", &GameController::setHostageLevelCompleted)
+        .operation("hostagesBurnt", &GameController::hostagesBurnt);
 
     registry.add<PlayerTriggerController>("PlayerTriggerController")
         .field("isHostageLevel", &PlayerTriggerController::isHostageLevel)
         .field("isPlantBombLevel", &PlayerTriggerController::isPlantBombLevel)
         .field("isSpecialTrigger", &PlayerTriggerController::isSpecialTrigger)
         .field("enemiesToActivate", &PlayerTriggerController::enemiesToActivate);
+
+    registry.add<BombCollisionController>("BombCollisionController");
+    registry.add<BreakablePipe>("BreakablePipe");
+
+    registry.add<TimerController>("TimerController")
+        .field("timerText", &TimerController::timerText)
+        .field("totalTime", &TimerController::totalTime)
+        .field("gc", &TimerController::gc)
+        .field("addtionalText", &TimerController::addtionalText)
+        .field("detonateBomb", &TimerController::detonateBomb);
+
+    registry.add<HostageLevelController>("HostageLevelController")
+        .field("fireObjs", &HostageLevelController::fireObjs)
+        .field("molotovObj", &HostageLevelController::molotovObj)
+        .field("breakablePipObjs", &HostageLevelController::breakablePipObjs)
+        .field("waterStreams", &HostageLevelController::waterStreams)
+        .field("smokeObjs", &HostageLevelController::smokeObjs)
+        .field("hostages", &HostageLevelController::hostages)
+        .field("molotovFired", &HostageLevelController::molotovFired)
+        .operation("fireMolotove", &HostageLevelController::fireMolotove);
 }
 
 }  // namespace aegis::game

@@ -69,6 +69,27 @@ public:
     void doubleReward() override {
         if (hud_) hud_->doubleReward();
     }
+    void showEndingDetails(const MissionEndingDetails& details) override {
+        if (hud_) hud_->showEndingDetails(details);
+    }
+    void hideBombBtn() override {
+        if (hud_) hud_->hideBombBtn();
+    }
+    void hideHealthPanel() override {
+        if (hud_) hud_->hideHealthPanel();
+    }
+    void showBombTimer() override {
+        if (hud_) hud_->showBombTimer();
+    }
+    void hideTimer() override {
+        if (hud_) hud_->hideTimer();
+    }
+    void showHintAndTimer() override {
+        if (hud_) hud_->showHintAndTimer();
+    }
+    void hideHud() override {
+        if (hud_) hud_->hideHud();
+    }
 
 private:
     Ref<UIController> hud_;

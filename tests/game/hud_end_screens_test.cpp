@@ -1,5 +1,5 @@
 // The end of a mission on the HUD: the mission-complete count-up and its reward, the double reward,
-// game over, the hostage-level screen and the buttons that leave the scene.
+// game over with its cause, the objective banners, and the buttons that leave the scene.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/ads_manager.h"
 #include "game/hud/ui_controller.h"
+#include "game/mission/mission_ending.h"
 #include "game/state/globals.h"
 #include "tests/game/game_test_fixture.h"
 
@@ -29,6 +30,9 @@ protected:
             c.gameOverParent = panel("GameOver", false);
             c.missionCompleteParent = panel("MissionComplete", false);
             c.hostageLevelCompleteParent = panel("HostageComplete", false);
+            c.plantBombCompletedParent = panel("BombComplete", false);
+            c.failureCauseText = label("Cause");
+            c.failureFiguresText = label("Figures");
             c.loadingScreen = panel("Loading", false);
             c.levelClearHeading = panel("Heading", false);
             c.totalRewardParent = panel("Total", false);
@@ -37,6 +41,7 @@ protected:
             c.headShotsRow = panel("HeadShotsRow", false);
             c.healtBonusRow = panel("HealthRow", false);
             c.buttonParent = panel("Buttons", false);
+            c.nextMissionBtn = panel("Next");
             c.totalRewardText = label("TotalText");
             c.enemiesKilledVal = label("Kills");
             c.enemiesKilledBonus = label("KillsBonus");
@@ -82,7 +87,8 @@ protected:
 
 TEST_F(HudEndTest, MissionCompleteCountsTheRewardUpAndCreditsItAtTheEnd) {
     store->setInt("Dollars", 1000);
-    store->setInt("SelectedLevel", 3);
+    // The bomb and hostage wins stop the game clock: the screen still runs and pays.
+    engine.clock().setTimeScale(0.0f);
     runMissionComplete(7, 3, 64);
 
     EXPECT_FALSE(ui->hudParent->activeSelf());
@@ -109,8 +115,7 @@ TEST_F(HudEndTest, MissionCompleteCountsTheRewardUpAndCreditsItAtTheEnd) {
     EXPECT_EQ(store->getInt("Dollars", 0), 1882);
     EXPECT_EQ(ui->totalRewardEarned, 882);
     EXPECT_TRUE(ui->doubleRewardBtn->interactable());
-    EXPECT_EQ(store->getString("mylevel3"), "Clear");
-    EXPECT_EQ(store->getInt("Level 4", 0), 1) << "the next level is unlocked";
+    EXPECT_EQ(store->getString("mylevel0"), "") << "progress is the mission's to record, not the screen's";
     EXPECT_FALSE(root->getComponents<AudioSource>()[1]->isPlaying()) << "the tick stops with the count";
 
     ui->doubleReward();
@@ -127,23 +132,42 @@ TEST_F(HudEndTest, WithoutKillsTheTotalJumpsStraightToTheHeadShotReward) {
     EXPECT_EQ(ui->totalRewardText->text, "125");
     play(2);
     EXPECT_EQ(store->getInt("Dollars", 0), 125);
-    EXPECT_EQ(store->getInt("Level 1", 0), 1) << "SelectedLevel absent counts as index 0";
 }
 
-TEST_F(HudEndTest, ClearingLevelsOpensOneMoreButtonAtMostTen) {
+TEST_F(HudEndTest, EachWinShowsItsOwnBannerAndTheNextMissionOnlyWhenThereIsOne) {
     struct Case {
-        int selected, openBefore, openAfter;
+        MissionEnding ending;
+        bool hasNext, bombBanner, hostageBanner;
     };
-    // Replaying a cleared level opens nothing more; the count never passes the ten buttons.
-    const Case cases[] = {{0, 1, 2}, {0, 2, 2}, {1, 2, 3}, {9, 10, 10}};
+    const Case cases[] = {{MissionEnding::KillTarget, true, false, false},
+                          {MissionEnding::BombCleared, true, true, false},
+                          {MissionEnding::HostagesFreed, false, false, true}};
     for (const Case& c : cases) {
-        if (c.selected == 9)
-            for (int i = 0; i < 9; ++i) store->setString("mylevel" + std::to_string(i), "Clear");
-        store->setInt("SelectedLevel", c.selected);
-        store->setInt("TotalLevelClear", c.openBefore);
-        ui->showMissionCompleteUI(0, 0, 0, 0, 0, 0);
-        EXPECT_EQ(store->getInt("TotalLevelClear", 0), c.openAfter) << c.selected;
+        SCOPED_TRACE(std::string(endingName(c.ending)));
+        ui->buttonParent->setActive(false);
+        ui->showEndingDetails({c.ending, missionRewards(1, 0, 100), c.hasNext});
+        runMissionComplete(1, 0, 100);
+        EXPECT_EQ(ui->plantBombCompletedParent->activeSelf(), c.bombBanner);
+        EXPECT_EQ(ui->hostageLevelCompleteParent->activeSelf(), c.hostageBanner);
+        EXPECT_EQ(ui->nextMissionBtn->activeSelf(), c.hasNext);
         ui->stopAllRoutines();
+    }
+}
+
+TEST_F(HudEndTest, TheFailureScreenSaysWhyTheMissionWasLostWithItsFigures) {
+    struct Case {
+        MissionEnding ending;
+        const char* cause;
+    };
+    const Case cases[] = {{MissionEnding::Killed, "You were killed in action."},
+                          {MissionEnding::TimeOut, "Time ran out: the hostages were lost in the fire."},
+                          {MissionEnding::Blast, "The bomb went off while you were too close."}};
+    for (const Case& c : cases) {
+        ui->showEndingDetails({c.ending, missionRewards(3, 1, 40), false});
+        ui->showGameOver();
+        EXPECT_EQ(ui->failureCauseText->text, c.cause);
+        EXPECT_EQ(ui->failureFiguresText->text, "Enemies killed: 3    Head shots: 1");
+        EXPECT_TRUE(ui->gameOverParent->activeSelf());
     }
 }
 
@@ -159,24 +183,6 @@ TEST_F(HudEndTest, GameOverShowsAtOnceAndAsksForAnInterstitialLater) {
     EXPECT_EQ(ads.interstitialRequests(), before + 1);
 }
 
-TEST_F(HudEndTest, HostageLevelCompleteKeepsTheHighestLevelCleared) {
-    struct Case {
-        int stored, level, after;
-    };
-    const Case cases[] = {{5, 3, 5}, {2, 3, 3}, {0, 1, 1}};
-    for (const Case& c : cases) {
-        store->setInt("LevelsCleared", c.stored);
-        Globals::currentLevelNumber = c.level;
-        store->setInt("Dollars", 40);
-        ui->showHostageLevelComplete();
-        EXPECT_EQ(store->getInt("LevelsCleared", 0), c.after);
-        EXPECT_EQ(store->getInt("Dollars", 0), 40) << "no cash for a hostage level";
-        EXPECT_TRUE(ui->hostageLevelCompleteParent->activeSelf());
-        EXPECT_FALSE(ui->hudParent->activeSelf());
-    }
-    Globals::currentLevelNumber = 1;
-}
-
 TEST_F(HudEndTest, TheEndButtonsLeaveTheSceneRunning) {
     int gameplayBuilds = 0, menuBuilds = 0;
     addScene("Gameplay", 2, &gameplayBuilds);
@@ -189,6 +195,20 @@ TEST_F(HudEndTest, TheEndButtonsLeaveTheSceneRunning) {
     play(1);
     EXPECT_EQ(gameplayBuilds, 1);
     EXPECT_EQ(engine.scenes().activeSceneName(), "Gameplay");
+}
+
+TEST_F(HudEndTest, NextMissionLoadsTheGameplaySceneWithTheLevelAfterTheOnePlayed) {
+    int gameplayBuilds = 0;
+    addScene("Gameplay", 2, &gameplayBuilds);
+    Globals::currentLevelNumber = 6;
+    store->setInt("SelectedLevel", 40);  // out of range: level 6 was the one played
+    engine.clock().setTimeScale(0.0f);
+    ui->nextMissionOnClick();
+    EXPECT_EQ(store->getInt("SelectedLevel", 0), 6) << "the index of level 7";
+    EXPECT_EQ(engine.clock().timeScale(), 1.0f);
+    play(1);
+    EXPECT_EQ(gameplayBuilds, 1);
+    Globals::currentLevelNumber = 1;
 }
 
 TEST_F(HudEndTest, TheMenuButtonLoadsTheMainMenu) {

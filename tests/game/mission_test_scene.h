@@ -33,12 +33,21 @@ public:
     void showMissionCompleteUI(const MissionRewards& rewards) override { completions.push_back(rewards); }
     void showGameOver() override { ++gameOvers; }
     void showGrenadeBtns() override { ++grenadeButtonsShown; }
-    void showBombBtn() override {}
-    void enableBombBtn() override {}
+    void showBombBtn() override {
+        bombBtnShown = true;
+        bombBtnPressable = false;
+    }
+    void enableBombBtn() override { bombBtnPressable = true; }
     void showHeadShotEffect() override { ++headShotEffects; }
     void btnClick() override { ++clicks; }
     void doubleReward() override { ++doubleRewards; }
+    void showEndingDetails(const MissionEndingDetails& details) override { endings.push_back(details); }
+    void hideBombBtn() override { bombBtnShown = false; }
+    void showBombTimer() override { ++bombTimers; }
 
+    std::vector<MissionEndingDetails> endings;
+    bool bombBtnShown = false, bombBtnPressable = false;
+    int bombTimers = 0;
     std::vector<std::string> briefings, hints;
     std::vector<MissionRewards> completions;
     std::pair<int, int> ammo{-1, -1};

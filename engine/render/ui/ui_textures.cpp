@@ -40,8 +40,16 @@ UiTextures::UiTextures(const FontAtlas& fonts) {
 
 GLuint UiTextures::spriteTexture(const std::shared_ptr<const Sprite>& sprite, const std::filesystem::path& contentRoot) {
     auto it = sprites_.find(sprite.get());
+    if (sprite->hasPixels()) {
+        // Painted in code: uploaded again whenever its pixels change.
+        if (it == sprites_.end() || it->second.asset.lock() != sprite || it->second.revision != sprite->revision()) {
+            Entry entry{sprite, upload(sprite->size(), GL_RGBA8, GL_RGBA, sprite->pixels().data()), sprite->revision()};
+            it = sprites_.insert_or_assign(sprite.get(), std::move(entry)).first;
+        }
+        return it->second.texture.get();
+    }
     if (it == sprites_.end() || it->second.asset.lock() != sprite) {
-        Entry entry{sprite, {}};
+        Entry entry{sprite, {}, 0};
         std::string error;
         if (const auto picture = readSpritePicture(contentRoot, sprite->name(), error))
             entry.texture = upload(picture->size, GL_RGBA8, GL_RGBA, picture->rgba.data());

@@ -26,6 +26,7 @@ private:
     struct Entry {
         std::weak_ptr<const Sprite> asset;
         gl::TextureObject texture;  // none: the picture could not be read
+        int revision = 0;           // of a sprite painted in code
     };
     gl::TextureObject atlas_;
     gl::TextureObject white_;
