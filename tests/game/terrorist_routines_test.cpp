@@ -2,9 +2,6 @@
 // edge cases of the routines: the Soldier's last alert point, a preset crouch, a Commandor without
 // alert points, the tactical magazine, firing while running both ways, the lean pattern and the
 // hand-over switches.
-#include <cstdlib>
-#include <iostream>
-
 #include <gtest/gtest.h>
 
 #include "engine/data/scene_loader.h"
@@ -59,17 +56,6 @@ protected:
     }
 
     void expect(TerroristController& t, const std::vector<TimelineRow>& rows) {
-        if (std::getenv("AEGIS_PRINT_TIMELINE")) {
-            t.getAlert();
-            for (float s = 0.0f; s < rows.back().time + 0.01f; s += 0.25f) {
-                std::cout << s << " shoot=" << t.Anim->getBool("IsShoot") << " crouch=" << t.Anim->getBool("isCrouch")
-                          << " behave=" << static_cast<int>(t.CurrentBehave) << " at=" << standingAt(t, Points)
-                          << " R=" << t.Anim->getBool("isCoverRight") << " L=" << t.Anim->getBool("isCoverLeft")
-                          << " burst=" << t.FireBurst << "\n";
-                run(0.25f);
-            }
-            return;
-        }
         expectTimeline(t, Points, rows, [this](float s) { run(s); });
     }
 
