@@ -193,6 +193,8 @@ private:
                 return fail(target->path(), item + ": " + type->name + " is overridden twice (give its fields in one override)");
             overridden.push_back(component);
             if (auto e = configure(*component, *type, list[i]); !e.empty()) return e;
+            // What the component needs may hang on the fields the instance changed.
+            fields_.deferCheck(*component, *type);
         }
         return {};
     }

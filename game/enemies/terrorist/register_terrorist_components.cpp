@@ -15,6 +15,7 @@
 #include "game/enemies/terrorist/enemy_locator.h"
 #include "game/enemies/terrorist/terrorist_controller.h"
 #include "game/enemies/terrorist/terrorist_material.h"
+#include "game/enemies/terrorist/terrorist_rocket.h"
 
 namespace aegis::game {
 
@@ -24,8 +25,8 @@ void registerController(TypeRegistry& registry) {
     using T = TerroristController;
     registry.add<T>("TerroristController")
         .needs([](const T& t) {
-            const std::string missing = t.missingParts();
-            return missing.empty() ? missing : "a terrorist needs " + missing;
+            if (const std::string missing = t.missingParts(); !missing.empty()) return "a terrorist needs " + missing;
+            return t.missingPatterns();
         })
         .field("bulletInaccuracy", &T::bulletInaccuracy)
         .field("bulletInaccuracyWhileFlashed", &T::bulletInaccuracyWhileFlashed)
@@ -76,6 +77,7 @@ void registerController(TypeRegistry& registry) {
         .field("ReloadSound", &T::ReloadSound)
         .field("flashSound", &T::flashSound)
         .field("deadReplacement", &T::deadReplacement)
+        .field("rocket", &T::rocket)
         // The state a driver script or a test reads back.
         .field("FireBurst", &T::FireBurst)
         .field("isFlashed", &T::isFlashed)
@@ -83,6 +85,11 @@ void registerController(TypeRegistry& registry) {
         .field("walkingIndex", &T::walkingIndex)
         .field("runningIndex", &T::runningIndex)
         .field("dead", &T::dead)
+        .field("CurrentCoverPoint", &T::CurrentCoverPoint)
+        .field("AttackingCount", &T::AttackingCount)
+        .field("Hide_FireCount", &T::Hide_FireCount)
+        .field("up_down_index", &T::up_down_index)
+        .field("coverCount", &T::coverCount)
         .operation("getAlert", &T::getAlert)
         .operation("MakeEnemyFlash", &T::MakeEnemyFlash)
         .operation("setup", &T::setup);
@@ -96,6 +103,12 @@ void registerTerroristComponents(TypeRegistry& registry) {
         .field("LifeTime", &bulletNormal::LifeTime)
         .field("Damage", &bulletNormal::Damage)
         .field("speed", &bulletNormal::speed);
+    registry.add<TerroristRocket>("TerroristRocket")
+        .field("LifeTime", &TerroristRocket::LifeTime)
+        .field("speed", &TerroristRocket::speed)
+        .field("Damage", &TerroristRocket::Damage)
+        .field("BlastRadius", &TerroristRocket::BlastRadius)
+        .field("BlastShowTime", &TerroristRocket::BlastShowTime);
     registry.add<EnemyLocator>("EnemyLocator")
         .field("healthPanel", &EnemyLocator::healthPanel)
         .field("healthPanelOffset", &EnemyLocator::healthPanelOffset)

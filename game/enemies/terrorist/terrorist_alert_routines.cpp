@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "game/enemies/terrorist/terrorist_controller.h"
 
 namespace aegis::game {
@@ -14,7 +17,7 @@ using AlertRoutine = Routine (TerroristController::*)();
 
 struct LabelledRoutine {
     std::string_view label;
-    AlertRoutine routine;  // null: the routine of that type is not part of the game yet
+    AlertRoutine routine;
 };
 
 }  // namespace
@@ -26,17 +29,12 @@ bool TerroristController::startAlertRoutine() {
         {"Soldiers", &TerroristController::roamingStandingShooting},
         {"Chiefs", &TerroristController::reloadAndShoot},
         {"Commandors", &TerroristController::aggressiveBehaviour},
-        {"rocketLauncher", nullptr},
-        {"Tactical", nullptr},
-        {"TacticalExpert", nullptr},
+        {"rocketLauncher", &TerroristController::rocketLauncherBehaviour},
+        {"Tactical", &TerroristController::tacticalEnemyBehaviour},
+        {"TacticalExpert", &TerroristController::tacticalExpertStatic},
     };
     for (const LabelledRoutine& entry : routines) {
         if (entry.label != MyName) continue;
-        if (!entry.routine) {
-            problems_.line("routine " + MyName, "TerroristController on '" + gameObject().path() + "': the '" + MyName +
-                                                    "' alert routine is not in the game yet; it keeps its post");
-            return false;
-        }
         startRoutine((this->*entry.routine)());
         return true;
     }
@@ -48,6 +46,44 @@ void TerroristController::reloadSound() {
 }
 
 void TerroristController::reload() { setTrigger("ReloadTrg"); }
+
+Routine TerroristController::waitRange(const WholeRange& range) {
+    if (!range.usable()) {
+        // Level data is checked when it is read; a terrorist built in code may still lack a range.
+        problems_.line("range", "TerroristController on '" + gameObject().path() +
+                                    "': a delay range without [minimum, maximum]; waiting 1 s");
+        co_await wait(1.0);
+        co_return;
+    }
+    co_await wait(Random::Range(range[0], range[1]));
+}
+
+Routine TerroristController::waitWhile(const bool& flag) {
+    while (flag) co_await wait(0.2);
+}
+
+Routine TerroristController::reloadMagazine(double seconds) {
+    reload();
+    co_await wait(seconds);
+    FireBurst = FireClipSize;
+}
+
+Routine TerroristController::reloadIfEmpty(double seconds) {
+    if (FireBurst <= 0) co_await reloadMagazine(seconds);
+}
+
+Routine TerroristController::blendPose(float target) {
+    while (smoothDelta != target) {
+        smoothDelta = math::moveTowards(smoothDelta, target, 10.0f * engine().clock().deltaTime());
+        setFloat("StandingPose", smoothDelta);
+        if (smoothDelta != target) co_await nextFrame();
+    }
+}
+
+void TerroristController::handOver(Routine next) {
+    stopAllRoutines();
+    startRoutine(std::move(next));
+}
 
 Routine TerroristController::standUp() {
     stoped();
@@ -149,6 +185,66 @@ Routine TerroristController::aggressiveBehaviour() {
     setBool("isCrouch", true);
     co_await wait(1.0);
     startRoutine(aggressiveBehaviour());
+}
+
+}  // namespace aegis::game
+
+namespace aegis::game {
+
+Routine TerroristController::rocketLauncherBehaviour() {
+    CurrentBehave = Behave::STANDING;
+    co_await wait(1.0);
+    stoped();
+    reload();
+    co_await wait(3.0);
+    setFloat("StandingPose", 0.5f);  // the launcher on the shoulder
+    co_await wait(0.2);
+    launchRocket();
+    co_await wait(drawWhole(3, 4));
+    co_await blendPose(0.3f);
+    co_await wait(drawWhole(7, 11));
+    co_await blendPose(0.4f);
+    co_await wait(Random::Range(0.5f, 2.0f));
+    startRoutine(rocketLauncherBehaviour());
+}
+
+Routine TerroristController::tacticalExpertStatic() {
+    reloadSound();
+    if (AlertDelayTime) {
+        AlertDelayTime = false;
+        CurrentBehave = Behave::AIMING_RANDOM;
+        co_await wait(AlertTime);
+    }
+    co_await standUp();
+    setFloat("StandingPose", 0.1f);
+    runing("Alert");
+    CurrentBehave = Behave::TacticalShoot;
+    WaitForAttackDelay = !isFireWhileRunning;
+    co_await waitWhile(WaitForAttackDelay);
+    co_await waitRange(FireTime);
+    setBool("IsShoot", false);
+    startRoutine(moveStaticAndFire());
+}
+
+Routine TerroristController::moveStaticAndFire() {
+    stoped();
+    setFloat("Vertical", _walkSpeedAnim);
+    setFloat("Horizontal", 0.0f);
+    setFloat("InputMagnitude", 1.0f);
+    setFloat("StandingPose", 0.0f);
+    setBool("IsStopRU", false);
+    setBool("IsStopLU", false);
+    setAgentSpeed(2.0f);
+    resumeAgent();
+    SetNavMoveWhileFire();
+    MoveAndFireWaitNext = false;
+    WaitForAttackDelay = true;
+    CurrentBehave = Behave::TacticalMoveAndFire;
+    co_await waitWhile(WaitForAttackDelay);
+    co_await waitRange(FireTime);
+    setBool("IsShoot", false);
+    co_await reloadIfEmpty(2.0);
+    startRoutine(moveStaticAndFire());
 }
 
 }  // namespace aegis::game

@@ -17,9 +17,11 @@
 #include "game/enemies/terrorist/enemy_locator.h"
 #include "game/enemies/terrorist/terrorist_controller.h"
 #include "game/enemies/terrorist/terrorist_material.h"
+#include "game/enemies/terrorist/terrorist_rocket.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
 #include "game/player/enemies/enemy_corpse_removal.h"
+#include "game/player/enemies/enemy_radar.h"
 #include "game/player/shot.h"
 
 namespace aegis::game {
@@ -68,6 +70,24 @@ void TerroristController::spawnBullet() {
     if (auto* flight = shot->getComponent<bulletNormal>()) flight->shooter = &gameObject();
     world().adopt(std::move(shot));
     ++shotsFired_;
+}
+
+void TerroristController::launchRocket() {
+    if (!rocket) {
+        problems_.line("rocket", "TerroristController on '" + gameObject().path() + "': no rocket to launch");
+        return;
+    }
+    std::unique_ptr<GameObject> flight = rocket->build();
+    if (!flight) return;
+    const GameObject& self = gameObject();
+    const glm::vec3 muzzle = bulletSpawnPoint ? bulletSpawnPoint->position() : self.position();
+    const glm::vec3 target = player ? player->position() : muzzle + self.forward();
+    flight->setPosition(muzzle);
+    flight->setRotation(math::lookRotation(target - muzzle));
+    if (auto* r = flight->getComponent<TerroristRocket>()) r->shooter = &gameObject();
+    world().adopt(std::move(flight));
+    playShotSound();
+    ++rocketsFired_;
 }
 
 void TerroristController::playShotSound() {
@@ -125,6 +145,7 @@ void TerroristController::Dead() {
     cancelInvoke(&TerroristController::AlerfSoundWithDelay);
     // With no body to leave behind it stays where it fell, but it no longer thinks or shoots.
     stepped_ = false;
+    removeFromRadar(gameObject());
     RagdollInstantiate();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "game/enemies/terrorist/enemy_locator.h"
 #include "game/player/enemies/enemy_corpse_removal.h"
+#include "game/player/enemies/enemy_radar.h"
 #include "game/player/player_layers.h"
 
 namespace aegis::game {
@@ -81,6 +82,7 @@ std::string TerroristController::missingParts() const {
 
 void TerroristController::start() {
     if (!player) player = world().findWithTag(TargetTag);
+    showOnRadar(gameObject());
     if (complete_) invoke(&TerroristController::setup, 1.0f);
 }
 

@@ -66,12 +66,12 @@ public:
     bool OnStartGoCover = false;
     bool HideFireAfterCover = false;
     bool AttackCoverThenAttack = false;
-    std::vector<int> Hide_And_Fire;
-    std::vector<int> Up_Down;
+    NonEmptyList<int> Hide_And_Fire;
+    NonEmptyList<int> Up_Down;
     bool isFireWhileRunning = false;
     bool AttackToCover_Hide = false;
     bool isCoverInOut = false;
-    std::vector<int> CoverInOut;
+    NonEmptyList<int> CoverInOut;
     bool WaitForCoverDelay = false;
     bool WaitForAttackDelay = false;
     std::vector<glm::vec3> MoveWhileFire;
@@ -113,6 +113,8 @@ public:
     bool isGoToCover = false;
     bool dead = false;
     std::shared_ptr<const Prefab> deadReplacement;
+    // What a rocket launcher fires when it shoulders its launcher (a TerroristRocket); may be empty.
+    std::shared_ptr<const Prefab> rocket;
     Ref<GameObject> deadRagdoll;
     Ref<EnemyCorpseRemoval> RemoveBodyComponent;
     glm::vec3 attackerPos2{0.0f};
@@ -149,6 +151,13 @@ public:
     void _roaming();
     // The alert routine `MyName` selects; false (nothing started) for a label without one.
     bool startAlertRoutine();
+    // What the level data of a tactical terrorist lacks for its routines ("Up_Down is empty"); "" for none.
+    std::string missingPatterns() const;
+    int rocketsFired() const { return rocketsFired_; }
+    // Entry `index` of a pattern, the index taken round the pattern's length; 0 for an empty one.
+    static int patternEntryOf(const std::vector<int>& pattern, int index);
+    // The next index of a pattern: back to 0 past its end.
+    static int nextIndexOf(const std::vector<int>& pattern, int index);
 
     // Combat and death.
     void damageHit(float damage, const glm::vec3& attackDir, const glm::vec3& attackerPos, GameObject* attacker,
@@ -184,10 +193,28 @@ private:
     Routine roamingStandingShooting();
     Routine aggressiveBehaviour();
     Routine reloadAndShoot();
+    Routine rocketLauncherBehaviour();
+    Routine tacticalExpertStatic();
+    Routine moveStaticAndFire();
+    // The tactical type's routine and the two it hands over to for good.
+    Routine tacticalEnemyBehaviour();
+    Routine tacticalCoverInOut();
+    Routine coverThenAlertAndAttack();
     // Steps the routines share: stand up from a crouch; run to the next alert point, fire from
     // it for a few seconds and reload.
     Routine standUp();
     Routine firingRun(int minSeconds, int maxSeconds);
+    // The notation's steps: a wait drawn from a level's two-entry range; a wait while the per-frame
+    // step has not cleared an arrival flag; "reload; wait; magazine full" and the same when empty.
+    Routine waitRange(const WholeRange& range);
+    Routine waitWhile(const bool& flag);
+    Routine reloadMagazine(double seconds);
+    Routine reloadIfEmpty(double seconds);
+    // Blends "StandingPose" to `target` at 10 a second, a frame at a time.
+    Routine blendPose(float target);
+    // Ends every routine of this terrorist and starts `next` in their place.
+    void handOver(Routine next);
+    void launchRocket();
 
     // `MyName` from the type, unless the type leaves a preset label alone.
     void nameByType();
@@ -221,6 +248,7 @@ private:
     bool destinationSet_ = false;  // the agent has been given a destination of the point lists
     bool stepped_ = true;  // the per-frame step runs: false once dead without a body to leave behind
     int shotsFired_ = 0;
+    int rocketsFired_ = 0;
     std::int64_t lastBlastFrame_ = -1;
     glm::vec3 lastBlastCenter_{0.0f};
     OnceLog problems_;
