@@ -12,7 +12,7 @@ void Pose::addClip(const BoundClip& clip, float seconds, float weight) {
         const BoneSampleAt sample = sampleTrack(tracks[i], seconds);
         // A running weighted average: the newcomer's share is its weight over the weight so far.
         bone.rotationWeight += weight;
-        bone.rotation = math::slerp(bone.rotation, sample.rotation, weight / bone.rotationWeight);
+        bone.rotation = math::slerpSmallArcs(bone.rotation, sample.rotation, weight / bone.rotationWeight);
         if (tracks[i].hasPosition) {
             bone.positionWeight += weight;
             bone.position = glm::mix(bone.position, sample.position, weight / bone.positionWeight);
@@ -22,7 +22,7 @@ void Pose::addClip(const BoundClip& clip, float seconds, float weight) {
 
 void layPose(const BonePose& over, float weight, glm::quat& rotation, glm::vec3& position) {
     const float rotationShare = weight * math::clamp01(over.rotationWeight);
-    if (rotationShare > 0.0f) rotation = math::slerp(rotation, over.rotation, rotationShare);
+    if (rotationShare > 0.0f) rotation = math::slerpSmallArcs(rotation, over.rotation, rotationShare);
     const float positionShare = weight * math::clamp01(over.positionWeight);
     if (positionShare > 0.0f) position = glm::mix(position, over.position, positionShare);
 }

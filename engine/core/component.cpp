@@ -35,6 +35,7 @@ void Component::startRoutine(Routine routine) {
     routines_[index].routine.begin(world().clock().frameCount());
     resuming_ = wasResuming;
     noteRan(index);
+    if (!routines_[index].finished) world().routineWaiting(*this, routines_[index].wait);
     if (!resuming_) std::erase_if(routines_, [](const RoutineSlot& s) { return s.cancelled || s.finished; });
 }
 
@@ -59,9 +60,9 @@ std::size_t Component::runningRoutineCount() const {
     }));
 }
 
-void Component::scheduleCall(const InvokeKey& key, std::function<void()> call, float delay, float period) {
+void Component::scheduleCall(const InvokeKey& key, CallThunk thunk, float delay, float period) {
     if (!owner_ || !owner_->world()) return;
-    world().scheduleCall(*this, key, std::move(call), delay, period);
+    world().scheduleCall(*this, key, thunk, delay, period);
 }
 
 void Component::cancelCalls(const InvokeKey* key) {

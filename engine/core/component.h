@@ -60,12 +60,11 @@ public:
     // Timed calls of a member function after `delay` seconds of game time, once or repeatedly.
     template <class T>
     void invoke(void (T::*method)(), float delay) {
-        scheduleCall(InvokeKey::of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1.0f);
+        scheduleCall(InvokeKey::of(method), &callMember<T>, delay, -1.0f);
     }
     template <class T>
     void invokeRepeating(void (T::*method)(), float delay, float period) {
-        scheduleCall(InvokeKey::of(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay,
-                     period > 0.0f ? period : 0.0f);
+        scheduleCall(InvokeKey::of(method), &callMember<T>, delay, period > 0.0f ? period : 0.0f);
     }
     template <class T>
     void cancelInvoke(void (T::*method)()) {
@@ -79,13 +78,14 @@ public:
         return hasCall(&key);
     }
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The per-frame ones left as they are here note it, so the world stops calling
+    // them on this component: a frame costs only the components that have work in them.
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
+    virtual void update() { skippedHooks_ |= hookBit(FrameHook::Update); }
+    virtual void lateUpdate() { skippedHooks_ |= hookBit(FrameHook::LateUpdate); }
+    virtual void fixedUpdate() { skippedHooks_ |= hookBit(FrameHook::FixedUpdate); }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     // Contacts, delivered during the fixed step to the components of both objects.
@@ -96,10 +96,25 @@ public:
     // The name the component type is registered under ("GameController"); empty when unregistered.
     virtual std::string typeName() const { return {}; }
 
+    // A timed call runs through a plain function that calls the member function its key holds.
+    using CallThunk = void (*)(Component&, const InvokeKey&);
+    // The per-frame hooks, each run from its own list.
+    enum class FrameHook : unsigned char { Update, LateUpdate, FixedUpdate };
+    static constexpr std::size_t frameHookCount = 3;
+
 private:
     friend class World;
     friend class GameObject;
-    void scheduleCall(const InvokeKey& key, std::function<void()> call, float delay, float period);
+    template <class T>
+    static void callMember(Component& self, const InvokeKey& key) {
+        void (T::*method)();
+        std::memcpy(&method, key.bytes.data(), sizeof(method));
+        (static_cast<T&>(self).*method)();
+    }
+    static constexpr unsigned char hookBit(FrameHook hook) {
+        return static_cast<unsigned char>(1u << static_cast<unsigned>(hook));
+    }
+    void scheduleCall(const InvokeKey& key, CallThunk thunk, float delay, float period);
     void cancelCalls(const InvokeKey* key);
     bool hasCall(const InvokeKey* key) const;
     // Records how the routine in slot `index` stands after it ran: finished, or its new wait.
@@ -112,7 +127,9 @@ private:
     bool live_ = false;           // enabled and active: its hooks run
     bool destroyQueued_ = false;
     bool finalized_ = false;      // its release hooks have run
-    std::size_t liveIndex_ = 0;   // its slot in the world's list of running components
+    unsigned char skippedHooks_ = 0;  // the frame hooks it does not override, as found by calling them
+    std::array<std::size_t, frameHookCount> hookIndex_{};  // its slot in each of the world's hook lists
+    std::size_t pendingCalls_ = 0;  // timed calls of its own the world still holds
 
     struct RoutineSlot {
         Routine routine;

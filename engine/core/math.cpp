@@ -153,7 +153,9 @@ glm::vec3 eulerDegrees(const glm::quat& rotation) {
     return {repeat(pitch * Rad2Deg, 360.0f), repeat(yaw * Rad2Deg, 360.0f), repeat(roll * Rad2Deg, 360.0f)};
 }
 
-glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) {
+namespace {
+// Normalised lerp when the quaternions' cosine is above `nlerpAbove`, slerp otherwise.
+glm::quat blendRotations(const glm::quat& a, const glm::quat& b, float t, float nlerpAbove) {
     t = clamp01(t);
     glm::quat target = b;
     float cosTheta = glm::dot(a, b);
@@ -162,16 +164,21 @@ glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) {
         target = -b;
         cosTheta = -cosTheta;
     }
-    if (cosTheta > 0.9995f) {
-        // Nearly equal: the sine weights lose precision, a normalised linear blend does not.
-        return glm::normalize(a * (1.0f - t) + target * t);
-    }
+    if (t >= 1.0f) return glm::normalize(target);
+    if (cosTheta > nlerpAbove) return glm::normalize(a * (1.0f - t) + target * t);
     const float theta = std::acos(cosTheta);
     const float sinTheta = std::sin(theta);
     const float wa = std::sin((1.0f - t) * theta) / sinTheta;
     const float wb = std::sin(t * theta) / sinTheta;
     return glm::normalize(a * wa + target * wb);
 }
+}  // namespace
+
+// Nearly equal: the sine weights lose precision, a normalised linear blend does not.
+glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) { return blendRotations(a, b, t, 0.9995f); }
+
+// cos(10 degrees), half of a 20-degree arc.
+glm::quat slerpSmallArcs(const glm::quat& a, const glm::quat& b, float t) { return blendRotations(a, b, t, 0.9848f); }
 
 glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up) {
     const float length = glm::length(forward);

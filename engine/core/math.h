@@ -55,6 +55,9 @@ glm::vec3 eulerDegrees(const glm::quat& rotation);
 
 // Spherical blend along the shorter arc; t is clamped to 0..1.
 glm::quat slerp(const glm::quat& a, const glm::quat& b, float t);
+// slerp for the many small steps of animation: arcs under about 20 degrees take a normalised lerp,
+// which differs from slerp by under 0.01 degree there and needs no acos or sin.
+glm::quat slerpSmallArcs(const glm::quat& a, const glm::quat& b, float t);
 // Rotation whose forward (-Z) points along `forward`, with its up as close to `up` as possible.
 // Identity for a zero forward; when forward is parallel to up, right is kept toward world +X
 // (or +Z) so looking straight up or down still yields a well-formed rotation.

@@ -128,8 +128,11 @@ void World::deactivateTree(GameObject& object) {
 
 void World::goLive(Component& c) {
     c.live_ = true;
-    c.liveIndex_ = live_.size();
-    live_.push_back(&c);
+    for (std::size_t h = 0; h < hooks_.size(); ++h) {
+        if (c.skippedHooks_ & Component::hookBit(static_cast<Component::FrameHook>(h))) continue;
+        c.hookIndex_[h] = hooks_[h].components.size();
+        hooks_[h].components.push_back(&c);
+    }
     if (!c.started_) pendingStart_.emplace_back(&c);
     c.onEnable();
 }
@@ -141,9 +144,13 @@ void World::goDormant(Component& c) {
 }
 
 void World::unlist(Component& c) {
-    if (c.liveIndex_ < live_.size() && live_[c.liveIndex_] == &c) {
-        live_[c.liveIndex_] = nullptr;
-        liveHasHoles_ = true;
+    for (std::size_t h = 0; h < hooks_.size(); ++h) {
+        auto& list = hooks_[h].components;
+        const std::size_t index = c.hookIndex_[h];
+        if (index < list.size() && list[index] == &c) {
+            list[index] = nullptr;
+            hooks_[h].hasHoles = true;
+        }
     }
 }
 
@@ -167,6 +174,17 @@ void World::componentEnabledChanged(Component& c) {
 
 // --- routines and timed calls ------------------------------------------------------------------
 
+namespace {
+constexpr double never = std::numeric_limits<double>::infinity();
+
+// When a routine on this wait may resume, in game and in real time.
+std::pair<double, double> wakeTimes(const RoutineWait& wait) {
+    if (wait.kind == WaitKind::GameSeconds) return {wait.resumeAt, never};
+    if (wait.kind == WaitKind::RealSeconds) return {never, wait.resumeAt};
+    return {-never, -never};  // the next frame, or a condition checked every frame
+}
+}  // namespace
+
 void World::routineStarted(Component& owner) {
     // A routine may start in any part of the frame (input, fixed steps, stage handlers): its first
     // wait must count from now, not from the last phase that happened to refresh the clock.
@@ -174,7 +192,16 @@ void World::routineStarted(Component& owner) {
     if (owner.routineListed_) return;
     owner.routineListed_ = true;
     owner.routineIndex_ = routineOwners_.size();
-    routineOwners_.push_back(&owner);
+    routineOwners_.push_back(RoutineOwner{&owner, never, never});
+}
+
+void World::routineWaiting(Component& owner, const RoutineWait& wait) {
+    if (!owner.routineListed_ || owner.routineIndex_ >= routineOwners_.size()) return;
+    RoutineOwner& entry = routineOwners_[owner.routineIndex_];
+    if (entry.owner != &owner) return;
+    const auto [game, real] = wakeTimes(wait);
+    entry.wakeGame = std::min(entry.wakeGame, game);
+    entry.wakeReal = std::min(entry.wakeReal, real);
 }
 
 void World::runRoutines() {
@@ -186,8 +213,14 @@ void World::runRoutines() {
     // and visited by the same pass.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < routineOwners_.size(); ++i) {
-        Component* owner = routineOwners_[i];
+        const RoutineOwner entry = routineOwners_[i];
+        Component* owner = entry.owner;
         if (!owner) continue;  // released
+        if (now + 1e-9 < entry.wakeGame && real + 1e-9 < entry.wakeReal) {
+            owner->routineIndex_ = kept;
+            routineOwners_[kept++] = entry;  // none of its routines is due: its frames stay untouched
+            continue;
+        }
         owner->resuming_ = true;
         bool anyEnded = false;
         for (std::size_t r = 0; r < owner->routines_.size(); ++r) {
@@ -196,7 +229,7 @@ void World::runRoutines() {
                 anyEnded = true;
                 continue;
             }
-            if (!slot.wait.mayBeOver(now, real, frame)) continue;  // its frame stays untouched
+            if (!slot.wait.mayBeOver(now, real, frame)) continue;
             owner->routines_[r].routine.step(now, real, frame);  // `slot` may move meanwhile
             owner->noteRan(r);
             if (owner->routines_[r].cancelled || owner->routines_[r].finished) anyEnded = true;
@@ -208,83 +241,119 @@ void World::runRoutines() {
             owner->routineListed_ = false;
             continue;
         }
+        RoutineOwner updated{owner, never, never};
+        for (const auto& slot : owner->routines_) {
+            const auto [game, realWake] = wakeTimes(slot.wait);
+            updated.wakeGame = std::min(updated.wakeGame, game);
+            updated.wakeReal = std::min(updated.wakeReal, realWake);
+        }
         owner->routineIndex_ = kept;
-        routineOwners_[kept++] = owner;
+        routineOwners_[kept++] = updated;
     }
     routineOwners_.resize(kept);
 }
 
+void World::scheduleCall(Component& owner, const InvokeKey& key, Component::CallThunk thunk, float delay,
+                         float period) {
+    addCall(owner, key, thunk, {}, delay, period);
+}
+
 void World::scheduleCall(Component& owner, const InvokeKey& key, std::function<void()> call, float delay,
                          float period) {
-    const double due = clock_.time() + delay;
-    callDue_.push_back(due);
-    calls_.push_back(TimedCall{Ref<Component>(&owner), key, std::move(call), period, false});
-    nextCallDue_ = std::min(nextCallDue_, due);
+    addCall(owner, key, nullptr, std::move(call), delay, period);
+}
+
+void World::queueCall(const DueCall& entry) {
+    const auto before = [](const DueCall& a, const DueCall& b) {
+        return a.due != b.due ? a.due < b.due : a.order < b.order;
+    };
+    if (dueQueue_.size() == dueHead_ || !before(entry, dueQueue_.back())) {
+        dueQueue_.push_back(entry);
+        return;
+    }
+    const auto at = std::upper_bound(dueQueue_.begin() + static_cast<std::ptrdiff_t>(dueHead_), dueQueue_.end(),
+                                     entry, before);
+    dueQueue_.insert(at, entry);
+}
+
+void World::addCall(Component& owner, const InvokeKey& key, Component::CallThunk thunk, std::function<void()> call,
+                    float delay, float period) {
+    std::uint32_t slot;
+    if (!freeCallSlots_.empty()) {
+        slot = freeCallSlots_.back();
+        freeCallSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(calls_.size());
+        calls_.emplace_back();
+    }
+    calls_[slot] = TimedCall{Ref<Component>(&owner), key, thunk, std::move(call), period, false, true};
+    ++owner.pendingCalls_;
+    queueCall(DueCall{clock_.time() + delay, nextCallOrder_++, slot});
+}
+
+void World::releaseCall(std::uint32_t slot) {
+    TimedCall& call = calls_[slot];
+    if (Component* owner = call.owner.get()) --owner->pendingCalls_;
+    call = TimedCall{};
+    freeCallSlots_.push_back(slot);
 }
 
 void World::cancelCalls(const Component& owner, const InvokeKey* key) {
+    if (owner.pendingCalls_ == 0) return;
     for (auto& call : calls_)
-        if (call.owner.get() == &owner && (!key || call.key == *key)) call.cancelled = true;
+        if (call.inUse && call.owner.get() == &owner && (!key || call.key == *key)) call.cancelled = true;
 }
 
 bool World::hasCall(const Component& owner, const InvokeKey* key) const {
+    if (owner.pendingCalls_ == 0) return false;
     return std::any_of(calls_.begin(), calls_.end(), [&](const TimedCall& call) {
-        return !call.cancelled && call.owner.get() == &owner && (!key || call.key == *key);
+        return call.inUse && !call.cancelled && call.owner.get() == &owner && (!key || call.key == *key);
     });
 }
 
 void World::runTimedCalls() {
     updateRoutineClock();
     const double now = clock_.time();
-    if (now + 1e-9 < nextCallDue_) return;  // nothing is due this frame
-    constexpr double over = std::numeric_limits<double>::infinity();
-    // Calls scheduled by a call run from the next frame on, and lower the earliest due themselves.
-    nextCallDue_ = over;
-    double nextDue = over;
-    bool anyOver = false;
-    const std::size_t count = calls_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (now + 1e-9 < callDue_[i]) {
-            nextDue = std::min(nextDue, callDue_[i]);
-            continue;
-        }
-        TimedCall& call = calls_[i];
+    if (dueHead_ == dueQueue_.size() || now + 1e-9 < dueQueue_[dueHead_].due) return;  // nothing is due
+    // Take every call due now off the queue first: calls scheduled by a call run from the next frame on.
+    dueNow_.clear();
+    while (dueHead_ < dueQueue_.size() && now + 1e-9 >= dueQueue_[dueHead_].due) dueNow_.push_back(dueQueue_[dueHead_++]);
+    if (dueHead_ == dueQueue_.size()) {
+        dueQueue_.clear();
+    dueHead_ = 0;
+        dueHead_ = 0;
+    } else if (dueHead_ > 64 && dueHead_ * 2 > dueQueue_.size()) {
+        dueQueue_.erase(dueQueue_.begin(), dueQueue_.begin() + static_cast<std::ptrdiff_t>(dueHead_));
+        dueHead_ = 0;
+    }
+    const auto byOrder = [](const DueCall& a, const DueCall& b) { return a.order < b.order; };
+    if (!std::is_sorted(dueNow_.begin(), dueNow_.end(), byOrder)) std::sort(dueNow_.begin(), dueNow_.end(), byOrder);
+    for (const DueCall& entry : dueNow_) {
+        TimedCall& call = calls_[entry.slot];
         if (call.cancelled || !call.owner) {
-            callDue_[i] = over;
-            anyOver = true;
+            releaseCall(entry.slot);
             continue;
         }
-        if (call.period < 0.0f) {
+        const bool once = call.period < 0.0f;
+        if (once) {
             call.cancelled = true;  // running its last time: no longer invoking
-            callDue_[i] = over;
-            anyOver = true;
         } else {
-            double& due = callDue_[i];
-            due += call.period;
+            double due = entry.due + call.period;
             if (due < now) due = now + call.period;  // after a long frame it goes on from now
-            nextDue = std::min(nextDue, due);
+            queueCall(DueCall{due, entry.order, entry.slot});
         }
-        // It may schedule more and move the list: it runs from here and is put back after.
-        std::function<void()> running = std::move(call.call);
-        running();
-        if (i < calls_.size()) calls_[i].call = std::move(running);
-    }
-    nextCallDue_ = std::min(nextCallDue_, nextDue);
-    if (anyOver) sweepOverCalls();
-}
-
-void World::sweepOverCalls() {
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < calls_.size(); ++i) {
-        if (callDue_[i] == std::numeric_limits<double>::infinity()) continue;
-        if (kept != i) {
-            callDue_[kept] = callDue_[i];
-            calls_[kept] = std::move(calls_[i]);
+        // The call may schedule more and move the list: what it needs is read before it runs.
+        Component& owner = *call.owner;
+        if (call.thunk) {
+            const InvokeKey key = call.key;
+            call.thunk(owner, key);
+        } else {
+            std::function<void()> running = std::move(call.call);
+            running();
+            if (!once && calls_[entry.slot].inUse) calls_[entry.slot].call = std::move(running);
         }
-        ++kept;
+        if (once) releaseCall(entry.slot);
     }
-    callDue_.resize(kept);
-    calls_.resize(kept);
 }
 
 // --- per-frame hooks ---------------------------------------------------------------------------
@@ -300,38 +369,50 @@ void World::runStarts() {
     pendingStart_.clear();
 }
 
-void World::runFixedUpdates() {
-    const std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = live_[i]; c && c->started_) c->fixedUpdate();
-    compactLive();
-}
+void World::runFixedUpdates() { runHook(Component::FrameHook::FixedUpdate); }
 
 void World::runUpdates() {
     updateRoutineClock();
-    const std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = live_[i]; c && c->started_) c->update();
-    compactLive();
+    runHook(Component::FrameHook::Update);
 }
 
-void World::runLateUpdates() {
-    const std::size_t count = live_.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = live_[i]; c && c->started_) c->lateUpdate();
+void World::runLateUpdates() { runHook(Component::FrameHook::LateUpdate); }
+
+void World::runHook(Component::FrameHook hook) {
+    HookList& hookList = hooks_[static_cast<std::size_t>(hook)];
+    auto& list = hookList.components;
+    const unsigned char bit = Component::hookBit(hook);
+    // Index loop up to the count at the start: components that go live meanwhile wait for the next frame.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_) continue;
+        if (hook == Component::FrameHook::Update) c->update();
+        else if (hook == Component::FrameHook::LateUpdate) c->lateUpdate();
+        else c->fixedUpdate();
+        // The base hook ran: the component has nothing to do in it, now or later.
+        if (i < list.size() && list[i] == c && (c->skippedHooks_ & bit)) {
+            list[i] = nullptr;
+            hookList.hasHoles = true;
+        }
+    }
     compactLive();
 }
 
 void World::compactLive() {
-    if (!liveHasHoles_) return;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        if (!live_[i]) continue;
-        live_[i]->liveIndex_ = out;
-        live_[out++] = live_[i];
+    for (std::size_t h = 0; h < hooks_.size(); ++h) {
+        HookList& hookList = hooks_[h];
+        if (!hookList.hasHoles) continue;
+        auto& list = hookList.components;
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) continue;
+            list[i]->hookIndex_[h] = out;
+            list[out++] = list[i];
+        }
+        list.resize(out);
+        hookList.hasHoles = false;
     }
-    live_.resize(out);
-    liveHasHoles_ = false;
 }
 
 // --- destruction -------------------------------------------------------------------------------
@@ -375,8 +456,8 @@ bool World::finalizeComponent(Component& c) {
     if (c.finalized_) return false;
     c.finalized_ = true;
     c.routines_.clear();
-    if (c.routineListed_ && c.routineIndex_ < routineOwners_.size() && routineOwners_[c.routineIndex_] == &c)
-        routineOwners_[c.routineIndex_] = nullptr;  // it is about to be freed
+    if (c.routineListed_ && c.routineIndex_ < routineOwners_.size() && routineOwners_[c.routineIndex_].owner == &c)
+        routineOwners_[c.routineIndex_].owner = nullptr;  // it is about to be freed
     c.routineListed_ = false;
     if (c.live_) goDormant(c);
     if (c.awoken_) c.onDestroy();
@@ -459,11 +540,14 @@ void World::clearForSceneChange() {
 void World::clear() {
     for (auto& root : roots_) queueDestroy(*root);
     flushDestroyed();
-    callDue_.clear();
+    for (auto& call : calls_)
+        if (Component* owner = call.owner.get()) owner->pendingCalls_ = 0;
     calls_.clear();
-    nextCallDue_ = std::numeric_limits<double>::infinity();
-    for (Component* owner : routineOwners_)
-        if (owner) owner->routineListed_ = false;
+    freeCallSlots_.clear();
+    dueQueue_.clear();
+    dueHead_ = 0;
+    for (const RoutineOwner& entry : routineOwners_)
+        if (entry.owner) entry.owner->routineListed_ = false;
     routineOwners_.clear();
     pendingStart_.clear();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The world: every object of the loaded scenes, and the machinery that runs their components:
 // activation, the lifecycle hooks, routines, timed calls and deferred destruction.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <map>
@@ -94,10 +96,15 @@ public:
     void objectDeactivated(GameObject& object);
     void componentAttached(Component& component);
     void componentEnabledChanged(Component& component);
+    // A timed call of `owner`: `thunk` calls the member function `key` holds; the second form runs any
+    // callable under that key.
+    void scheduleCall(Component& owner, const InvokeKey& key, Component::CallThunk thunk, float delay, float period);
     void scheduleCall(Component& owner, const InvokeKey& key, std::function<void()> call, float delay, float period);
     void cancelCalls(const Component& owner, const InvokeKey* key);
     bool hasCall(const Component& owner, const InvokeKey* key) const;
     void routineStarted(Component& owner);
+    // A routine of `owner` now waits on `wait`: the owner is visited once it may be over.
+    void routineWaiting(Component& owner, const RoutineWait& wait);
     void attachRoot(std::unique_ptr<GameObject> object);
     // The objects of each tag, kept as they join, leave or change tag, so tag lookups need no walk.
     void tagJoined(GameObject& object);
@@ -118,8 +125,11 @@ private:
     // Frees these objects (none below another), taking them out of their parents' lists or the roots.
     void releaseAll(std::vector<GameObject*> released);
     void compactLive();
+    void runHook(Component::FrameHook hook);
+    void addCall(Component& owner, const InvokeKey& key, Component::CallThunk thunk, std::function<void()> call,
+                 float delay, float period);
+    void releaseCall(std::uint32_t slot);
     bool updateRoutineClock();
-    void sweepOverCalls();
 
     Clock& clock_;
     Engine* engine_ = nullptr;
@@ -127,23 +137,47 @@ private:
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> tagged_;  // "Untagged" is not kept
 
-    std::vector<Component*> live_;          // enabled-and-active components; nulls are compacted away
-    bool liveHasHoles_ = false;
+    // Per frame hook, the enabled-and-active components that override it, in the order they went
+    // live; nulls are compacted away.
+    struct HookList {
+        std::vector<Component*> components;
+        bool hasHoles = false;
+    };
+    std::array<HookList, Component::frameHookCount> hooks_;
     std::vector<Ref<Component>> pendingStart_;
-    std::vector<Component*> routineOwners_;  // nulled when released; compacted as routines run
+    // The components with routines, each with the earliest game and real time one of its routines
+    // may resume at (minus infinity: every frame), so a frame visits only those with one due.
+    struct RoutineOwner {
+        Component* owner;  // null when released; compacted as routines run
+        double wakeGame;
+        double wakeReal;
+    };
+    std::vector<RoutineOwner> routineOwners_;
 
     struct TimedCall {
         Ref<Component> owner;
         InvokeKey key;
+        Component::CallThunk thunk = nullptr;  // or, when null, `call`
         std::function<void()> call;
         float period = -1.0f;  // below 0: once
         bool cancelled = false;
+        bool inUse = false;
     };
-    // Pending calls in the order scheduled. Their due times stand apart so a frame checks them
-    // without touching the calls; a call that is over gets an infinite due time until swept out.
-    std::vector<double> callDue_;
+    // One queue of due times over the calls' slots, sorted on (due, order) from `dueHead_` on;
+    // calls due in the same frame run in the order they were first scheduled (`order`). Repeating
+    // calls mostly go back in at the end, so putting one back is usually an append.
+    struct DueCall {
+        double due;
+        std::uint64_t order;
+        std::uint32_t slot;
+    };
     std::vector<TimedCall> calls_;
-    double nextCallDue_ = std::numeric_limits<double>::infinity();
+    std::vector<std::uint32_t> freeCallSlots_;
+    void queueCall(const DueCall& entry);
+    std::vector<DueCall> dueQueue_;
+    std::size_t dueHead_ = 0;
+    std::vector<DueCall> dueNow_;    // reused each frame
+    std::uint64_t nextCallOrder_ = 0;
 
     struct DelayedDestroy {
         Ref<GameObject> object;

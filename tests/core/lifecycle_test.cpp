@@ -139,5 +139,38 @@ TEST_F(Lifecycle, HookThatDisablesItsComponentOrHidesItsObjectStopsWhatFollows) 
     EXPECT_EQ(take(), (Calls{"Shy.start", "Shy.onDisable", "Hermit.start", "Hermit.update", "Hermit.onDisable"}));
 }
 
+// A component with only one per-frame hook of its own: the frame calls it for that hook alone,
+// in the order components went live, also after it was switched off and on again.
+class LateOnly : public Component {
+public:
+    LateOnly(Calls& calls, std::string label) : calls_(calls), label_(std::move(label)) {}
+    void lateUpdate() override { calls_.push_back(label_ + ".lateUpdate"); }
+
+private:
+    Calls& calls_;
+    std::string label_;
+};
+
+TEST_F(Lifecycle, ComponentsRunOnlyTheFrameHooksTheyHaveInTheOrderTheyWentLive) {
+    recorded("Alpha");
+    LateOnly& beacon = world.createObject("Beacon").addComponent<LateOnly>(calls, "Beacon");
+    recorded("Gamma");
+    frames(1);
+    take();
+    frames(2);
+    const Calls frame{"Alpha.update", "Gamma.update", "Alpha.lateUpdate", "Beacon.lateUpdate", "Gamma.lateUpdate"};
+    Calls twice = frame;
+    twice.insert(twice.end(), frame.begin(), frame.end());
+    EXPECT_EQ(take(), twice);
+
+    beacon.setEnabled(false);
+    frames(1);
+    EXPECT_EQ(take(), (Calls{"Alpha.update", "Gamma.update", "Alpha.lateUpdate", "Gamma.lateUpdate"}));
+    beacon.setEnabled(true);
+    frames(1);
+    EXPECT_EQ(take(), (Calls{"Alpha.update", "Gamma.update", "Alpha.lateUpdate", "Gamma.lateUpdate",
+                             "Beacon.lateUpdate"}));
+}
+
 }  // namespace
 }  // namespace aegis::testing

@@ -49,6 +49,25 @@ TEST_F(TimedCalls, RepeatingCallRunsEveryPeriodAfterItsDelay) {
     EXPECT_TRUE(north.isInvoking(&Turret::fire));
 }
 
+// Repeating calls of different periods overtake each other in the queue of due times; calls due in
+// the same frame still run in the order they were first scheduled.
+TEST_F(TimedCalls, CallsOfDifferentPeriodsInterleaveByDueTimeThenScheduleOrder) {
+    Turret& south = turret("south");
+    Turret& east = turret("east");
+    north.invokeRepeating(&Turret::fire, 0.5f, 0.5f);     // frames 16, 32, 48
+    south.invokeRepeating(&Turret::fire, 0.125f, 0.25f);  // frames 4, 12, 20, 28, 36, 44
+    east.invoke(&Turret::fire, 1.0f);                     // frame 32
+    north.invoke(&Turret::reload, 0.375f);                // frame 12
+    frames(48);
+    EXPECT_EQ(take(), (Calls{"south fire on frame 4", "south fire on frame 12", "north reload on frame 12",
+                             "north fire on frame 16", "south fire on frame 20", "south fire on frame 28",
+                             "north fire on frame 32", "east fire on frame 32", "south fire on frame 36",
+                             "south fire on frame 44", "north fire on frame 48"}));
+    EXPECT_FALSE(east.isInvoking(&Turret::fire));
+    EXPECT_FALSE(north.isInvoking(&Turret::reload));
+    EXPECT_TRUE(north.isInvoking(&Turret::fire));
+}
+
 TEST_F(TimedCalls, CancellingOneMethodKeepsTheOthersAndCancellingAllStopsEverything) {
     Turret& south = turret("south");
     north.invokeRepeating(&Turret::fire, 0.0f, 0.25f);
