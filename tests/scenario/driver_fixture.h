@@ -11,6 +11,7 @@
 #include "app/game_session.h"
 #include "app/script_driver.h"
 #include "engine/core/log.h"
+#include "engine/store/settings_store.h"
 
 namespace aegis::app::testing {
 
@@ -25,13 +26,18 @@ inline ScriptResult playScript(GameSession& session, const std::string& text) {
     return runScript(session, in, "test.aegis");
 }
 
-// The game booted into its start-up scene, headless.
+// Marks the intro as seen, so the start-up opens the menu as it does on every start after the first.
+inline void skipTheFirstStartIntro(GameSession& session) { session.store().setString("Animation", "Played"); }
+
+// The game booted into its start-up scene, headless, as a player who has seen the intro: it opens the
+// menu. The first start through the intro is played by the scripts and the intro tests.
 class BootedGame : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::setEcho(false);
         Log::clear();
         session = std::make_unique<GameSession>(shippedContentConfig());
+        skipTheFirstStartIntro(*session);
         std::string error;
         ASSERT_TRUE(session->boot(error)) << error;
     }
