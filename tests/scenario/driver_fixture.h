@@ -30,14 +30,15 @@ inline ScriptResult playScript(GameSession& session, const std::string& text) {
 inline void skipTheFirstStartIntro(GameSession& session) { session.store().setString("Animation", "Played"); }
 
 // The game booted into its start-up scene, headless, as a player who has seen the intro: it opens the
-// menu. The first start through the intro is played by the scripts and the intro tests.
+// menu. A fixture that overrides `firstStart` to true boots as the first start does, into the intro.
 class BootedGame : public ::testing::Test {
 protected:
+    virtual bool firstStart() const { return false; }
     void SetUp() override {
         Log::setEcho(false);
         Log::clear();
         session = std::make_unique<GameSession>(shippedContentConfig());
-        skipTheFirstStartIntro(*session);
+        if (!firstStart()) skipTheFirstStartIntro(*session);
         std::string error;
         ASSERT_TRUE(session->boot(error)) << error;
     }

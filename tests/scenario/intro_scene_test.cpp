@@ -20,20 +20,12 @@ namespace aegis::app {
 namespace {
 
 using testing::playScript;
-using testing::shippedContentConfig;
 
 // A first start: a fresh store, booted into the start-up scene, which opens the intro.
-class IntroScene : public ::testing::Test {
+class IntroScene : public testing::BootedGame {
 protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::clear();
-        session = std::make_unique<GameSession>(shippedContentConfig());
-        std::string error;
-        ASSERT_TRUE(session->boot(error)) << error;
-    }
+    bool firstStart() const override { return true; }
     World& world() { return session->engine().world(); }
-    std::unique_ptr<GameSession> session;
 };
 
 // Watches the intro frame by frame and notes each thing its shots' events do, with the time it shows.
