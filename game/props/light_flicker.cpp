@@ -1,5 +1,9 @@
 #include "game/props/light_flicker.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -12,7 +16,10 @@ namespace aegis::game {
 void Lightflicker::awake() {
     light_ = gameObject().getComponent<Light>();
     if (!light_) Log::line("Lightflicker ", gameObject().path(), ": no Light on the object; nothing flickers");
-    seed_ = Random::global().range(0.0f, 6.0f);
+    // Each lamp draws its seed from a generator of its own, seeded by its place in the scene: lamps
+    // differ from one another, and the game's shared stream (the enemies' aim) is left as it was.
+    Random ownDraw(static_cast<std::uint32_t>(std::hash<std::string>{}(gameObject().path())));
+    seed_ = ownDraw.range(0.0f, 6.0f);
 }
 
 void Lightflicker::update() {

@@ -1,7 +1,7 @@
 #pragma once
 // A failing lamp: every frame the light on its object takes an intensity between the minimum and the
 // maximum, chosen by smooth noise over game time, so it wavers rather than blinks. Each lamp draws its
-// own seed, so two lamps side by side do not flicker in step.
+// own seed (from its place in the scene), so two lamps side by side do not flicker in step.
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "engine/render/light.h"
