@@ -28,7 +28,12 @@ void Anim_Changer::Fade_In() {
         Log::line("Anim_Changer ", gameObject().path(), ": no Fader is set");
         return;
     }
-    if (Component* fadeFromBlack = fadeFromBlackOn(*Fader)) fadeFromBlack->setEnabled(false);
+    // Switched off, a component's routines would go on: its fade is stopped too, so the two fades
+    // never work on the picture at once.
+    if (Component* fadeFromBlack = fadeFromBlackOn(*Fader)) {
+        fadeFromBlack->setEnabled(false);
+        fadeFromBlack->stopAllRoutines();
+    }
     Fade_InController* fadeToBlack = Fader->getComponent<Fade_InController>();
     if (!fadeToBlack) return;
     // Enabled again from enabled, it still starts over from transparent.
@@ -45,9 +50,10 @@ void Anim_Changer::Fade_Out() {
     if (fadeToBlack) fadeToBlack->setEnabled(false);
     if (Component* fadeFromBlack = fadeFromBlackOn(*Fader)) {
         fadeFromBlack->setEnabled(false);
+        fadeFromBlack->stopAllRoutines();
         fadeFromBlack->setEnabled(true);
-    } else if (fadeToBlack) {
-        fadeToBlack->fadeFromBlackStandIn();
+    } else {
+        Log::line("Anim_Changer ", gameObject().path(), ": the Fader has no FadeOutController");
     }
 }
 

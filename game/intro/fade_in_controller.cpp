@@ -8,7 +8,6 @@
 namespace aegis::game {
 
 void Fade_InController::onEnable() {
-    stopAllRoutines();
     if (Image* image = gameObject().getComponent<Image>()) image->color = {0.0f, 0.0f, 0.0f, 0.0f};
 }
 
@@ -16,21 +15,6 @@ void Fade_InController::update() {
     Image* image = gameObject().getComponent<Image>();
     if (!image || image->color.a >= 1.0f) return;
     image->color.a = math::moveTowards(image->color.a, 1.0f, opacityPerSecond * engine().clock().deltaTime());
-}
-
-void Fade_InController::fadeFromBlackStandIn() {
-    stopAllRoutines();
-    startRoutine(clearFromBlack());
-}
-
-Routine Fade_InController::clearFromBlack() {
-    Image* image = gameObject().getComponent<Image>();
-    if (!image) co_return;
-    image->color = {0.0f, 0.0f, 0.0f, 1.0f};
-    while (image->color.a > 0.0f) {
-        co_await nextFrame();
-        image->color.a = math::moveTowards(image->color.a, 0.0f, standInClearPerSecond * engine().clock().deltaTime());
-    }
 }
 
 }  // namespace aegis::game

@@ -8,19 +8,10 @@ namespace aegis::game {
 class Fade_InController : public Component {
 public:
     static constexpr float opacityPerSecond = 0.75f;
-    // Stand-in fade from black, 2 s to transparent, run by `Anim_Changer::Fade_Out` only while the
-    // fader carries no FadeOutController. It runs on this component so that it outlives the shot that
-    // asked for it; enabling the fade to black stops it.
-    static constexpr float standInClearPerSecond = 0.5f;
 
     void onEnable() override;
     void update() override;
     std::string typeName() const override { return "Fade_InController"; }
-
-    void fadeFromBlackStandIn();
-
-private:
-    Routine clearFromBlack();
 };
 
 }  // namespace aegis::game

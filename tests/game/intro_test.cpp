@@ -14,6 +14,7 @@
 #include "game/intro/animation_controller.h"
 #include "game/intro/cam1_anim_script.h"
 #include "game/intro/cam4_controller.h"
+#include "game/hud/fade_in_controller.h"
 #include "game/intro/fade_in_controller.h"
 #include "game/state/initializer.h"
 #include "game/state/scene_names.h"
@@ -67,7 +68,7 @@ TEST_F(IntroTest, FadeToBlackDarkensFromClearInAboutFourThirdsOfASecondAndRestar
 }
 
 TEST_F(IntroTest, FadeFromBlackClearsInTwoSecondsAndFadeToBlackTakesOverAtOnce) {
-    // Without the HUD's fade on the fader, the stand-in clears the picture.
+    fader->addComponent<FadeOutController>().setEnabled(false);
     changer->Fade_In();
     play(15, 1.0f / 30.0f);
     changer->Fade_Out();
@@ -78,6 +79,7 @@ TEST_F(IntroTest, FadeFromBlackClearsInTwoSecondsAndFadeToBlackTakesOverAtOnce) 
     changer->Fade_In();
     play(1, 1.0f / 30.0f);
     EXPECT_NEAR(image->color.a, 0.025f, 1e-4f) << "the fade to black starts from clear; the clearing has stopped";
+    EXPECT_EQ(fader->getComponent<FadeOutController>()->runningRoutineCount(), 0u);
     play(45, 1.0f / 30.0f);
     EXPECT_EQ(image->color.a, 1.0f);
     changer->Fade_Out();
@@ -98,7 +100,6 @@ TEST_F(IntroTest, FadeOutSwitchesOnTheFadersFadeFromBlackWhenItHasOne) {
     changer->Fade_Out();
     EXPECT_EQ(probe.starts, 2);
     EXPECT_FALSE(fadeToBlack->enabled());
-    EXPECT_EQ(fadeToBlack->runningRoutineCount(), 0u) << "no stand-in fade runs beside it";
 }
 
 TEST_F(IntroTest, ChangeAnimHandsOverToTheNextShotOrAfterTheLastOpensTheBriefing) {
