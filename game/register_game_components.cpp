@@ -7,9 +7,11 @@
 #include "game/hud/register_hud_components.h"
 #include "game/hud/register_screen_effects.h"
 #include "game/menu/register_menu_components.h"
+#include "game/intro/register_intro_components.h"
 #include "game/mission/register_mission_components.h"
 #include "game/player/enemies/register_package_enemies.h"
 #include "game/player/register_player_components.h"
+#include "game/props/register_props_components.h"
 #include "game/state/game_configuration.h"
 #include "game/state/initializer.h"
 #include "game/state/intro_scene_controller.h"
@@ -32,6 +34,7 @@ void registerGameComponents(aegis::TypeRegistry& registry, aegis::AssetRegistry&
         .field("loadingBarParent", &Initializer::loadingBarParent)
         .field("loadingBarTemplate", &Initializer::loadingBarTemplate)
         .field("YourFirstGameLevelName", &Initializer::YourFirstGameLevelName)
+        .field("introSceneName", &Initializer::introSceneName)
         .operation("goToMainMenu", &Initializer::goToMainMenu)
         .operation("HidePreloader", &Initializer::HidePreloader);
     // Operations are looked up by name, so the two overloads go by two names.
@@ -47,6 +50,8 @@ void registerGameComponents(aegis::TypeRegistry& registry, aegis::AssetRegistry&
         .field("loadingScreen", &IntroSceneController::loadingScreen)
         .operation("startGameOnClick", &IntroSceneController::startGameOnClick);
     registerAdsComponents(registry);
+    registerIntroComponents(registry);
+    registerPropsComponents(registry);
 }
 
 }  // namespace aegis::game

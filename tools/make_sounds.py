@@ -285,6 +285,59 @@ def terrorist_blinded():
     """A cry of pain and surprise when a flash-bang goes off in the eyes."""
     return voice(221, 0.8, 260.0, 200.0, [(850.0, 120.0, 1.0), (1500.0, 150.0, 0.5), (2900.0, 220.0, 0.2)],
                  breath=0.35, peak=0.6)
+def intro_drone():
+    """The intro's opening bed: a low, uneasy drone of two close tones over a dark wind."""
+    count = frames(4.8)
+    wind = list(lowpass(noise(301, count), 300.0))
+    out = []
+    for i in range(count):
+        t = i / SAMPLE_RATE
+        swell = min(1.0, t / 1.5) * min(1.0, (4.8 - t) / 1.0)
+        hum = tone(t, 55.0) + 0.8 * tone(t, 58.3) + 0.3 * tone(t, 110.0 + 2.0 * tone(t, 0.3))
+        out.append(swell * (0.5 * hum + 3.0 * wind[i]))
+    return normalised(out, peak=0.6)
+
+
+def intro_rotor():
+    """A helicopter overhead: the beat of the blades on a turbine whine, coming closer."""
+    count = frames(4.0)
+    wash = list(lowpass(noise(311, count), 700.0))
+    out = []
+    for i in range(count):
+        t = i / SAMPLE_RATE
+        beat = 0.5 + 0.5 * math.cos(TAU * 11.0 * t)
+        closer = 0.4 + 0.6 * min(1.0, t / 3.0)
+        whine = 0.08 * tone(t, 1900.0 + 30.0 * tone(t, 0.7))
+        out.append(closer * (beat ** 3 * 4.0 * wash[i] + whine))
+    return normalised(out, peak=0.7)
+
+
+def intro_rope():
+    """A fast-rope descent: gloves hissing down the rope, ending in a thud of boots."""
+    count = frames(2.2)
+    hiss = highpass(noise(321, count), 2500.0)
+    thud = list(lowpass(noise(322, count), 150.0))
+    out = []
+    for i in range(count):
+        t = i / SAMPLE_RATE
+        slide = min(1.0, t / 0.1) * (1.0 if t < 1.9 else math.exp(-40.0 * (t - 1.9)))
+        land = 0.0 if t < 1.95 else 6.0 * math.exp(-25.0 * (t - 1.95))
+        out.append(0.6 * slide * hiss[i] * (0.8 + 0.2 * tone(t, 7.0)) + land * thud[i])
+    return normalised(out, peak=0.8)
+
+
+def intro_sting():
+    """The title hit: a deep drum and a low brass chord that rings out."""
+    count = frames(3.0)
+    drum_noise = list(lowpass(noise(331, count), 400.0))
+    out = []
+    for i in range(count):
+        t = i / SAMPLE_RATE
+        drum = (tone(t, 50.0 * (1.0 + math.exp(-20.0 * t))) + 2.0 * drum_noise[i]) * math.exp(-6.0 * t)
+        attack = min(1.0, t / 0.05)
+        chord = sum(brass(t, hz) for hz in (73.4, 110.0, 146.8, 174.6)) * attack * math.exp(-1.2 * t)
+        out.append(drum + 0.35 * chord)
+    return normalised(out, peak=0.85)
 
 
 def write_wav(path, samples):
@@ -318,6 +371,10 @@ SOUNDS = {
     "terrorist_hurt": terrorist_hurt,
     "terrorist_death": terrorist_death,
     "terrorist_blinded": terrorist_blinded,
+    "intro_drone": intro_drone,
+    "intro_rotor": intro_rotor,
+    "intro_rope": intro_rope,
+    "intro_sting": intro_sting,
 }
 
 

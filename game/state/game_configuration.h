@@ -28,6 +28,9 @@ public:
     static constexpr std::string_view gameSelectedlevel = "SelectedLevel";
     static constexpr std::string_view sensitivityKey = "Sensitivity";
     static constexpr std::string_view defaultValueKey = "default";
+    // "Played" once the intro cutscene has started; later starts go straight to the menu.
+    static constexpr std::string_view introPlayedKey = "Animation";
+    static constexpr std::string_view introPlayedValue = "Played";
 
     static int GetIntegerGameKeyValue(std::string_view keyname);
     static void SetIntegerGameKeyValue(std::string_view keyName, int value);

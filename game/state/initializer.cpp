@@ -2,9 +2,20 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/state/game_configuration.h"
 #include "game/state/loading.h"
 
 namespace aegis::game {
+
+void Initializer::awake() {
+    const bool introPlayed =
+        GameConfiguration::GetStringGameKeyValue(GameConfiguration::introPlayedKey) == GameConfiguration::introPlayedValue;
+    if (!introSceneName.empty() && !introPlayed) {
+        if (engine().scenes().loadScene(introSceneName)) return;
+        Log::line("Initializer: the intro '", introSceneName, "' did not load; opening ", YourFirstGameLevelName);
+    }
+    goToMainMenu();
+}
 
 void Initializer::goToMainMenu() { engine().scenes().loadScene(YourFirstGameLevelName); }
 

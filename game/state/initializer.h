@@ -16,9 +16,12 @@ public:
     Ref<GameObject> loadingBarParent;
     std::shared_ptr<const Prefab> loadingBarTemplate;  // its root carries a Loading
     std::string YourFirstGameLevelName{scenes::mainMenu};
+    // The intro cutscene, opened instead of the first scene until it has been played once (stored
+    // "Animation" = "Played"); empty for none.
+    std::string introSceneName;
 
-    // On creation the first scene replaces this one.
-    void awake() override { goToMainMenu(); }
+    // On creation the intro, or the first scene, replaces this one.
+    void awake() override;
 
     void goToMainMenu();
     // Puts a loading bar under `loadingBarParent` and loads the first scene asynchronously behind it.

@@ -42,7 +42,7 @@ TEST(ShippedSounds, EveryFileDecodesAsSmallAudibleMono) {
     }
     for (const char* needed : {"click", "rifle_shot", "pistol_shot", "empty_click", "reload", "grenade_explosion",
                                "flashbang", "footstep_1", "footstep_2", "bullet_impact", "beep", "mission_complete",
-                               "music_loop"})
+                               "music_loop", "intro_drone", "intro_rotor", "intro_rope", "intro_sting"})
         EXPECT_TRUE(names.count(needed)) << needed << ".wav is missing";
 }
 

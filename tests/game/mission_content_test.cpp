@@ -36,6 +36,7 @@
 #include "game/mission/register_mission_components.h"
 #include "game/player/enemies/register_package_enemies.h"
 #include "game/player/register_player_components.h"
+#include "game/props/register_props_components.h"
 
 namespace aegis::game {
 namespace {
@@ -64,6 +65,7 @@ protected:
         registerHudComponents(types);
         registerAdsComponents(types);  // the end screen's reward offers
         registerMissionComponents(types);
+        registerPropsComponents(types);  // the levels' fans and lamps
     }
     void play(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 30.0f + 0.5f); ++i) engine.frame(1.0f / 30.0f);

@@ -9,6 +9,7 @@
 #include "engine/render/ui/font_atlas.h"
 #include "engine/render/ui/ui_quad_builder.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/mesh_effect.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "tests/ui/ui_test_support.h"
@@ -140,6 +141,42 @@ TEST_F(UiQuadTest, OpacityIsTheColourTimesEveryGroupAbove) {
     const glm::vec4 iconColor = mesh.vertices()[12].color;
     EXPECT_NEAR(iconColor.a, 0.2f, 1e-6f);
     EXPECT_NEAR(iconColor.r, 0.2f, 1e-6f) << "colour stays straight, not premultiplied";
+}
+
+// Paints each vertex by its height: red at the bottom of the screen, green above 360 pixels, and
+// counts the vertices it was shown.
+class HeightPaint : public MeshEffect {
+public:
+    void modifyMesh(std::span<UiEffectVertex> vertices) const override {
+        seen += vertices.size();
+        for (UiEffectVertex& vertex : vertices)
+            vertex.color = vertex.position.y > 360.0f ? glm::vec4(0, 1, 0, vertex.color.a) : glm::vec4(1, 0, 0, vertex.color.a);
+    }
+    mutable std::size_t seen = 0;
+};
+
+TEST_F(UiQuadTest, MeshEffectsRecolourTheirGraphicsVerticesUnderTheGroupsOpacity) {
+    GameObject& root = canvas();
+    GameObject& panel = element(root, "Panel", {0.5f, 0.5f}, {0, 0}, {200, 200});
+    panel.addComponent<CanvasGroup>().setAlpha(0.5f);
+    panel.getComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 0.8f};
+    HeightPaint& paint = panel.addComponent<HeightPaint>();
+    GameObject& plain = element(root, "Plain", {0.5f, 0.5f}, {0, 0}, {10, 10});
+    plain.getComponent<Image>()->color = {0, 0, 1, 1};
+
+    build();
+    ASSERT_EQ(quadCount(), 2u);
+    EXPECT_EQ(paint.seen, 6u) << "the effect sees its own graphic's vertices only";
+    for (std::size_t i = 0; i < 6; ++i) {
+        const UiVertex& vertex = mesh.vertices()[i];
+        EXPECT_EQ(glm::vec3(vertex.color), vertex.position.y > 360.0f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0));
+        EXPECT_NEAR(vertex.color.a, 0.4f, 1e-6f) << "the graphic's 0.8 under the group's 0.5";
+    }
+    EXPECT_EQ(mesh.vertices()[6].color, glm::vec4(0, 0, 1, 1)) << "other objects keep their colour";
+
+    paint.setEnabled(false);
+    build();
+    EXPECT_EQ(glm::vec3(mesh.vertices()[0].color), glm::vec3(0.2f)) << "a disabled effect changes nothing";
 }
 
 TEST_F(UiQuadTest, WhatWouldNotShowBuildsNothing) {

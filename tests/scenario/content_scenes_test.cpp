@@ -52,6 +52,7 @@ TEST_F(ContentTest, TheScenesTheGameLoadsAreInTheBuild) {
 
 TEST_F(ContentTest, StartUpLeadsIntoTheMenuWithItsClickAndLoadingBar) {
     ASSERT_TRUE(registered) << error;
+    app::testing::skipTheFirstStartIntro(session);
     ASSERT_TRUE(engine.scenes().loadSceneNow("Startup")) << logText();
     Initializer* initializer = engine.world().findObjectOfType<Initializer>();
     ASSERT_NE(initializer, nullptr);

@@ -11,6 +11,7 @@
 #include "app/game_session.h"
 #include "app/script_driver.h"
 #include "engine/core/log.h"
+#include "engine/store/settings_store.h"
 
 namespace aegis::app::testing {
 
@@ -25,13 +26,19 @@ inline ScriptResult playScript(GameSession& session, const std::string& text) {
     return runScript(session, in, "test.aegis");
 }
 
-// The game booted into its start-up scene, headless.
+// Marks the intro as seen, so the start-up opens the menu as it does on every start after the first.
+inline void skipTheFirstStartIntro(GameSession& session) { session.store().setString("Animation", "Played"); }
+
+// The game booted into its start-up scene, headless, as a player who has seen the intro: it opens the
+// menu. A fixture that overrides `firstStart` to true boots as the first start does, into the intro.
 class BootedGame : public ::testing::Test {
 protected:
+    virtual bool firstStart() const { return false; }
     void SetUp() override {
         Log::setEcho(false);
         Log::clear();
         session = std::make_unique<GameSession>(shippedContentConfig());
+        if (!firstStart()) skipTheFirstStartIntro(*session);
         std::string error;
         ASSERT_TRUE(session->boot(error)) << error;
     }

@@ -56,6 +56,7 @@ protected:
         frame = OffscreenFrame::open(size, error);
         if (!frame) GTEST_SKIP() << "no offscreen GL context: " << error;
         session = std::make_unique<GameSession>(shippedContentConfig());
+        testing::skipTheFirstStartIntro(*session);
         if (!attachOffscreen(*session, *frame, error)) GTEST_SKIP() << "the renderer cannot start here: " << error;
         ASSERT_TRUE(session->boot(error)) << error;
     }

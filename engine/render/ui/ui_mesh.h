@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -43,6 +44,10 @@ public:
                  const std::array<glm::vec2, 4>& uvs, glm::vec4 color);
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
+    // The vertices from `first` on, for changing their colours in place (mesh effects).
+    std::span<UiVertex> verticesFrom(std::size_t first) {
+        return first < vertices_.size() ? std::span<UiVertex>(vertices_).subspan(first) : std::span<UiVertex>{};
+    }
     const std::vector<UiBatch>& batches() const { return batches_; }
     bool empty() const { return vertices_.empty(); }
     void clear();

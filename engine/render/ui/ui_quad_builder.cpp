@@ -6,6 +6,7 @@
 #include "engine/render/ui/image_fill.h"
 #include "engine/render/ui/text_layout.h"
 #include "engine/ui/image.h"
+#include "engine/ui/mesh_effect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_raycaster.h"
 
@@ -34,6 +35,20 @@ bool isUpright(const Placement& placement) {
 void snapToPixels(std::array<glm::vec2, 4>& corners, glm::vec2 pen) {
     const glm::vec2 shift = glm::round(pen) - pen;
     for (glm::vec2& corner : corners) corner += shift;
+}
+
+// Lets the object's running effects change the vertices the graphic just made. They see the graphic's
+// own colour; the groups' opacity goes on what they leave.
+void applyMeshEffects(std::span<UiVertex> made, const std::vector<MeshEffect*>& effects, const Graphic& graphic,
+                      float groupAlpha) {
+    if (made.empty()) return;
+    std::vector<UiEffectVertex> vertices;
+    vertices.reserve(made.size());
+    for (const UiVertex& vertex : made) vertices.push_back({vertex.position, graphic.color});
+    for (const MeshEffect* effect : effects)
+        if (effect->isActiveAndEnabled()) effect->modifyMesh(vertices);
+    for (std::size_t i = 0; i < made.size(); ++i)
+        made[i].color = {glm::vec3(vertices[i].color), vertices[i].color.a * groupAlpha};
 }
 
 }  // namespace
@@ -78,11 +93,14 @@ void buildUiMesh(const World& world, glm::vec2 screenSize, const FontAtlas& font
     forEachElementInDrawOrder(world, screenSize, [&](GameObject& element, const Placement& placement,
                                                      const GroupState& groups) {
         if (groups.alpha <= 0.0f) return;
+        const std::vector<MeshEffect*> effects = element.getComponents<MeshEffect>();
         for (const Graphic* graphic : element.getComponents<Graphic>()) {
+            const std::size_t first = mesh.vertices().size();
             if (const auto* image = dynamic_cast<const Image*>(graphic))
                 addImage(mesh, *image, placement, groups.alpha, white);
             else if (const auto* text = dynamic_cast<const Text*>(graphic))
                 addText(mesh, *text, placement, groups.alpha, fonts);
+            if (!effects.empty()) applyMeshEffects(mesh.verticesFrom(first), effects, *graphic, groups.alpha);
         }
     });
 }

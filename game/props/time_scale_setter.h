@@ -1,0 +1,14 @@
+#pragma once
+// Put in a scene that must start with the clock running (the menu after a paused or finished
+// mission): sets the time scale to 1 when it wakes.
+#include "engine/core/component.h"
+
+namespace aegis::game {
+
+class TimeScaleSetter : public Component {
+public:
+    void awake() override;
+    std::string typeName() const override { return "TimeScaleSetter"; }
+};
+
+}  // namespace aegis::game
