@@ -120,7 +120,9 @@ TEST_F(CombatFeedbackTest, TheFlashIsStrongestOnTheEdgeTowardTheShooter) {
         rig.health->damage(10.0f, &shooter, false);
         play(1, Frame);
         for (int edge = 0; edge < 4; ++edge)
-            if (edge != c.strongest) EXPECT_GT(f.edgeAlpha(c.strongest), f.edgeAlpha(edge) * 2.0f) << "edge " << edge;
+            if (edge != c.strongest) {
+                EXPECT_GT(f.edgeAlpha(c.strongest), f.edgeAlpha(edge) * 2.0f) << "edge " << edge;
+            }
     }
 }
 
