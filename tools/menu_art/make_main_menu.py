@@ -171,7 +171,7 @@ def showcase():
                 {"type": "Weapon", "fields": {"record": record, "displayName": shown, "weaponObj": ".",
                                               "weaponIndex": index, "isWeaponPurchaseable": for_sale,
                                               "purchaseType": currency, "weaponPrice": price}},
-                {"type": "Rotate", "fields": {"axis": 1, "speed": 0.6}}],
+                {"type": "GunRotationcontroller"}],  # turns at 60 degrees a second
             "children": parts})
     # A stand and a light of its own, so the weapon reads clearly over the yard behind it.
     return {"name": "WeaponShowCase", "active": False, "position": [0.7, 0.05, -2.1], "rotation": [9, 0, 0],
