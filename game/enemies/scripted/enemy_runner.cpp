@@ -2,14 +2,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "game/enemies/scripted/straight_run.h"
 
 namespace aegis::game {
-
-namespace {
-constexpr float Arrived = 0.1f;
-}
 
 void EnemyRunner::awake() {
     EnemyVariant::awake();
@@ -38,16 +34,9 @@ Routine EnemyRunner::runAtPoint(float startWait) {
             co_return;
         }
     }
-    GameObject& self = gameObject();
     const glm::vec3 point = moveToPoints[static_cast<std::size_t>(currentPointIndex)];
-    glm::vec3 facing = point - self.position();
-    facing.y = 0.0f;
-    if (glm::length(facing) > 1e-4f) self.setRotation(math::lookRotation(facing));
     setBool("Run", true);
-    while (glm::distance(self.position(), point) > Arrived) {
-        self.setPosition(math::moveTowards(self.position(), point, RunSpeed * engine().clock().deltaTime()));
-        co_await nextFrame();
-    }
+    co_await runStraightTo(gameObject(), point, RunSpeed, engine().clock());
     canLookAtPlayer = true;
     setBool("Run", false);
     fireAfter(fireSpeed());

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
+#include "game/enemies/terrorist/projectile_sweep.h"
 #include "game/player/player_health.h"
 #include "game/player/player_layers.h"
 
@@ -22,19 +23,14 @@ void bulletNormal::fly(float deltaTime) {
     const glm::vec3 from = self.position();
     const glm::vec3 heading = self.forward();
     const float stretch = speed * deltaTime;
-    if (const PhysicsWorld* physics = physicsOf(*this); physics && stretch > 0.0f) {
-        for (const RaycastHit& hit : physics->raycastAll(from, heading, stretch)) {
-            if (!hit.gameObject) continue;
-            const GameObject* shooterBody = shooter.get();
-            if (shooterBody && (hit.gameObject == shooterBody || hit.gameObject->isChildOf(*shooterBody))) continue;
-            if (hit.gameObject->compareTag(PlayerTag))
-                if (auto* health = hit.gameObject->getComponent<PlayerHealth>()) health->damage(Damage, nullptr, false);
-            self.setPosition(hit.point);
-            spent_ = true;
-            self.setActive(false);
-            world().destroy(self);
-            return;
-        }
+    if (const auto hit = firstHitAlong(physicsOf(*this), from, heading, stretch, shooter.get())) {
+        if (hit->gameObject->compareTag(PlayerTag))
+            if (auto* health = hit->gameObject->getComponent<PlayerHealth>()) health->damage(Damage, nullptr, false);
+        self.setPosition(hit->point);
+        spent_ = true;
+        self.setActive(false);
+        world().destroy(self);
+        return;
     }
     self.setPosition(from + heading * stretch);
 }

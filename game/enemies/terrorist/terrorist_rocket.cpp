@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "game/enemies/terrorist/projectile_sweep.h"
 #include "game/player/player_health.h"
 #include "game/player/player_layers.h"
 
@@ -31,15 +32,10 @@ void TerroristRocket::fly(float deltaTime) {
     const glm::vec3 from = self.position();
     const glm::vec3 heading = self.forward();
     const float stretch = speed * deltaTime;
-    if (const PhysicsWorld* physics = physicsOf(*this); physics && stretch > 0.0f) {
-        for (const RaycastHit& hit : physics->raycastAll(from, heading, stretch)) {
-            if (!hit.gameObject) continue;
-            const GameObject* shooterBody = shooter.get();
-            if (shooterBody && (hit.gameObject == shooterBody || hit.gameObject->isChildOf(*shooterBody))) continue;
-            self.setPosition(hit.point);
-            explode();
-            return;
-        }
+    if (const auto hit = firstHitAlong(physicsOf(*this), from, heading, stretch, shooter.get())) {
+        self.setPosition(hit->point);
+        explode();
+        return;
     }
     self.setPosition(from + heading * stretch);
 }
