@@ -9,10 +9,16 @@
 
 namespace aegis::game {
 
+namespace {
+// An index of any sign wrapped into a list of `size` (> 0) entries.
+std::size_t wrapped(int index, std::size_t size) {
+    const int count = static_cast<int>(size);
+    return static_cast<std::size_t>(((index % count) + count) % count);
+}
+}  // namespace
+
 int TerroristController::patternEntryOf(const std::vector<int>& pattern, int index) {
-    if (pattern.empty()) return 0;
-    const int count = static_cast<int>(pattern.size());
-    return pattern[static_cast<std::size_t>(((index % count) + count) % count)];
+    return pattern.empty() ? 0 : pattern[wrapped(index, pattern.size())];
 }
 
 int TerroristController::nextIndexOf(const std::vector<int>& pattern, int index) {
@@ -163,10 +169,7 @@ Routine TerroristController::coverThenAlertAndAttack() {
     // 1.-2. To the alert point it holds, firing on the way or only on arrival. Without alert points
     // it holds where it stands and fires from there.
     stoped();
-    if (!AlertPoints.empty()) {
-        const int count = static_cast<int>(AlertPoints.size());
-        goTo(AlertPoints[static_cast<std::size_t>(((runningIndex % count) + count) % count)]);
-    }
+    if (!AlertPoints.empty()) goTo(AlertPoints[wrapped(runningIndex, AlertPoints.size())]);
     RunningAnim();
     CurrentBehave = Behave::TacticalShoot;
     WaitForAttackDelay = !isFireWhileRunning;
@@ -180,10 +183,7 @@ Routine TerroristController::coverThenAlertAndAttack() {
     reloadSound();
     co_await reloadIfEmpty(2.0);
     // 6.-7. Back to its cover point.
-    if (!CoverPoints.empty()) {
-        const int count = static_cast<int>(CoverPoints.size());
-        goTo(CoverPoints[static_cast<std::size_t>(((CurrentCoverPoint % count) + count) % count)]);
-    }
+    if (!CoverPoints.empty()) goTo(CoverPoints[wrapped(CurrentCoverPoint, CoverPoints.size())]);
     RunningAnim();
     CurrentBehave = Behave::TacticalMove;
     setBool("IsShoot", false);
