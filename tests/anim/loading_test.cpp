@@ -7,6 +7,7 @@
 #include "engine/anim/register_animation.h"
 #include "engine/core/math.h"
 #include "tests/anim/anim_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace aegis::animtest {
 namespace {
@@ -14,27 +15,15 @@ namespace {
 // A content folder of its own under the temp folder, removed afterwards.
 class ScratchContent {
 public:
-    ScratchContent() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "aegis-anim-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temp folder");
-        root_ = pattern;
-    }
-    ~ScratchContent() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    ScratchContent(const ScratchContent&) = delete;
-    ScratchContent& operator=(const ScratchContent&) = delete;
-
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
     void write(const std::string& relative, const std::string& text) const {
-        const auto file = root_ / relative;
+        const auto file = root() / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
 
 private:
-    std::filesystem::path root_;
+    ::aegis::testing::TempFolder folder_{"aegis-anim"};
 };
 
 constexpr const char* stillClip = R"({ "length": 1, "loop": true, "tracks": { "Arm": [ { "time": 0, "rotation": [0, 0, 0] } ] } })";

@@ -41,19 +41,8 @@ void addClipLoader(AssetRegistry& assets) {
     });
 }
 
-TempContent::TempContent() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "aegis-data-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temp folder");
-    root_ = pattern;
-}
-
-TempContent::~TempContent() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
-}
-
 std::filesystem::path TempContent::write(const std::string& relative, const std::string& text) const {
-    const auto file = root_ / relative;
+    const auto file = root() / relative;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
     return file;

@@ -11,6 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/data/scene_loader.h"
+#include "tests/support/temp_folder.h"
 
 namespace aegis::datatest {
 
@@ -53,17 +54,12 @@ void addClipLoader(AssetRegistry& assets);
 // A fresh folder under the system temp folder, removed with everything in it afterwards.
 class TempContent {
 public:
-    TempContent();
-    ~TempContent();
-    TempContent(const TempContent&) = delete;
-    TempContent& operator=(const TempContent&) = delete;
-
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
     // Writes `text` to `relative` below the folder (making folders as needed); its full path.
     std::filesystem::path write(const std::string& relative, const std::string& text) const;
 
 private:
-    std::filesystem::path root_;
+    ::aegis::testing::TempFolder folder_{"aegis-data"};
 };
 
 // An engine with the data services installed over a temp content folder, the test types registered.

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "tests/game/player_test_range.h"
+#include "tests/support/temp_folder.h"
 
 namespace aegis::game::testing {
 namespace {
@@ -51,22 +52,15 @@ TEST_F(WeaponRecords, ShippedWeaponsLoadWithTheirCharacter) {
 // A content folder of its own, holding whatever record files a case writes.
 class RecordFolder {
 public:
-    RecordFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "aegis-weapons-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        std::filesystem::create_directories(root_ / "weapons");
-    }
-    ~RecordFolder() { std::filesystem::remove_all(root_); }
-    RecordFolder(const RecordFolder&) = delete;
-    RecordFolder& operator=(const RecordFolder&) = delete;
+    RecordFolder() { std::filesystem::create_directories(root() / "weapons"); }
 
     void write(const std::string& name, const std::string& text) const {
-        std::ofstream(root_ / "weapons" / (name + ".json")) << text;
+        std::ofstream(root() / "weapons" / (name + ".json")) << text;
     }
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return folder_.path(); }
 
 private:
-    std::filesystem::path root_;
+    ::aegis::testing::TempFolder folder_{"aegis-weapons"};
 };
 
 TEST(WeaponRecordFiles, BadRecordsAreErrorsNamingTheFileAndTheFault) {

@@ -96,7 +96,7 @@ TEST_F(CacheTest, WithoutAFolderNothingIsKept) {
     const TriangleSoup level = floorSoup(10.0f);
     EXPECT_EQ(navigation.bake(level).source, NavBakeReport::Source::Baked);
     EXPECT_EQ(navigation.bake(level).source, NavBakeReport::Source::Baked);
-    EXPECT_FALSE(std::filesystem::exists(cache.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(cache.path())) << "nothing was written to the old cache folder";
 }
 
 TEST(NavCacheFolder, FollowsTheXdgRules) {

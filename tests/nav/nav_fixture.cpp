@@ -1,6 +1,5 @@
 #include "tests/nav/nav_fixture.h"
 
-#include <atomic>
 #include <string>
 
 #include <unistd.h>
@@ -35,18 +34,6 @@ TriangleSoup floorWithWall(float halfWidth, float wallHalfLength) {
     TriangleSoup soup = floorSoup(halfWidth);
     addBox(soup, glm::vec3(0.0f, 1.5f, 0.0f), glm::vec3(0.5f, 1.5f, wallHalfLength));
     return soup;
-}
-
-TempFolder::TempFolder() {
-    static std::atomic<int> made{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("aegis-nav-tests-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-    std::filesystem::remove_all(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 NavTest::NavTest() : navigation(installNavigation(engine, NavigationSettings{NavBakeSettings{}, cache.path(), {}})) {

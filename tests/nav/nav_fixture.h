@@ -11,6 +11,7 @@
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/navigation_service.h"
 #include "engine/physics/static_geometry.h"
+#include "tests/support/temp_folder.h"
 
 namespace aegis::testing {
 
@@ -21,18 +22,7 @@ TriangleSoup floorSoup(float halfWidth);
 // The floor with a wall 1 m thick and 3 m high across it along z, from z = -wallHalfLength to +wallHalfLength.
 TriangleSoup floorWithWall(float halfWidth, float wallHalfLength);
 
-// A folder below the system's temporary folder, removed with everything in it at the end.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using ::aegis::testing::TempFolder;
 
 class NavTest : public ::testing::Test {
 protected:

@@ -18,6 +18,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ui/ui_test_support.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -155,12 +156,8 @@ TEST_F(UiRenderTest, FillsAndOpacityBlendOverWhatLiesBelow) {
 
 TEST_F(UiRenderTest, SpritesShowTheirPicture) {
     // A content folder of its own, gone with the test however it ends.
-    struct TemporaryFolder {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("aegis_ui_sprites_" + std::to_string(getpid()));
-        ~TemporaryFolder() { std::filesystem::remove_all(path); }
-    } folder;
-    const std::filesystem::path& contentRoot = folder.path;
+    const ::aegis::testing::TempFolder folder("aegis-ui-sprites");
+    const std::filesystem::path& contentRoot = folder.path();
     std::filesystem::create_directories(contentRoot / "ui");
     // Top half blue, bottom half yellow: drawn the right way up, blue is above.
     std::vector<std::uint8_t> picture(8 * 8 * 4);

@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/store/settings_store.h"
 #include "engine/store/sqlite_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace aegis {
 namespace {
@@ -44,10 +45,8 @@ std::string ownershipKey(int k) { return "weapon" + std::to_string(k); }
 
 TEST(PurchaseCrash, AKilledGameKeepsEveryPurchaseWholeOrNotAtAll) {
     Log::setEcho(false);
-    std::string pattern = (fs::temp_directory_path() / "aegis-purchase-XXXXXX").string();
-    ASSERT_TRUE(mkdtemp(pattern.data()));
-    const fs::path folder = pattern;
-    const fs::path file = folder / "settings.db";
+    const testing::TempFolder folder("aegis-purchase");
+    const fs::path file = folder.path() / "settings.db";
 
     for (int round = 0; round < 4; ++round) {
         fs::remove(file);
@@ -81,8 +80,6 @@ TEST(PurchaseCrash, AKilledGameKeepsEveryPurchaseWholeOrNotAtAll) {
         EXPECT_EQ(store->getInt("Dollars"), startingCash - price * owned)
             << owned << " weapons owned after the kill, round " << round;
     }
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
 }
 
 }  // namespace

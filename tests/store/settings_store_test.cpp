@@ -20,6 +20,7 @@
 #include "engine/store/memory_store.h"
 #include "engine/store/settings_store.h"
 #include "engine/store/sqlite_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace aegis {
 namespace {
@@ -27,26 +28,7 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 // A fresh folder under the system temp folder, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "aegis-store-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temp folder");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        // A test may have made a folder read-only; give it back before removing.
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using ::aegis::testing::TempFolder;
 
 std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

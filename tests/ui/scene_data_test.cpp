@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tests/support/temp_folder.h"
 #include "tests/ui/ui_test_support.h"
 
 #include "engine/data/scene_loader.h"
@@ -25,30 +26,18 @@ struct Counter : Component {
 };
 
 // A content folder of its own, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "aegis-ui-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temp folder");
-        root = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
-    std::filesystem::path root;
-};
+using ::aegis::testing::TempFolder;
 
 class SceneDataTest : public UiTest {
 public:
-    SceneDataTest() : types(installDataServices(engine, content.root)) {
+    SceneDataTest() : types(installDataServices(engine, content.path())) {
         registerUiComponents(types);
         types.add<Counter>("Counter").operation("add", &Counter::add);
         installUi(engine);  // again, now that there are assets to put the sprite loader on
     }
 
     void writePng(const std::string& name, int width, int height) const {
-        const auto file = content.root / "ui" / (name + ".png");
+        const auto file = content.path() / "ui" / (name + ".png");
         std::filesystem::create_directories(file.parent_path());
         const std::vector<unsigned char> pixels(static_cast<std::size_t>(width * height * 4), 255);
         ASSERT_TRUE(stbi_write_png(file.string().c_str(), width, height, 4, pixels.data(), width * 4));
