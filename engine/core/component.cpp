@@ -32,7 +32,7 @@ void Component::startRoutine(Routine routine) {
     world().routineStarted(*this);
     const bool wasResuming = resuming_;
     resuming_ = true;
-    routines_[index].routine.begin(world().clock().frameCount());
+    routines_[index].routine.begin(world().routineClock());
     resuming_ = wasResuming;
     noteRan(index);
     if (!routines_[index].finished) world().routineWaiting(*this, routines_[index].wait);

@@ -4,13 +4,9 @@
 
 namespace aegis {
 namespace {
-// Routines run only on the main thread, inside the world's frame; this points at its clock.
-const RoutineClock* currentClock = nullptr;
-RoutineClock fallbackClock;
-const RoutineClock& clock() { return currentClock ? *currentClock : fallbackClock; }
+// What a routine never begun by a world counts on: time standing at zero.
+constexpr RoutineClock stoppedClock{};
 }  // namespace
-
-void setRoutineClock(const RoutineClock* c) { currentClock = c; }
 
 void RoutinePromise::unhandled_exception() {
     // The game's code does not throw; a routine that does is ended and reported, the game goes on.
@@ -24,10 +20,11 @@ bool RoutinePromise::ready(double gameTime, double realTime, std::int64_t frame)
 
 // begin and step read only their local copy of the handle once the routine runs: what it does may
 // move this Routine object (a routine that starts another grows its component's list).
-void Routine::begin(std::int64_t frame) {
+void Routine::begin(const RoutineClock& clock) {
     const Handle root = handle_;
     if (!root || root.done()) return;
-    root.promise().suspendedOnFrame = frame - 1;
+    root.promise().clock = &clock;
+    root.promise().suspendedOnFrame = clock.frame - 1;
     root.resume();
 }
 
@@ -52,7 +49,7 @@ bool WaitAwaiter::await_ready() const noexcept { return false; }
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> h) {
     RoutinePromise& p = h.promise();
-    const RoutineClock& c = clock();
+    const RoutineClock& c = p.clock ? *p.clock : stoppedClock;
     p.waitKind = kind;
     p.suspendedOnFrame = c.frame;
     p.predicate = std::move(predicate);

@@ -22,6 +22,14 @@ class Routine;
 
 enum class WaitKind { None, GameSeconds, RealSeconds, NextFrame, Until };
 
+// The times a routine's waits count from: the running world's, handed to each routine it starts
+// and passed on to the routines that one awaits.
+struct RoutineClock {
+    double gameTime = 0.0;
+    double realTime = 0.0;
+    std::int64_t frame = 0;
+};
+
 // What a suspended routine waits for, as the world checks it from frame to frame.
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
@@ -44,6 +52,7 @@ struct RoutinePromise {
     std::function<bool()> predicate;
     std::coroutine_handle<RoutinePromise> child;   // the routine this one is waiting on
     std::coroutine_handle<RoutinePromise> parent;  // the routine waiting on this one
+    const RoutineClock* clock = nullptr;           // the world's, from `begin` or the awaiting routine
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -88,8 +97,8 @@ public:
 
     // Resumes the innermost routine of the chain if its wait is over. Returns false once finished.
     bool step(double gameTime, double realTime, std::int64_t frame);
-    // Runs the routine up to its first wait.
-    void begin(std::int64_t frame);
+    // Runs the routine up to its first wait; its waits count on `clock`, which must outlive it.
+    void begin(const RoutineClock& clock);
     // The wait of the innermost routine of the chain, the one a step would resume.
     RoutineWait currentWait() const;
 
@@ -97,6 +106,7 @@ public:
     bool await_ready() const noexcept { return done(); }
     std::coroutine_handle<> await_suspend(Handle awaiting) noexcept {
         handle_.promise().parent = awaiting;
+        handle_.promise().clock = awaiting.promise().clock;
         awaiting.promise().child = handle_;
         awaiting.promise().waitKind = WaitKind::None;
         return handle_;
@@ -118,7 +128,7 @@ private:
 
 inline Routine RoutinePromise::get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
 
-// The awaitables. They need the clock of the running game, which they read when they suspend.
+// The awaitables. They read their routine's clock when they suspend.
 struct WaitAwaiter {
     WaitKind kind;
     double seconds = 0.0;
@@ -132,13 +142,5 @@ WaitAwaiter wait(double gameSeconds);
 WaitAwaiter waitRealtime(double realSeconds);
 WaitAwaiter nextFrame();
 WaitAwaiter until(std::function<bool()> predicate);
-
-// What the awaitables read: set by the world that runs the routines.
-struct RoutineClock {
-    double gameTime = 0.0;
-    double realTime = 0.0;
-    std::int64_t frame = 0;
-};
-void setRoutineClock(const RoutineClock* clock);
 
 }  // namespace aegis

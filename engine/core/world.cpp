@@ -9,16 +9,9 @@ namespace aegis {
 
 World::World(Clock& clock) : clock_(clock) { updateRoutineClock(); }
 
-World::~World() {
-    clear();
-    setRoutineClock(nullptr);
-}
+World::~World() { clear(); }
 
-bool World::updateRoutineClock() {
-    routineClock_ = {clock_.time(), clock_.unscaledTime(), clock_.frameCount()};
-    setRoutineClock(&routineClock_);
-    return true;
-}
+void World::updateRoutineClock() { routineClock_ = {clock_.time(), clock_.unscaledTime(), clock_.frameCount()}; }
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
     return adopt(std::make_unique<GameObject>(std::move(name)), parent, false);

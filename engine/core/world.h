@@ -76,6 +76,8 @@ public:
         return found;
     }
     std::size_t objectCount() const;
+    // What the routines of this world count their waits on, refreshed by each phase of the frame.
+    const RoutineClock& routineClock() const { return routineClock_; }
 
     // The frame's phases, in the order the engine runs them.
     void runFixedUpdates();
@@ -91,17 +93,22 @@ public:
     // Removes everything, survivors too.
     void clear();
 
-    // Used by objects and components as they change state.
-    void objectActivated(GameObject& object);
-    void objectDeactivated(GameObject& object);
-    void componentAttached(Component& component);
-    void componentEnabledChanged(Component& component);
     // A timed call of `owner`: `thunk` calls the member function `key` holds; the second form runs any
     // callable under that key.
     void scheduleCall(Component& owner, const InvokeKey& key, Component::CallThunk thunk, float delay, float period);
     void scheduleCall(Component& owner, const InvokeKey& key, std::function<void()> call, float delay, float period);
     void cancelCalls(const Component& owner, const InvokeKey* key);
     bool hasCall(const Component& owner, const InvokeKey* key) const;
+
+private:
+    // Objects, components and the scene manager tell the world as they change state; nothing else may.
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+    void objectActivated(GameObject& object);
+    void objectDeactivated(GameObject& object);
+    void componentAttached(Component& component);
+    void componentEnabledChanged(Component& component);
     void routineStarted(Component& owner);
     // A routine of `owner` now waits on `wait`: the owner is visited once it may be over.
     void routineWaiting(Component& owner, const RoutineWait& wait);
@@ -111,7 +118,6 @@ public:
     void tagLeft(const GameObject& object, std::string_view tag);
     std::unique_ptr<GameObject> detach(GameObject& object);
 
-private:
     void activateTree(GameObject& object);
     void deactivateTree(GameObject& object);
     void goLive(Component& component);
@@ -129,7 +135,7 @@ private:
     void addCall(Component& owner, const InvokeKey& key, Component::CallThunk thunk, std::function<void()> call,
                  float delay, float period);
     void releaseCall(std::uint32_t slot);
-    bool updateRoutineClock();
+    void updateRoutineClock();
 
     Clock& clock_;
     Engine* engine_ = nullptr;
