@@ -92,6 +92,25 @@ TEST_F(Routines, WaitsFollowGameTimeOrRealTime) {
     }
 }
 
+TEST_F(Routines, WaitsCountOnTheirOwnWorldWhateverOtherWorldsComeAndGo) {
+    // An editor preview or a test scene may make and drop a world of its own while the game's
+    // runs: the game's routines must go on counting on the game's clock.
+    struct Noting {
+        static Routine dropAWorldThenWait(Calls& calls) {
+            {
+                Clock otherClock;
+                World other(otherClock);
+            }
+            co_await wait(1.0);
+            calls.push_back("waited");
+        }
+    };
+    frames(600);  // the game's clock is well past the second a world just made starts at
+    take();
+    runner.startRoutine(Noting::dropAWorldThenWait(calls));
+    EXPECT_EQ(framesUntilNoted(120), 60);
+}
+
 TEST_F(Routines, PausedGameWaitGoesOnWhenTheGameResumes) {
     runner.startRoutine(noteAfter(calls, "game", wait(0.5)));
     runner.startRoutine(noteAfter(calls, "real", waitRealtime(0.5)));
