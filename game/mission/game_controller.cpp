@@ -35,7 +35,7 @@ void GameController::onDestroy() {
 void GameController::start() { setUpMission(); }
 
 void GameController::setUpMission() {
-    if (!hud_ && ui) hud_ = std::make_unique<UiControllerHud>(*ui);
+    if (!hudGiven_ && ui) useHud(std::make_unique<UiControllerHud>(*ui));
     GameConfiguration::SetStringGameKeyValue("isManualShoot", "YES");
     if (shootBtn) shootBtn->setActive(GameConfiguration::GetStringGameKeyValue("isManualShoot") == "YES");
     for (const auto& entry : levels)
@@ -57,7 +57,7 @@ void GameController::setUpMission() {
     showChosenLevel();
     readGrenadeStock();
     placePlayer();
-    if (hud_ && level) hud_->showLevelStartDetails(level->missionDetails);
+    if (level) hud_->showLevelStartDetails(level->missionDetails);
     updateAmmoInfo();
     setUpSound();
     if (music) {
@@ -119,11 +119,11 @@ void GameController::update() {
     fadeMusic();
     updateAmmoInfo();
     readGrenadeStock();  // rewarded videos add grenades behind the mission's back
-    if (hud_) hud_->updateGrenadeCounter(grenadeCount_);
-    if (hud_) hud_->updateFlashCounter(flashCount_);
-    if (hud_ && level) hud_->updateEnemyCount(level->totalEnemiesCount - level->enemiesKilled);
+    hud_->updateGrenadeCounter(grenadeCount_);
+    hud_->updateFlashCounter(flashCount_);
+    if (level) hud_->updateEnemyCount(level->totalEnemiesCount - level->enemiesKilled);
     if (playerCharacter) playerHP_ = static_cast<int>(playerCharacter->Health);
-    if (hud_) hud_->updateHealth(playerHP_);
+    hud_->updateHealth(playerHP_);
 }
 
 void GameController::fadeMusic() {
@@ -137,7 +137,7 @@ void GameController::fadeMusic() {
 
 void GameController::updateAmmoInfo() {
     const PlayerWeapon* weapon = mainWeapon();
-    if (hud_ && weapon) hud_->updateAmmoInfo(weapon->bulletsLeft(), weapon->bulletsPerMagazine());
+    if (weapon) hud_->updateAmmoInfo(weapon->bulletsLeft(), weapon->bulletsPerMagazine());
 }
 
 PlayerWeapon* GameController::mainWeapon() const {
@@ -179,10 +179,8 @@ void GameController::playWin(MissionEnding ending) {
     fade_ = MusicFade::Out;
     recordLevelCleared(Globals::currentLevelNumber - 1);
     const MissionEndingDetails details = endingDetails(ending);
-    if (hud_) {
-        hud_->showEndingDetails(details);
-        hud_->showMissionCompleteUI(details.figures);
-    }
+    hud_->showEndingDetails(details);
+    hud_->showMissionCompleteUI(details.figures);
 }
 
 void GameController::playLoss(MissionEnding ending) {
@@ -193,10 +191,8 @@ void GameController::playLoss(MissionEnding ending) {
     invoke(&GameController::freezeGame, 1.5f);
     // Level 5 teaches the flash-bang to those who failed it once.
     if (Globals::currentLevelNumber == 5) GameConfiguration::SetIntegerGameKeyValue("isLevel5FailedOnce", 1);
-    if (hud_) {
-        hud_->showEndingDetails(endingDetails(ending));
-        hud_->showGameOver();
-    }
+    hud_->showEndingDetails(endingDetails(ending));
+    hud_->showGameOver();
 }
 
 bool GameController::levelHasObjective() const {
@@ -218,7 +214,7 @@ void GameController::setGameOver() {
 void GameController::freezeGame() { setTimeScale(0.0f); }
 
 void GameController::AddHeadShot() {
-    if (hud_) hud_->showHeadShotEffect();
+    hud_->showHeadShotEffect();
     ++headShots_;
 }
 

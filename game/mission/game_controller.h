@@ -55,8 +55,12 @@ public:
     static GameController* instance() { return instance_.get(); }
 
     // The HUD face the mission talks to; made from `ui` at set-up unless one was given before.
-    void useHud(std::unique_ptr<MissionHud> hud) { hud_ = std::move(hud); }
-    MissionHud* hud() const { return hud_.get(); }
+    // Until then (and when given none) it is a HUD that shows nothing, so the mission never asks.
+    void useHud(std::unique_ptr<MissionHud> hud) {
+        hudGiven_ = hud != nullptr;
+        hud_ = hudGiven_ ? std::move(hud) : std::make_unique<NullMissionHud>();
+    }
+    MissionHud& hud() const { return *hud_; }
 
     void awake() override;
     void start() override;
@@ -154,7 +158,8 @@ private:
     Routine breakPipes();
 
     static inline Ref<GameController> instance_;
-    std::unique_ptr<MissionHud> hud_;
+    std::unique_ptr<MissionHud> hud_ = std::make_unique<NullMissionHud>();
+    bool hudGiven_ = false;
     int playerHP_ = 100;
     int headShots_ = 0;
     bool isGrenadeSelected_ = false;

@@ -13,14 +13,14 @@ namespace aegis::game {
 void GameController::startMissionOnClick() {
     if (started_) return;
     started_ = true;
-    if (hud_) hud_->btnClick();
+    hud_->btnClick();
     if (level) {
         level->ChangePlayerPosition();
         // A level fought from points walks the player to its first one.
         if (level->currentPointIndex() < 0 && level->hasPointsAhead()) level->WaitToCallNext();
     }
     setTimeScale(1.0f);
-    if (hud_) hud_->showHud();
+    hud_->showHud();
 }
 
 void GameController::hitEnemy(float damage, GameObject& enemyObj, const glm::vec3& direction) {
@@ -47,33 +47,33 @@ void GameController::showFlashEffect() {
 
 void GameController::pauseGameOnClick() {
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial(false);
-    if (hud_) hud_->btnClick();
+    hud_->btnClick();
     setTimeScale(0.0f);
-    if (hud_) hud_->showPauseMenu();
+    hud_->showPauseMenu();
 }
 
 void GameController::resumeGameOnclick() {
-    if (hud_) hud_->btnClick();
+    hud_->btnClick();
     setTimeScale(1.0f);
-    if (hud_) hud_->hidePauseMenu();
+    hud_->hidePauseMenu();
 }
 
 void GameController::showHintOnClick() {
-    if (hud_) hud_->btnClick();
+    hud_->btnClick();
     setTimeScale(0.0f);
-    if (hud_ && level) hud_->showHintDetails(level->hintText);
+    if (level) hud_->showHintDetails(level->hintText);
 }
 
 void GameController::hintGotItOnClick() {
     setTimeScale(1.0f);
-    if (hud_) hud_->closeHint();
+    hud_->closeHint();
 }
 
 void GameController::doubleRewardOnClick() {
     // Held by this controller: it and the HUD go with the gameplay scene, so a video that ends
     // after the player has left pays nothing.
     AdsManager::OfferRewardedVideo(RewardCallback(*this, "double reward", [this] {
-        if (hud_) hud_->doubleReward();
+        hud_->doubleReward();
     }));
 }
 

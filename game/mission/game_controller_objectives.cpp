@@ -35,7 +35,6 @@ std::vector<ShotReceiver*> enemyReceivers(const World& world, const GameObject* 
 void GameController::showBombBtn() {
     if (bombPlanted_) return;
     bombCarried_ = true;
-    if (!hud_) return;
     hud_->showBombBtn();
     // Picked up inside the zone: it can go down at once.
     if (inPlantZone_) hud_->enableBombBtn();
@@ -43,25 +42,23 @@ void GameController::showBombBtn() {
 
 void GameController::enablePlantBomb() {
     inPlantZone_ = true;
-    if (bombCarried_ && hud_) hud_->enableBombBtn();
+    if (bombCarried_) hud_->enableBombBtn();
 }
 
 void GameController::leavePlantZone() {
     inPlantZone_ = false;
-    if (bombCarried_ && hud_) hud_->showBombBtn();
+    if (bombCarried_) hud_->showBombBtn();
 }
 
 void GameController::plantBombOnClick() {
     if (!bombCarried_ || !inPlantZone_ || missionEnded()) return;
     bombCarried_ = false;
     bombPlanted_ = true;
-    if (hud_) {
-        hud_->btnClick();
-        hud_->hideHealthPanel();
-        hud_->hideBombBtn();
-    }
+    hud_->btnClick();
+    hud_->hideHealthPanel();
+    hud_->hideBombBtn();
     if (level && level->plantedBomb) level->plantedBomb->setActive(true);
-    if (hud_) hud_->showBombTimer();
+    hud_->showBombTimer();
     invoke(&GameController::ChangePlayerPosition, 2.0f);
 }
 
@@ -70,7 +67,7 @@ void GameController::ChangePlayerPosition() {
 }
 
 void GameController::detotanteBomb() {
-    if (hud_) hud_->hideTimer();
+    hud_->hideTimer();
     if (!level) return;
     const GameObject* bomb = level->plantedBomb.get();
     const GameObject* body = playerBody ? playerBody.get() : mainPlayer.get();
@@ -115,18 +112,18 @@ void GameController::takePlayerInput() {
         input->walkBtnUnPressed();
         input->runBtnUnPressed();
     }
-    if (hud_) hud_->hideHud();
+    hud_->hideHud();
 }
 
 void GameController::showHintMenu() {
-    if (hud_ && !missionEnded()) hud_->showHintAndTimer();
+    if (!missionEnded()) hud_->showHintAndTimer();
 }
 
 void GameController::hitPipe() {
     HostageLevelController* hostages = level ? level->gameObject().getComponent<HostageLevelController>() : nullptr;
     if (!hostages || !hostages->molotovFired || pipesHit_ || missionEnded()) return;
     pipesHit_ = true;  // the pipes break once, however many shots reach them
-    if (hud_) hud_->hideTimer();
+    hud_->hideTimer();
     startRoutine(breakPipes());
 }
 

@@ -22,7 +22,7 @@ void GameController::onFireBtnDown() {
     if (Globals::isFlashSelected) {
         --flashCount_;
         GameConfiguration::SetIntegerGameKeyValue("Flashbang", flashCount_);
-        if (hud_) hud_->updateFlashCounter(flashCount_);
+        hud_->updateFlashCounter(flashCount_);
         invoke(&GameController::CustomFlashBang, 2.0f);
     } else {
         // A frag grenade armed from its slot button comes out of the same stock as the grenade button's.
@@ -32,7 +32,7 @@ void GameController::onFireBtnDown() {
     isGrenadeSelected_ = false;
     if (in) in->grenade = false;  // letting go throws the armed grenade
     if (playerWeapons) playerWeapons->switchToSlot(mainGunIndex_);
-    if (Globals::currentLevelNumber > 5 && hud_) hud_->showGrenadeBtns();
+    if (Globals::currentLevelNumber > 5) hud_->showGrenadeBtns();
 }
 
 void GameController::onFireBtnUp() {
@@ -40,7 +40,7 @@ void GameController::onFireBtnUp() {
 }
 
 void GameController::reloadWeapon() {
-    if (hud_) hud_->btnClick();
+    hud_->btnClick();
     if (PlayerInput* in = packageInput()) in->reload = true;
     invoke(&GameController::stopReload, 0.2f);
 }

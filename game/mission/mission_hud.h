@@ -43,4 +43,28 @@ public:
     virtual void hideHud() {}
 };
 
+// The HUD of a mission played without one (tests of the rules, a scene that carries none).
+class NullMissionHud final : public MissionHud {
+public:
+    void showLevelStartDetails(const std::string&) override {}
+    void showHud() override {}
+    void updateAmmoInfo(int, int) override {}
+    void updateGrenadeCounter(int) override {}
+    void updateFlashCounter(int) override {}
+    void updateEnemyCount(int) override {}
+    void updateHealth(int) override {}
+    void showPauseMenu() override {}
+    void hidePauseMenu() override {}
+    void showHintDetails(const std::string&) override {}
+    void closeHint() override {}
+    void showMissionCompleteUI(const MissionRewards&) override {}
+    void showGameOver() override {}
+    void showGrenadeBtns() override {}
+    void showBombBtn() override {}
+    void enableBombBtn() override {}
+    void showHeadShotEffect() override {}
+    void btnClick() override {}
+    void doubleReward() override {}
+};
+
 }  // namespace aegis::game

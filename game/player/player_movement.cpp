@@ -100,7 +100,7 @@ glm::vec3 PlayerMovement::walkVelocity() {
 }
 
 void PlayerMovement::placeCamera() {
-    if (!camera || camera->gameObject().parent() != &gameObject()) return;
+    if (!body_ || !camera || camera->gameObject().parent() != &gameObject()) return;
     const float eye = body_->center.y + body_->height * 0.5f - eyeBelowTop;
     glm::vec3 local = camera->gameObject().localPosition();
     local.y = eye;

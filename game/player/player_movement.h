@@ -66,7 +66,7 @@ private:
     glm::vec3 walkVelocity();
     void placeCamera();
 
-    CharacterController* body_ = nullptr;
+    Ref<CharacterController> body_;  // may go before the player does (a level torn down)
     float lookSensitivity_ = 1.75f;
     StoredSensitivityReader sensitivityReader_;
     float yaw_ = 0.0f;
