@@ -9,14 +9,10 @@
 #include "game/state/game_configuration.h"
 
 namespace aegis::game {
-namespace {
-
-int added(int balance, int amount) {
+int addedToBalance(int balance, int amount) {
     const std::int64_t sum = std::int64_t{balance} + amount;
     return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
-
-}  // namespace
 
 int todayNumber() {
     const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
@@ -31,8 +27,8 @@ void creditGift(SettingsStore& store, int cash, int gold, std::optional<int> cla
     StoreBatch batch;
     const std::string_view cashKey = GameConfiguration::gameCashKey;
     const std::string_view goldKey = GameConfiguration::gameGoldKey;
-    if (cash != 0) batch.setInt(cashKey, added(store.getInt(cashKey, 0), cash));
-    if (gold != 0) batch.setInt(goldKey, added(store.getInt(goldKey, 0), gold));
+    if (cash != 0) batch.setInt(cashKey, addedToBalance(store.getInt(cashKey, 0), cash));
+    if (gold != 0) batch.setInt(goldKey, addedToBalance(store.getInt(goldKey, 0), gold));
     if (claimedDay) batch.setInt(dailyBonusDayKey, *claimedDay);
     if (!batch.empty()) store.apply(batch);
 }

@@ -14,6 +14,8 @@ inline constexpr const char* dailyBonusDayKey = "DailyBonusDay";
 
 // Today as such a day number, from the system clock.
 int todayNumber();
+// `balance` + `amount`, kept within 0 and the largest int: what every credit of a balance stores.
+int addedToBalance(int balance, int amount);
 // Whether the daily bonus may be claimed on `today`: never claimed, or last claimed on another day
 // (a clock set back counts as another day, so a player is never locked out).
 bool dailyBonusDue(const SettingsStore& store, int today);
