@@ -2,15 +2,20 @@
 
 #include "engine/data/type_registry.h"
 #include "game/menu/campaign_record.h"
+#include "game/menu/category_item.h"
 #include "game/menu/fade_in_out.h"
+#include "game/menu/game_store_manager.h"
 #include "game/menu/item_game_level.h"
 #include "game/menu/level_btn_controller.h"
 #include "game/menu/rotate.h"
+#include "game/menu/store_script.h"
 #include "game/menu/ui_level_selection.h"
 #include "game/menu/ui_main.h"
 #include "game/menu/ui_manager.h"
 #include "game/menu/ui_popup.h"
 #include "game/menu/ui_screen.h"
+#include "game/menu/ui_store.h"
+#include "game/menu/ui_store_sub_category.h"
 #include "game/menu/weapon.h"
 #include "game/menu/weapon_item.h"
 #include "game/menu/weapon_store.h"
@@ -157,6 +162,55 @@ void registerWeaponStore(TypeRegistry& registry) {
         .operation("OnNext", &WeaponStore::OnNext);
 }
 
+// The store's categories and packs, and the free-cash panel.
+void registerStorePacks(TypeRegistry& registry) {
+    registry.add<GameStoreManager>("GameStoreManager");
+    registry.add<CategoryItem>("CategoryItem")
+        .field("btn_Category", &CategoryItem::btn_Category)
+        .field("spr_Selected", &CategoryItem::spr_Selected)
+        .field("spr_UnSelected", &CategoryItem::spr_UnSelected)
+        .field("canvasGroup", &CategoryItem::canvasGroup)
+        .field("txt_CategoryName", &CategoryItem::txt_CategoryName)
+        .field("category", &CategoryItem::category)
+        .operation("OnCategoryClick", &CategoryItem::OnCategoryClick);
+    registry.add<UIStoreSubCategory>("UIStoreSubCategory")
+        .field("txt_Tittle", &UIStoreSubCategory::txt_Tittle)
+        .field("spr_Image", &UIStoreSubCategory::spr_Image)
+        .field("txt_Description", &UIStoreSubCategory::txt_Description)
+        .field("txt_Price", &UIStoreSubCategory::txt_Price)
+        .field("btn_Category", &UIStoreSubCategory::btn_Category)
+        .field("img_Currency", &UIStoreSubCategory::img_Currency)
+        .field("spr_Cash", &UIStoreSubCategory::spr_Cash)
+        .field("spr_Gold", &UIStoreSubCategory::spr_Gold)
+        .field("category", &UIStoreSubCategory::category)
+        .operation("OnCategory", &UIStoreSubCategory::OnCategory);
+    registry.add<UIStore>("UIStore")
+        .field("mainCategories", &UIStore::mainCategories)
+        .field("item_MainCategory", &UIStore::item_MainCategory)
+        .field("item_SubCategory", &UIStore::item_SubCategory)
+        .field("pnl_SubCategory", &UIStore::pnl_SubCategory)
+        .field("parent_MainCategory", &UIStore::parent_MainCategory)
+        .field("parent_SubCategory", &UIStore::parent_SubCategory)
+        .field("btn_Back", &UIStore::btn_Back)
+        .field("tabSpacing", &UIStore::tabSpacing)
+        .field("cardColumns", &UIStore::cardColumns)
+        .field("cardSpacing", &UIStore::cardSpacing)
+        .operation("GotoCategory", &UIStore::GotoCategory);
+    registry.add<storeScript>("storeScript")
+        .field("pack1Text", &storeScript::pack1Text)
+        .field("pack2Text", &storeScript::pack2Text)
+        .field("pack3Text", &storeScript::pack3Text)
+        .field("TextNoVideo", &storeScript::TextNoVideo)
+        .field("txt_CashReceived", &storeScript::txt_CashReceived)
+        .field("noVideoSeconds", &storeScript::noVideoSeconds)
+        .operation("cashPackBtn", &storeScript::cashPackBtn)
+        .operation("removeText", &storeScript::removeText)
+        .operation("getReward", &storeScript::getReward)
+        .operation("openFreeCash", &storeScript::openFreeCash)
+        .operation("closeFreeCash", &storeScript::closeFreeCash)
+        .operation("closeCashPopup", &storeScript::closeCashPopup);
+}
+
 }  // namespace
 
 void registerMenuComponents(TypeRegistry& registry, AssetRegistry& assets) {
@@ -164,6 +218,7 @@ void registerMenuComponents(TypeRegistry& registry, AssetRegistry& assets) {
     registerMainMenu(registry);
     registerLevelSelection(registry);
     registerWeaponStore(registry);
+    registerStorePacks(registry);
     assets.setLoader<CampaignRecord>([](const std::string& name, AssetRegistry& owner, std::string& error) {
         return loadCampaignRecord(name, owner, error);
     });
