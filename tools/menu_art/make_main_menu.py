@@ -7,6 +7,8 @@ import json
 import os
 import sys
 
+import store_packs
+
 AMBER = [0.96, 0.66, 0.18, 1]
 DARK_TEXT = [0.07, 0.07, 0.09, 1]
 WHITE = [0.96, 0.97, 0.98, 1]
@@ -374,6 +376,7 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content",
                                                               "scenes", "main_menu.json")
     scene = {"objects": world_objects() + [canvas()]}
+    store_packs.add_store(scene, sys.modules[__name__])
     with open(out, "w") as f:
         json.dump(scene, f, indent=1)
         f.write("\n")
