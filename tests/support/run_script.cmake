@@ -6,7 +6,13 @@ set(mode --headless)
 if(SCRIPT MATCHES "_offscreen\\.aegis$")
   set(mode --offscreen)
 endif()
-execute_process(COMMAND ${AEGIS} ${mode} --store ${WORK}/settings.db --script ${SCRIPT}
+# Scripts named *_local_ads.aegis play against the local ad service: its ads show on screen and
+# are watched and closed as a player does.
+set(ads)
+if(SCRIPT MATCHES "_local_ads(_offscreen)?\\.aegis$")
+  set(ads --ads local)
+endif()
+execute_process(COMMAND ${AEGIS} ${mode} ${ads} --store ${WORK}/settings.db --script ${SCRIPT}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
