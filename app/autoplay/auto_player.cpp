@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/core/engine.h"
@@ -29,6 +30,7 @@ constexpr float tapPause = 0.6f;         // seconds between two taps, reading wh
 constexpr float briefingReading = 1.0f;  // before the start press
 constexpr float fireRange = 90.0f;       // metres: beyond, a figure is a few pixels
 constexpr float headShotRange = 9.0f;    // metres: near enough to go for the head
+constexpr float targetMemory = 0.5f;     // seconds a man out of sight is still watched for
 
 template <class Item, class Where>
 const Item* nearest(const std::vector<Item>& items, const glm::vec3& from, Where where) {
@@ -158,6 +160,15 @@ void AutoPlayer::playMission(const Sight& sight) {
     }
 
     grenadeRest_ -= dt_;
+    if (std::getenv("AUTOPLAY_TRACE")) {
+        static int n = 0;
+        if (++n % 15 == 0) {
+            std::string e;
+            for (auto& c : sight.enemies) e += c.object->name() + (c.visible ? "*" : "") + "(" + std::to_string(int(c.position.x)) + "," + std::to_string(int(c.position.y))+ "," + std::to_string(int(c.position.z)) + ") ";
+            auto g = goal(sight);
+            Log::line("TRACE t=", missionSeconds_, " feet=", sight.feet.x, ",", sight.feet.z, " goal=", g ? g->x : 999.f, ",", g ? g->z : 999.f, " mag=", sight.magazine.value_or(-1), " hp=", sight.health.value_or(-1), " left=", sight.enemiesLeft.value_or(-1), " auto=", sight.autoWalking, " ", e);
+        }
+    }
     const Contact* target = nullptr;
     bool isEnemy = true;
     // The hostage cell burning: the pipes above it are the target.
@@ -165,12 +176,20 @@ void AutoPlayer::playMission(const Sight& sight) {
         target = nearest(sight.pipes, sight.view.eyes, [](const Contact& c) { return c.aimPoint; });
         isEnemy = false;
     } else {
-        for (const Contact& enemy : sight.enemies)
-            if (enemy.visible && enemy.distance < fireRange && (!target || enemy.distance < target->distance)) target = &enemy;
+        // The one being fought while it stays in sight; else the one the view is nearest to, a
+        // metre of distance counting as a degree of turn.
+        // One that slipped out of sight a moment ago is still watched for: it shows again.
+        float best = 0.0f;
+        for (const Contact& enemy : sight.enemies) {
+            const bool justLost = enemy.object == target_ && sinceCombat_ < targetMemory;
+            if (!(enemy.visible || justLost) || enemy.distance >= fireRange) continue;
+            const float score = enemy.object == target_ ? -1.0f : glm::length(aimError(sight.view, enemy.aimPoint)) + enemy.distance;
+            if (!target || score < best) target = &enemy, best = score;
+        }
     }
     if (target) {
-        sinceCombat_ = 0.0f;
         fight(sight, *target, isEnemy);
+        sinceCombat_ = target->visible ? 0.0f : sinceCombat_ + dt_;
         return;
     }
     sinceCombat_ += dt_;
@@ -204,14 +223,21 @@ void AutoPlayer::aimAt(const Sight& sight, const glm::vec3& point) {
 }
 
 void AutoPlayer::fight(const Sight& sight, const Contact& target, bool isEnemy) {
+    const bool goForHead = isEnemy && target.distance < headShotRange;
+    const glm::vec3 seen = goForHead ? target.headPoint : target.aimPoint;
     if (target.object != target_) {
         target_ = target.object;
-        reaction_ = randomIn(0.15f, 0.35f);
+        // A first sight takes a moment to react to; the next man in a fight less.
+        reaction_ = sinceCombat_ > 1.0f ? randomIn(0.15f, 0.35f) : randomIn(0.05f, 0.12f);
+        targetVelocity_ = glm::vec3(0.0f);
+    } else if (dt_ > 0.0f) {
+        targetVelocity_ = glm::mix(targetVelocity_, (seen - targetLast_) / dt_, 0.2f);
     }
+    targetLast_ = seen;
     reaction_ -= dt_;
     hands_.move(glm::vec2(0.0f));
-    const bool goForHead = isEnemy && target.distance < headShotRange;
-    glm::vec3 point = goForHead ? target.headPoint : target.aimPoint;
+    // Leading a man on the move by as much as the eased turn lags behind him.
+    glm::vec3 point = seen + targetVelocity_ / AimSettings{}.easeRate;
 
     if (grenadeHold_ >= 0.0f) {
         // A lob: the aim goes up with the distance.
@@ -240,8 +266,9 @@ void AutoPlayer::fight(const Sight& sight, const Contact& target, bool isEnemy) 
     }
 
     const glm::vec2 error = aimError(sight.view, point);
-    const bool ready = reaction_ <= 0.0f && sight.magazine.value_or(1) > 0;
-    const bool aimed = onTarget(error, target.distance, goForHead ? 0.1f : 0.18f);
+    const bool ready = target.visible && reaction_ <= 0.0f && sight.magazine.value_or(1) > 0;
+    const bool aimed = onTarget(error, target.distance, goForHead ? 0.1f : 0.25f);
+
     // Held in bursts with a short let-go, so a gun that fires once a pull fires again.
     trigger_ = ready && aimed ? trigger_ + dt_ : 0.0f;
     hands_.hold(LookButton::Fire, ready && aimed && std::fmod(trigger_, 0.3f) < 0.25f);

@@ -78,6 +78,7 @@ private:
     bool bombPlanted_ = false;
     // Fighting.
     const GameObject* target_ = nullptr;
+    glm::vec3 targetLast_{0.0f}, targetVelocity_{0.0f};
     float reaction_ = 0.0f;     // seconds before a newly seen target draws fire
     float trigger_ = 0.0f;      // the pull rhythm while on target
     float sinceCombat_ = 10.0f;
