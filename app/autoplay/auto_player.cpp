@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <iostream>
 
 #include "engine/core/engine.h"
@@ -21,6 +20,8 @@ const std::string hud = "/Mission/HUD";
 const std::string startButton = hud + "/Briefing/StartMissionBtn";
 const std::string bombButton = hud + "/Hud/BombBtn";
 const std::string grenadeButton = hud + "/Hud/GrenadeBtn";
+// An advertisement over the game: closed as soon as it lets itself be.
+const std::string adCloseButton = "/AdCanvas/AdOverlay/CloseButton";
 // Panels that stop the play until they are read and closed, in the order to close them.
 const std::array<std::string, 5> panels = {
     hud + "/HintPanel/HintDetail/GotItBtn", hud + "/HintPanel/ShowHintBtn", hud + "/FlashBangTutorial/GotItBtn",
@@ -30,6 +31,7 @@ constexpr float tapPause = 0.6f;         // seconds between two taps, reading wh
 constexpr float briefingReading = 1.0f;  // before the start press
 constexpr float fireRange = 90.0f;       // metres: beyond, a figure is a few pixels
 constexpr float headShotRange = 9.0f;    // metres: near enough to go for the head
+constexpr float stubbornSeconds = 2.5f;  // in the sights this long and still up: a grenade
 constexpr float targetMemory = 0.5f;     // seconds a man out of sight is still watched for
 
 template <class Item, class Where>
@@ -86,6 +88,7 @@ void AutoPlayer::betweenFrames() {
     tapRest_ -= dt_;
     hands_.beginFeeding();
     const Sight sight = look(engine_);
+    if (tapAfterPause(adCloseButton)) return;
     if (sight.scene != lastScene_) {
         lastScene_ = sight.scene;
         phase_ = Phase::Briefing;
@@ -160,15 +163,6 @@ void AutoPlayer::playMission(const Sight& sight) {
     }
 
     grenadeRest_ -= dt_;
-    if (std::getenv("AUTOPLAY_TRACE")) {
-        static int n = 0;
-        if (++n % 15 == 0) {
-            std::string e;
-            for (auto& c : sight.enemies) e += c.object->name() + (c.visible ? "*" : "") + "(" + std::to_string(int(c.position.x)) + "," + std::to_string(int(c.position.y))+ "," + std::to_string(int(c.position.z)) + ") ";
-            auto g = goal(sight);
-            Log::line("TRACE t=", missionSeconds_, " feet=", sight.feet.x, ",", sight.feet.z, " goal=", g ? g->x : 999.f, ",", g ? g->z : 999.f, " mag=", sight.magazine.value_or(-1), " hp=", sight.health.value_or(-1), " left=", sight.enemiesLeft.value_or(-1), " auto=", sight.autoWalking, " ", e);
-        }
-    }
     const Contact* target = nullptr;
     bool isEnemy = true;
     // The hostage cell burning: the pipes above it are the target.
@@ -251,13 +245,17 @@ void AutoPlayer::fight(const Sight& sight, const Contact& target, bool isEnemy) 
     }
     aimAt(sight, point);
 
-    // A grenade for two or more of them standing together at a throw's distance.
+    // A grenade at a throw's distance for two or more of them standing together, or for one who has
+    // stood up to the rifle for a while (behind cover).
+    targetFor_ = target.object == grenadeCandidate_ ? targetFor_ + dt_ : 0.0f;
+    grenadeCandidate_ = target.object;
     if (isEnemy && grenadeRest_ <= 0.0f && sight.grenades > 0 && target.distance > 7.0f && target.distance < 20.0f &&
         pressableWidget(engine_, grenadeButton)) {
         const auto together = std::count_if(sight.enemies.begin(), sight.enemies.end(), [&](const Contact& other) {
             return groundDistance(other.position, target.position) < 5.0f;
         });
-        if (together >= 2) {
+        if (together >= 2 || targetFor_ > stubbornSeconds) {
+            Log::line("Automatic player: a grenade at ", target.object->name());
             hands_.hold(LookButton::Fire, false);
             hands_.hold(LookButton::Grenade, true);
             grenadeHold_ = 0.5f;

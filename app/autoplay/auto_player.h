@@ -84,6 +84,8 @@ private:
     float sinceCombat_ = 10.0f;
     float grenadeHold_ = -1.0f; // seconds the grenade is still held before the throw, <0 none in hand
     float grenadeRest_ = 0.0f;
+    const GameObject* grenadeCandidate_ = nullptr;
+    float targetFor_ = 0.0f;    // seconds the same man has been fought
     bool reloadPressed_ = false;
     // Walking.
     glm::vec3 lastFeet_{0.0f};
