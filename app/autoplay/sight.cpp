@@ -128,7 +128,8 @@ Sight look(Engine& engine) {
     }
 
     for (game::MapMarker* marker : world.findObjectsOfType<game::MapMarker>()) {
-        if (!marker->isActive || !marker->markerSprite) continue;
+        // A dot the radar shows now: one out of its range, or not yet in play, is not known.
+        if (!marker->isActive || !marker->markerSprite || !marker->isVisible()) continue;
         GameObject& object = marker->gameObject();
         const std::string& kind = marker->markerSprite->name();
         if (kind == "marker_enemy")
