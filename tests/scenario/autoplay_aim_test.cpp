@@ -28,7 +28,9 @@ TEST(AutoplayAim, ErrorIsDegreesRightAndUpOfTheView) {
     for (const Case& c : cases) {
         const glm::vec2 error = aimError(facingNorth(), c.target);
         EXPECT_NEAR(std::abs(error.x), std::abs(c.error.x), 0.01f) << c.target.x << "," << c.target.z;
-        if (std::abs(c.error.x) < 179.0f) EXPECT_NEAR(error.x, c.error.x, 0.01f);
+        if (std::abs(c.error.x) < 179.0f) {
+            EXPECT_NEAR(error.x, c.error.x, 0.01f);
+        }
         EXPECT_NEAR(error.y, c.error.y, 0.01f);
     }
     ViewPose lookingUp = facingNorth();
