@@ -104,6 +104,7 @@ void runWindowed(GameSession& session, WindowInput& input, const LoopSettings& s
     auto last = start;
     while (!stopRequested() && !quitRequested(session) && !timeIsUp(start, settings.runSeconds)) {
         input.pollEvents();
+        if (settings.afterEvents) settings.afterEvents();
         if (quitRequested(session)) break;
         const auto now = Clock::now();
         session.engine().frame(clampFrameSeconds(std::chrono::duration<double>(now - last).count()));

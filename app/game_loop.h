@@ -59,6 +59,8 @@ bool attachOffscreen(GameSession& session, OffscreenFrame& frame, std::string& e
 struct LoopSettings {
     std::optional<int> fpsCap;
     std::optional<float> runSeconds;  // stop after this much real time
+    // Called every frame after the window's events were handled, before the frame runs.
+    std::function<void()> afterEvents;
 };
 
 // Runs frames until the window is closed, the game quits, `stopRequested` says so or the time is up.

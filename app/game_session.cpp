@@ -35,7 +35,7 @@ namespace aegis::app {
 std::filesystem::path defaultContentRoot() { return build::contentDir; }
 
 GameSession::GameSession(const SessionConfig& config)
-    : engine_(std::make_unique<Engine>()), contentRoot_(config.contentRoot), frameSeconds_(config.frameSeconds) {
+    : engine_(std::make_unique<Engine>()), contentRoot_(config.contentRoot), frameSeconds_(config.frameSeconds), seed_(config.seed) {
     Random::global().seed(config.seed);
     if (config.storeFile)
         engine_->install<SettingsStore>(SqliteStore::open(*config.storeFile));

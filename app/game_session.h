@@ -54,6 +54,7 @@ public:
     TypeRegistry& types();
     Keyboard& keyboard();
     float frameSeconds() const { return frameSeconds_; }
+    std::uint32_t seed() const { return seed_; }
 
     // From now on every frame is drawn by `renderer` into `target` at the Render stage and presented
     // at the end of the frame. The target must outlive the session, or the next attach.
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::filesystem::path contentRoot_;
     float frameSeconds_;
+    std::uint32_t seed_;
     std::unique_ptr<Renderer> renderer_;
     FrameTarget target_;
     std::vector<int> drawingHandlers_;

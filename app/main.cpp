@@ -1,16 +1,20 @@
 // The game's executable: parses the command line, opens the window (or an offscreen frame, or none
 // when headless), starts the game and runs it.
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 
+#include "app/autoplay/auto_player.h"
+#include "app/autoplay/play_mission.h"
 #include "app/game_loop.h"
 #include "app/game_session.h"
 #include "app/options.h"
 #include "app/script_driver.h"
 #include "build_config.h"
 #include "engine/core/log.h"
+#include "engine/store/settings_store.h"
 #include "engine/platform/window/window.h"
 #include "engine/platform/window/window_input.h"
 #include "engine/store/store_location.h"
@@ -105,12 +109,60 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    const auto stop = [] { return stopRequested != 0; };
-    if (window) {
-        WindowInput input(session.engine(), *window, KeyMappingOptions{.developerKeys = options.developerKeys});
-        app::runWindowed(session, input, app::LoopSettings{.fpsCap = options.fpsCap, .runSeconds = options.runSeconds}, stop);
-    } else {
-        app::runPaced(session, options.runSeconds, stop);
+    std::unique_ptr<WindowInput> input;
+    if (window) input = std::make_unique<WindowInput>(session.engine(), *window, KeyMappingOptions{.developerKeys = options.developerKeys});
+    app::LoopSettings loop;
+    loop.fpsCap = options.fpsCap;
+    loop.runSeconds = options.runSeconds;
+
+    if (options.autoplayLevel) {
+        // One mission from its briefing to its end screen: exit 0 when it was won.
+        session.store().setInt("SelectedLevel", *options.autoplayLevel - 1);
+        if (!session.engine().scenes().loadSceneNow("GamePlay")) {
+            std::cerr << build::executableName << ": the mission scene does not load (see the log)\n";
+            return 1;
+        }
+        autoplay::AutoPlayerSettings settings;
+        settings.seed = options.seed;
+        const auto runFrame = [&] {
+            if (input) {
+                input->pollEvents();
+                session.engine().frame(session.frameSeconds());
+            } else {
+                session.runFrames(1);
+            }
+        };
+        const long frames = std::lround(600.0 / session.frameSeconds());
+        const auto figures = autoplay::playMissionToEnd(session.engine(), settings, runFrame, frames);
+        if (!figures) {
+            std::cerr << "Mission " << *options.autoplayLevel << " did not end within 600 s of play\n";
+            return 1;
+        }
+        std::cout << figures->summary() << "\n";
+        return figures->won ? 0 : 1;
     }
+
+    std::unique_ptr<autoplay::AutoPlayer> demo;
+    if (options.demo) {
+        autoplay::AutoPlayerSettings settings;
+        settings.seed = options.seed;
+        settings.campaign = true;
+        demo = std::make_unique<autoplay::AutoPlayer>(session.engine(), settings);
+        Log::write("Demo: the automatic player plays the campaign; press any key, mouse button or pad button to take over");
+    }
+    // In the window the person plays on after the campaign; without one the run ends with it.
+    const bool endsWithCampaign = !input;
+    const auto stop = [&demo, endsWithCampaign] { return stopRequested != 0 || (demo && endsWithCampaign && demo->campaignDone()); };
+    if (demo && input) {
+        loop.afterEvents = [&demo, &input, presses = input->personPresses()] {
+            if (demo->stopped() || input->personPresses() == presses) return;
+            demo->stop();
+            Log::write("Demo: you have the controls");
+        };
+    }
+    if (input)
+        app::runWindowed(session, *input, loop, stop);
+    else
+        app::runPaced(session, options.runSeconds, stop);
     return 0;
 }

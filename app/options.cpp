@@ -56,6 +56,10 @@ std::string usage() {
         << "  --content DIR      the game's content folder (default: the one it was built with)\n"
         << "  --ads local|scripted  ads shown on screen, or held for a script (default: local in a window,\n"
         << "                     scripted headless)\n"
+        << "  --autoplay N       the automatic player plays mission N (headless unless --offscreen or\n"
+        << "                     --window), prints its figures and exits 0 when it was won\n"
+        << "  --demo             the automatic player plays the campaign from the menu for anyone to\n"
+        << "                     watch; any key, mouse button or pad button hands the controls over\n"
         << "  --version          print the version and exit\n"
         << "  --help             print this and exit\n";
     return out.str();
@@ -111,6 +115,14 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
             if (!value(v)) return result;
             if (v != "local" && v != "scripted") return result.error = "--ads takes local or scripted, got '" + v + "'", result;
             o.ads = v;
+        } else if (arg == "--autoplay") {
+            if (!value(v)) return result;
+            int level = 0;
+            if (!parseNumber(v, level) || level < 1 || level > 100)
+                return result.error = "--autoplay takes a mission number from 1 to 100, got '" + v + "'", result;
+            o.autoplayLevel = level;
+        } else if (arg == "--demo") {
+            o.demo = true;
         } else if (arg == "--seed") {
             if (!value(v)) return result;
             if (!parseNumber(v, o.seed)) return result.error = "--seed takes a whole number from 0 to 4294967295, got '" + v + "'", result;
@@ -130,8 +142,12 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
     }
     if (o.offscreen && o.headless) return result.error = "--offscreen and --headless cannot go together", result;
     if (o.window && (o.headless || o.offscreen)) return result.error = "--window goes with neither --headless nor --offscreen", result;
-    // A script drives the game by itself at a fixed frame time: headless, unless it is to be drawn.
-    if (o.scriptPath && !o.offscreen && !o.window) o.headless = true;
+    const int drivers = (o.scriptPath ? 1 : 0) + (o.autoplayLevel ? 1 : 0) + (o.demo ? 1 : 0);
+    if (drivers > 1) return result.error = "--script, --autoplay and --demo cannot go together", result;
+    if (o.window && o.demo) return result.error = "--demo plays in the window already; --window is for scripts and --autoplay", result;
+    // A script or one automatic mission drives the game by itself at a fixed frame time: headless,
+    // unless it is to be drawn.
+    if ((o.scriptPath || o.autoplayLevel) && !o.offscreen && !o.window) o.headless = true;
     return result;
 }
 

@@ -23,6 +23,8 @@ struct Options {
     float frameSeconds = 1.0f / 60.0f;     // --dt, the fixed frame time of headless runs
     std::optional<float> runSeconds;       // --run-for: stop after this much real time
     std::optional<std::string> ads;        // --ads local|scripted
+    std::optional<int> autoplayLevel;      // --autoplay N: the automatic player plays mission N
+    bool demo = false;                     // --demo: the automatic player plays the campaign
     bool showHelp = false;
     bool showVersion = false;
 };

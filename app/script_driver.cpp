@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <functional>
 #include <map>
 #include <sstream>
 
 #include <glm/glm.hpp>
 
+#include "app/autoplay/play_mission.h"
 #include "app/script_ad_commands.h"
 #include "app/script_devices.h"
 #include "app/script_tokens.h"
@@ -108,6 +110,7 @@ private:
             {"mouse-move", &Driver::mouseMove}, {"mouse-button", &Driver::mouseButton},
             {"pad-axis", &Driver::padAxis},     {"pad-button", &Driver::padButton},
             {"remember", &Driver::remember},    {"expect-change", &Driver::expectChange},
+            {"autoplay", &Driver::autoplay},
         };
         return table;
     }
@@ -126,6 +129,26 @@ private:
         const CapturedFrame frame = session_.captureFrame();
         std::string error;
         if (!writePng(frame, line.words[1].text, error)) return malformed("screenshot: " + error);
+        return ok();
+    }
+
+    // `autoplay fight|stand-still [SECONDS]`: the automatic player plays the mission on screen from
+    // its briefing to its end screen (at most SECONDS of game frames, 600 by default) and prints its
+    // figures. Expectations after it check how it ended.
+    Outcome autoplay(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 2, "autoplay fight|stand-still [SECONDS]"); a.kind) return a;
+        autoplay::AutoPlayerSettings settings;
+        settings.seed = session_.seed();
+        const std::string& plan = line.words[1].text;
+        if (plan == "stand-still") settings.plan = autoplay::AutoPlayerSettings::Plan::StandStill;
+        else if (plan != "fight") return malformed("autoplay takes fight or stand-still, got '" + plan + "'");
+        double seconds = 600;
+        if (line.words.size() == 3 && !numberIn(line.words[2], 1, maxSeconds, seconds))
+            return malformed("autoplay takes seconds from 1 to " + shown(maxSeconds) + ", got '" + line.words[2].text + "'");
+        const long frames = std::lround(seconds / session_.frameSeconds());
+        const auto figures = autoplay::playMissionToEnd(engine_, settings, [this] { session_.runFrames(1); }, frames);
+        if (!figures) return failed("the mission to end within " + line.words.back().text + " s", "it still runs");
+        std::cout << figures->summary() << std::endl;
         return ok();
     }
 

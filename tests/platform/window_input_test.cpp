@@ -119,3 +119,39 @@ TEST_F(WindowInputTest, QuittingTheWindowAsksTheGameToQuit) {
 
 }  // namespace
 }  // namespace aegis
+
+namespace aegis {
+namespace {
+
+// What hands a demo over to a person: presses, not motion, releases or a key's repeats.
+TEST_F(WindowInputTest, CountsAPersonsPressesOnly) {
+    start(false);
+    EXPECT_EQ(input->personPresses(), 0u);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.xrel = 5;
+    SDL_PushEvent(&motion);
+    pushKey(SDLK_w, false);
+    pushButton(SDL_BUTTON_LEFT, false, 10, 10);
+    frame();
+    EXPECT_EQ(input->personPresses(), 0u) << "motion and releases are no presses";
+
+    pushKey(SDLK_w, true);
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_w;
+    repeat.key.repeat = 1;
+    SDL_PushEvent(&repeat);
+    frame();
+    EXPECT_EQ(input->personPresses(), 1u) << "a held key's repeats count once";
+
+    pushButton(SDL_BUTTON_RIGHT, true, 10, 10);
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    SDL_PushEvent(&pad);
+    frame();
+    EXPECT_EQ(input->personPresses(), 3u);
+}
+
+}  // namespace
+}  // namespace aegis

@@ -22,6 +22,7 @@ struct WindowInput::Impl {
     Gamepads gamepads;
     MouseRouter mouse;
     FingerIds fingers;
+    unsigned long personPresses = 0;
 
     Impl(Engine& e, Window& w, const KeyMappingOptions& k)
         : engine(e), window(w), keys(k), mouse(e, [&w](bool captured) { w.setRelativeMouse(captured); }) {}
@@ -106,7 +107,18 @@ struct WindowInput::Impl {
         }
     }
 
+    static bool isPersonPress(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_KEYDOWN: return e.key.repeat == 0;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_FINGERDOWN:
+        case SDL_CONTROLLERBUTTONDOWN: return true;
+        default: return false;
+        }
+    }
+
     void handle(const SDL_Event& e) {
+        if (isPersonPress(e)) ++personPresses;
         switch (e.type) {
         case SDL_QUIT:
             if (auto* app = get<Application>()) app->quit();
@@ -140,6 +152,8 @@ void WindowInput::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) impl_->handle(e);
 }
+
+unsigned long WindowInput::personPresses() const { return impl_->personPresses; }
 
 bool WindowInput::mouseLook() const { return impl_->mouse.mouseLook(); }
 void WindowInput::setMouseLook(bool on) { impl_->mouse.setMouseLook(on, impl_->currentPointer()); }

@@ -28,6 +28,10 @@ public:
     bool mouseLook() const;
     void setMouseLook(bool on);
 
+    // How many times a person has pressed something so far: a key (not its repeats), a mouse button,
+    // a finger on the screen or a gamepad button. An automatic player hands over when this changes.
+    unsigned long personPresses() const;
+
     struct Impl;
 
 private:
