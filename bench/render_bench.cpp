@@ -2,18 +2,27 @@
 // crates and walls, ten soldiers, a sun with shadows, fog, sky and a spread of effects. Reports
 // frames per second and the median and 99th-percentile frame time (the frame waits for the GPU,
 // so the time is the whole frame). Without a GL context it says so and measures nothing.
+// RenderLevel/N draws campaign level N of the real content the same way, the player turning on the
+// spot at the level's start (every level of content/prefabs/levels/ has a case).
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <memory>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "app/game_session.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/offscreen_gl_context.h"
+#include "engine/store/settings_store.h"
+#include "game/mission/game_controller.h"
 #include "tests/render/sample_scene.h"
 
 namespace {
@@ -57,30 +66,36 @@ void buildBusyYard(World& world) {
     }
 }
 
-void RenderBusyYard(benchmark::State& state) {
+struct GlTarget {
+    std::unique_ptr<OffscreenGlContext> context;
+    std::unique_ptr<GlRenderer> renderer;
+};
+
+// The offscreen frame and its renderer; none, with the benchmark told why, without GL.
+GlTarget openTarget(benchmark::State& state) {
     Log::setEcho(false);
     std::string error;
-    auto context = OffscreenGlContext::create(FrameSize, error);
-    if (!context) {
+    GlTarget target;
+    target.context = OffscreenGlContext::create(FrameSize, error);
+    if (!target.context) {
         state.SkipWithError(("no GL context, nothing measured: " + error).c_str());
-        return;
+        return target;
     }
-    auto renderer = GlRenderer::create(error);
-    if (!renderer) {
-        state.SkipWithError(("the GL renderer could not start: " + error).c_str());
-        return;
-    }
-    Engine engine;
-    buildBusyYard(engine.world());
-    GameObject& camera = *engine.world().find("Main Camera");
+    target.renderer = GlRenderer::create(error);
+    if (!target.renderer) state.SkipWithError(("the GL renderer could not start: " + error).c_str());
+    return target;
+}
+
+// Draws `world` once per iteration, `turn` moving the view first, and reports the frame figures.
+template <class Turn>
+void measureFrames(benchmark::State& state, GlTarget& target, World& world, Turn turn) {
     std::vector<double> milliseconds;
-    float yaw = 0.0f;
     for (auto _ : state) {
-        camera.setEulerAngles({-5, yaw += 0.5f, 0});  // turning, so culling and shadows change every frame
+        turn();
         const auto start = Clock::now();
-        context->bindFramebuffer();
-        renderer->renderFrame(engine.world(), FrameSize);
-        context->finish();
+        target.context->bindFramebuffer();
+        target.renderer->renderFrame(world, FrameSize);
+        target.context->finish();
         milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::sort(milliseconds.begin(), milliseconds.end());
@@ -92,13 +107,67 @@ void RenderBusyYard(benchmark::State& state) {
     state.counters["fps"] = 1000.0 * static_cast<double>(milliseconds.size()) / total;
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = p99;
-    const RenderStats stats = renderer->lastStats();
+    const RenderStats stats = target.renderer->lastStats();
     state.counters["meshes_drawn"] = stats.meshesDrawn;
     state.counters["meshes_culled"] = stats.meshesCulled;
     state.counters["draw_calls"] = stats.drawCalls;
-    renderer.reset();  // while its context is current
+}
+
+void RenderBusyYard(benchmark::State& state) {
+    GlTarget target = openTarget(state);
+    if (!target.renderer) return;
+    Engine engine;
+    buildBusyYard(engine.world());
+    GameObject& camera = *engine.world().find("Main Camera");
+    float yaw = 0.0f;
+    // Turning, so culling and shadows change every frame.
+    measureFrames(state, target, engine.world(), [&] { camera.setEulerAngles({-5, yaw += 0.5f, 0}); });
+    target.renderer.reset();  // while its context is current
 }
 BENCHMARK(RenderBusyYard)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// Campaign level `state.range(0)` (from 1) loaded by the real game, the mission started, drawn from
+// the player's eyes as the player turns a full circle on the spot.
+void RenderLevel(benchmark::State& state) {
+    GlTarget target = openTarget(state);
+    if (!target.renderer) return;
+    {
+        app::SessionConfig config;
+        config.contentRoot = app::defaultContentRoot();
+        app::GameSession session(config);
+        std::string error;
+        if (!session.boot(error)) {
+            state.SkipWithError(("the game does not boot: " + error).c_str());
+            target.renderer.reset();
+            return;
+        }
+        session.store().setInt("SelectedLevel", static_cast<int>(state.range(0)) - 1);
+        session.engine().scenes().loadSceneNow("GamePlay");
+        session.runFrames(2);
+        if (auto* controller = game::GameController::instance()) controller->startMissionOnClick();
+        session.runFrames(30);
+        GameObject* player = session.engine().world().findByPath("/Mission/Player");
+        if (!player || !findMainCamera(session.engine().world())) {
+            state.SkipWithError("the mission has no player or camera");
+            target.renderer.reset();
+            return;
+        }
+        const glm::vec3 start = player->eulerAngles();
+        float yaw = 0.0f;
+        measureFrames(state, target, session.engine().world(),
+                      [&] { player->setEulerAngles({start.x, start.y + (yaw += 1.5f), start.z}); });
+        target.renderer.reset();  // its meshes refer to the session's world
+    }
+}
+
+int campaignLevelCount() {
+    int count = 0;
+    const std::regex levelFile("level[0-9]+\\.json");
+    for (const auto& entry : std::filesystem::directory_iterator(app::defaultContentRoot() / "prefabs" / "levels"))
+        if (std::regex_match(entry.path().filename().string(), levelFile)) ++count;
+    return count;
+}
+BENCHMARK(RenderLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0)->DenseRange(1, campaignLevelCount());
 
 }  // namespace
 
