@@ -137,7 +137,7 @@ def concrete(rng, size):
 
 
 def asphalt(rng, size):
-    return speckled(rng, size, 4, 0.12, 0.3, (0.62, 0.62, 0.64), 0.06, 0.25)
+    return speckled(rng, size, 4, 0.12, 0.24, (0.62, 0.62, 0.64), 0.04, 0.12)
 
 
 def sand(rng, size):
