@@ -1,6 +1,7 @@
 #include "engine/render/gl_renderer.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <epoxy/gl.h>
 
@@ -139,12 +140,14 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
         glBindFramebuffer(GL_FRAMEBUFFER, s.target);
         glViewport(0, 0, size.x, size.y);
         clearTarget(*camera);
-        if (scene.settings && camera->drawSky && !camera->clearDepthOnly) gl::drawSky(s, viewProjection, eye, *scene.settings);
 
         CullCounts counts;
         s.opaque.clear();
         collectVisible(scene.meshes, s.library, Frustum(viewProjection), worldMask, false, s.opaque, counts);
-        gl::drawLit(s, s.opaque, lit, lights, scene.settings);
+        std::function<void()> sky;
+        if (scene.settings && camera->drawSky && !camera->clearDepthOnly)
+            sky = [&] { gl::drawSky(s, viewProjection, eye, *scene.settings, lights); };
+        gl::drawLit(s, s.opaque, lit, lights, scene.settings, sky);
 
         const glm::mat4 cameraToWorld = eyeObject.localToWorld();
         const gl::BillboardView billboardView{viewProjection, eye, glm::normalize(glm::vec3(cameraToWorld[0])),

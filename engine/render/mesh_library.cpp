@@ -22,7 +22,7 @@ glm::vec3 usableSize(const glm::vec3& size, bool& changed) {
 
 MeshData build(const MeshRenderer& r, const glm::vec3& size) {
     switch (r.shape) {
-    case MeshShape::Box: return makeBoxMesh(size);
+    case MeshShape::Box: return makeBoxMesh(size, r.fitsTextureToFace());
     case MeshShape::Ramp: return makeRampMesh(size);
     case MeshShape::Cylinder: return makeCylinderMesh(size.x, size.y);
     case MeshShape::Capsule: return makeCapsuleMesh(size.x, size.y);
@@ -44,7 +44,7 @@ MeshData build(const MeshRenderer& r, const glm::vec3& size) {
 
 std::size_t MeshLibrary::meshFor(const MeshRenderer& renderer) {
     bool fixed = false;
-    MeshKey key{renderer.shape, usableSize(renderer.size, fixed), 0};
+    MeshKey key{renderer.shape, usableSize(renderer.size, fixed), 0, renderer.shape == MeshShape::Box && renderer.fitsTextureToFace()};
     if (renderer.shape == MeshShape::Mesh) {
         key.size = glm::vec3(0.0f);  // triangle lists carry their own size
         key.content = renderer.meshContentKey();

@@ -19,10 +19,11 @@ struct MeshKey {
     MeshShape shape = MeshShape::Box;
     glm::vec3 size{0.0f};
     std::uint64_t content = 0;  // the triangle list of a MeshShape::Mesh
+    bool fitToFace = false;     // a box whose texture fits each face once
 
     bool operator<(const MeshKey& other) const {
-        return std::tie(shape, size.x, size.y, size.z, content) <
-               std::tie(other.shape, other.size.x, other.size.y, other.size.z, other.content);
+        return std::tie(shape, size.x, size.y, size.z, content, fitToFace) <
+               std::tie(other.shape, other.size.x, other.size.y, other.size.z, other.content, other.fitToFace);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_shape.h"
 #include "engine/render/texture.h"
 
@@ -32,8 +33,18 @@ public:
     glm::vec3 emissive{0.0f};    // added after lighting: lamps, screens, hot metal
     std::shared_ptr<const Texture> texture;
     float textureScale = 1.0f;   // texture repeats per metre on boxes and planes
+    // A named surface of content/materials.json: its texture (when `texture` names none), its
+    // tiling instead of `textureScale`, and its tint over `color`.
+    std::shared_ptr<const Material> material;
     bool castShadows = true;
     bool receiveShadows = true;
+
+    // What is drawn once the material is taken into account.
+    const std::shared_ptr<const Texture>& drawnTexture() const { return texture || !material ? texture : material->texture; }
+    float drawnTextureScale() const { return material ? material->textureScale : textureScale; }
+    glm::vec4 drawnColor() const { return material ? color * material->tint : color; }
+    bool fitsTextureToFace() const { return material && material->fitToFace; }
+    bool groundShaded() const { return material && material->groundShade; }
 
     // A mesh made of `vertices` and `indices` is identified by their contents; call this after
     // changing them in place without changing their counts so the drawn mesh follows.

@@ -5,6 +5,7 @@
 #include "engine/render/billboard_effect.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/texture.h"
@@ -34,6 +35,7 @@ void registerRenderComponents(TypeRegistry& registry) {
         .field("emissive", &MeshRenderer::emissive)
         .field("texture", &MeshRenderer::texture)
         .field("textureScale", &MeshRenderer::textureScale)
+        .field("material", &MeshRenderer::material)
         .field("castShadows", &MeshRenderer::castShadows)
         .field("receiveShadows", &MeshRenderer::receiveShadows);
     registry.add<Light>("Light")
@@ -73,6 +75,10 @@ void registerRenderComponents(TypeRegistry& registry, AssetRegistry& assets) {
     registerRenderComponents(registry);
     assets.setLoader<Texture>([](const std::string& name, AssetRegistry& registry, std::string& error) {
         return loadTexture(registry.contentRoot(), name, error);
+    });
+    // Never fails: an unknown material is logged and drawn plain (see material.h).
+    assets.setLoader<Material>([](const std::string& name, AssetRegistry& registry, std::string&) {
+        return loadMaterial(registry, name);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/math.h"
 
@@ -30,10 +31,13 @@ public:
         if (glm::dot(facing, normal) < 0.0f) std::swap(b, c);
         mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
     }
-    // A flat face of four corners in order around it.
-    void quad(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, const glm::vec3& n) {
-        const std::uint32_t a = vertex(p0, n, planarUv(p0, n)), b = vertex(p1, n, planarUv(p1, n));
-        const std::uint32_t c = vertex(p2, n, planarUv(p2, n)), d = vertex(p3, n, planarUv(p3, n));
+    // A flat face of four corners in order around it; `fit` maps the face's texture coordinates
+    // onto 0..1 from metres.
+    void quad(const glm::vec3& p0, const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& p3, const glm::vec3& n,
+              const std::function<glm::vec2(glm::vec2)>& fit = {}) {
+        auto uv = [&](const glm::vec3& p) { return fit ? fit(planarUv(p, n)) : planarUv(p, n); };
+        const std::uint32_t a = vertex(p0, n, uv(p0)), b = vertex(p1, n, uv(p1));
+        const std::uint32_t c = vertex(p2, n, uv(p2)), d = vertex(p3, n, uv(p3));
         triangle(a, b, c);
         triangle(a, c, d);
     }
@@ -53,7 +57,7 @@ int atLeast(int value, int minimum) { return std::max(value, minimum); }
 
 }  // namespace
 
-MeshData makeBoxMesh(const glm::vec3& size) {
+MeshData makeBoxMesh(const glm::vec3& size, bool fitToFace) {
     const glm::vec3 h = size * 0.5f;
     MeshBuilder b;
     for (int axis = 0; axis < 3; ++axis)
@@ -68,7 +72,11 @@ MeshData makeBoxMesh(const glm::vec3& size) {
                 p[v] = sv * h[v];
                 return p;
             };
-            b.quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), n);
+            // The face spans the box's size along the two axes its texture coordinates follow.
+            const glm::vec2 extent = glm::max(glm::abs(planarUv(size, n)), glm::vec2(1e-6f));
+            const auto fit = [extent](glm::vec2 metres) { return metres / extent + 0.5f; };
+            b.quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), n,
+                   fitToFace ? std::function<glm::vec2(glm::vec2)>(fit) : nullptr);
         }
     return b.finish();
 }

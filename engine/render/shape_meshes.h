@@ -10,7 +10,9 @@
 
 namespace aegis {
 
-MeshData makeBoxMesh(const glm::vec3& size);
+// Texture coordinates run in metres across each face (a wall keeps its texture's scale at any
+// size), or with `fitToFace` from 0 to 1 across each face (a crate's face shows its picture once).
+MeshData makeBoxMesh(const glm::vec3& size, bool fitToFace = false);
 MeshData makeRampMesh(const glm::vec3& size);
 MeshData makeCylinderMesh(float diameter, float height, int segments = 16);
 MeshData makeCapsuleMesh(float diameter, float height, int segments = 16, int stacks = 8);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/material.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/texture.h"
 #include "tests/render/gl_fixture.h"
@@ -92,6 +93,7 @@ TEST_F(GlFrame, TheSkyGradientFillsWhatNothingCovers) {
     look.skyTopColor = {0, 0, 1};
     look.skyHorizonColor = {0, 1, 0};
     look.skyBottomColor = {1, 0, 0};
+    look.fogEnabled = false;  // no horizon haze: the bare gradient
     const CapturedFrame frame = draw();
     const glm::u8vec4 middle = centre(frame), top = frame.pixel(Size.x / 2, 0), bottom = frame.pixel(Size.x / 2, Size.y - 1);
     EXPECT_GT(middle.g, 200);  // looking level, at the horizon
@@ -101,6 +103,68 @@ TEST_F(GlFrame, TheSkyGradientFillsWhatNothingCovers) {
     EXPECT_GT(bottom.r, bottom.b);
     camera->drawSky = false;
     EXPECT_TRUE(near(centre(draw()), Clear));
+}
+
+TEST_F(GlFrame, TheSkyIsDrawnOnlyWhereTheWorldLeavesItRoom) {
+    RenderSettings& look = addOutdoorLook(world);
+    look.fogEnabled = false;
+    look.skyHorizonColor = {0, 1, 0};
+    addShape(world, "Wall", MeshShape::Box, {0, 0, 0}, {1, 1, 1}, Red).emissive = {1, 0, 0};
+    const CapturedFrame frame = draw();
+    EXPECT_GT(centre(frame).r, 200);
+    EXPECT_LT(centre(frame).g, 5);
+    EXPECT_GT(frame.pixel(2, Size.y / 2).g, 200);
+}
+
+TEST_F(GlFrame, TheHorizonHazeMatchesTheFogOfFarWalls) {
+    // A wall far beyond the fog's end fills the lower half; the sky above it meets it in one colour.
+    RenderSettings& look = addOutdoorLook(world);
+    look.fogColor = {0.7f, 0.6f, 0.5f};
+    look.fogStart = 5.0f;
+    look.fogEnd = 20.0f;
+    look.skyTopColor = {0, 0, 1};
+    look.skyHorizonColor = {0.2f, 0.3f, 0.9f};
+    addShape(world, "Far wall", MeshShape::Box, {0, -25, -60}, {200, 50, 1}, Red);
+    const CapturedFrame frame = draw();
+    const glm::u8vec4 wall = frame.pixel(Size.x / 2, Size.y / 2 + 2), hazed = frame.pixel(Size.x / 2, Size.y / 2 - 2);
+    EXPECT_TRUE(near(wall, look.fogColor));
+    look.fogEnabled = false;  // without fog the same sky is the gradient's own blue
+    const glm::u8vec4 clear = draw().pixel(Size.x / 2, Size.y / 2 - 2);
+    EXPECT_GT(clear.b, 200);
+    const auto apart = [](glm::u8vec4 a, glm::u8vec4 b) { return glm::length(glm::vec3(a) - glm::vec3(b)); };
+    EXPECT_LT(apart(hazed, wall) * 3.0f, apart(clear, wall)) << +hazed.r << " " << +hazed.g << " " << +hazed.b;
+}
+
+TEST_F(GlFrame, TheSunShowsAsADiscInTheSky) {
+    addOutdoorLook(world).fogEnabled = false;
+    camera->gameObject().setEulerAngles({20, 0, 0});  // looking up into the sky
+    addSun(world, {-20, 180, 0}).castShadows = false;  // shining toward the camera, from where it looks
+    const CapturedFrame frame = draw();
+    const glm::u8vec4 sun = centre(frame), away = frame.pixel(2, 2);
+    EXPECT_GT(sun.r + sun.g + sun.b, away.r + away.g + away.b + 200);
+}
+
+TEST_F(GlFrame, MaterialsPaintTheirTextureAndDarkenWallsTowardTheirBase) {
+    auto picture = std::make_shared<Texture>("test/halves", glm::ivec2(2, 1),
+                                             std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255});
+    auto painted = std::make_shared<Material>();
+    painted->texture = picture;
+    painted->textureScale = 1.0f / 3.0f;
+    painted->groundShade = false;
+    addOutdoorLook(world).ambientColor = {0.6f, 0.6f, 0.6f};
+    // A 3 m wall standing on y = -1.5 with its base in the lower part of the view.
+    MeshRenderer& wall = addShape(world, "Wall", MeshShape::Box, {0, 0, 0}, {3, 3, 0.1f}, {1, 1, 1, 1});
+    wall.material = painted;
+    camera->drawSky = false;
+    const CapturedFrame frame = draw();
+    const glm::u8vec4 left = frame.pixel(Size.x / 2 - 5, Size.y / 2), right = frame.pixel(Size.x / 2 + 5, Size.y / 2);
+    EXPECT_GT(left.b, left.r + 60);
+    EXPECT_GT(right.r, right.b + 60);
+
+    wall.material = std::make_shared<Material>();  // untextured, shaded toward its base
+    const CapturedFrame shaded = draw();
+    const int base = shaded.pixel(Size.x / 2, Size.y / 2 + 15).r, middle = shaded.pixel(Size.x / 2, Size.y / 2 - 10).r;
+    EXPECT_LT(base + 25, middle) << base << " vs " << middle;
 }
 
 TEST_F(GlFrame, WhatIsCulledOrSwitchedOffDrawsNothing) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -152,6 +153,71 @@ TEST_F(MeshLibraryTest, UnusableSizesAreDrawnAsUsableOnesAndLogged) {
     const std::size_t id = library.meshFor(renderer(MeshShape::Box, {NAN, -2, 1}));
     EXPECT_EQ(library.mesh(id).bounds.max, glm::vec3(0.5f, 1.0f, 0.5f));
     EXPECT_TRUE(Log::contains("is not usable"));
+}
+
+// Per face: the size of the face along the two directions its texture runs (u, v), in metres, and
+// the range of texture coordinates the face's corners span.
+struct FaceSpan {
+    glm::vec3 normal;
+    glm::vec2 uvMin{1e9f}, uvMax{-1e9f};
+    glm::vec3 posMin{1e9f}, posMax{-1e9f};
+};
+
+std::vector<FaceSpan> faceSpans(const MeshData& mesh) {
+    std::vector<FaceSpan> faces;
+    for (const MeshVertex& v : mesh.vertices) {
+        auto it = std::find_if(faces.begin(), faces.end(), [&](const FaceSpan& f) { return f.normal == v.normal; });
+        if (it == faces.end()) it = faces.insert(faces.end(), FaceSpan{v.normal});
+        it->uvMin = glm::min(it->uvMin, v.uv);
+        it->uvMax = glm::max(it->uvMax, v.uv);
+        it->posMin = glm::min(it->posMin, v.position);
+        it->posMax = glm::max(it->posMax, v.position);
+    }
+    return faces;
+}
+
+// The face's extent along its texture's u and v: horizontal then vertical on walls, x then z on
+// floors and roofs.
+glm::vec2 faceExtent(const FaceSpan& f) {
+    const glm::vec3 e = f.posMax - f.posMin;
+    if (std::abs(f.normal.y) > 0.5f) return {e.x, e.z};
+    if (std::abs(f.normal.x) > 0.5f) return {e.z, e.y};
+    return {e.x, e.y};
+}
+
+TEST(BoxTextureMapping, RunsInMetresOnAnySizeOrFitsEachFaceOnce) {
+    const glm::vec3 sizes[] = {{1, 1, 1}, {40, 5, 1}, {0.6f, 5, 10}, {1.6f, 1.2f, 1.2f}, {20.6f, 0.4f, 10.6f}};
+    for (const glm::vec3& size : sizes) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<float>{size.x, size.y, size.z}));
+        const auto metres = faceSpans(makeBoxMesh(size));
+        ASSERT_EQ(metres.size(), 6u);
+        for (const FaceSpan& f : metres) {
+            const glm::vec2 extent = faceExtent(f);
+            // One metre of wall is one unit of texture, whatever the wall's size: the scale holds.
+            EXPECT_NEAR(f.uvMax.x - f.uvMin.x, extent.x, 1e-4f);
+            EXPECT_NEAR(f.uvMax.y - f.uvMin.y, extent.y, 1e-4f);
+            // Up the wall is up the texture: courses of brick run level.
+            if (std::abs(f.normal.y) < 0.5f) EXPECT_NEAR(f.uvMax.y, f.posMax.y, 1e-4f);
+        }
+        for (const FaceSpan& f : faceSpans(makeBoxMesh(size, true))) {
+            EXPECT_NEAR(f.uvMin.x, 0.0f, 1e-5f);
+            EXPECT_NEAR(f.uvMin.y, 0.0f, 1e-5f);
+            EXPECT_NEAR(f.uvMax.x, 1.0f, 1e-5f);
+            EXPECT_NEAR(f.uvMax.y, 1.0f, 1e-5f);
+        }
+    }
+}
+
+TEST_F(MeshLibraryTest, ABoxWhoseMaterialFitsItsFacesGetsItsOwnMesh) {
+    MeshRenderer& wall = renderer(MeshShape::Box, {1.2f, 1.2f, 1.2f});
+    MeshRenderer& crate = renderer(MeshShape::Box, {1.2f, 1.2f, 1.2f});
+    auto fitted = std::make_shared<Material>();
+    fitted->fitToFace = true;
+    crate.material = fitted;
+    const std::size_t inMetres = library.meshFor(wall), fittedId = library.meshFor(crate);
+    EXPECT_NE(inMetres, fittedId);
+    EXPECT_NEAR(library.mesh(fittedId).vertices.front().uv.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(library.mesh(inMetres).vertices.front().uv.x), 0.6f, 1e-5f);
 }
 
 }  // namespace

@@ -28,6 +28,22 @@ bool closedShape(MeshShape shape) { return shape != MeshShape::Plane && shape !=
 
 void setCulling(bool on) { on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE); }
 
+constexpr glm::vec3 DefaultAmbient{0.35f, 0.37f, 0.42f};
+
+SunLight sunOrNone(const FrameLights& lights) { return lights.sun.value_or(SunLight{glm::vec3(0, -1, 0), glm::vec3(0.0f)}); }
+
+// The air's colour and the sun, which the lit and the sky programs both use to match fog and haze.
+void setAir(ShaderProgram& p, const SunLight& sun, const RenderSettings* settings) {
+    p.set("uSunDirection", -sun.direction);
+    p.set("uSunRadiance", sun.radiance);
+    p.set("uFogColor", settings ? settings->fogColor : glm::vec3(0.0f));
+}
+
+float squaredDistance(const DrawItem& item, const glm::vec3& eye) {
+    const glm::vec3 d = item.worldBounds.center() - eye;
+    return glm::dot(d, d);
+}
+
 }  // namespace
 
 void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& casters, const glm::mat4& shadowMatrix) {
@@ -48,24 +64,25 @@ void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& ca
 }
 
 void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitView& view, const FrameLights& lights,
-             const RenderSettings* settings) {
+             const RenderSettings* settings, const std::function<void()>& afterOpaque) {
     ShaderProgram& p = state.lit;
     p.use();
     p.set("uViewProjection", view.viewProjection);
     p.set("uCameraPosition", view.eye);
     p.set("uTexture", 0);
     p.set("uShadowMap", ShadowUnit);
-    p.set("uAmbient", settings ? settings->ambientColor : glm::vec3(0.35f, 0.37f, 0.42f));
+    // Hemispheric ambient: fuller from the sky above, dimmer and warmer bounced off the ground.
+    const glm::vec3 ambient = settings ? settings->ambientColor : DefaultAmbient;
+    p.set("uAmbientSky", ambient * 1.25f + (settings ? settings->skyTopColor * 0.1f : glm::vec3(0.0f)));
+    p.set("uAmbientGround", ambient * 0.75f + (settings ? settings->skyBottomColor * 0.15f : glm::vec3(0.0f)));
     const bool fog = settings && settings->fogEnabled;
     p.set("uFogOn", fog ? 1 : 0);
     if (fog) {
-        p.set("uFogColor", settings->fogColor);
         p.set("uFogStart", settings->fogStart);
         p.set("uFogEnd", settings->fogEnd);
     }
-    const SunLight sun = lights.sun.value_or(SunLight{glm::vec3(0, -1, 0), glm::vec3(0.0f)});
-    p.set("uSunDirection", -sun.direction);
-    p.set("uSunRadiance", sun.radiance);
+    const SunLight sun = sunOrNone(lights);
+    setAir(p, sun, settings);
     p.set("uShadowBias", sun.shadowBias);
     p.set("uShadowMatrix", view.shadowMatrix.value_or(glm::mat4(1.0f)));
     // Without a map the sampler still needs a depth texture bound: a 1x1 one is made on first use.
@@ -83,18 +100,27 @@ void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitVi
         p.set(pointUniforms[i].range, lights.points[i].range);
     }
 
-    auto translucentStart = std::stable_partition(items.begin(), items.end(),
-                                                  [](const DrawItem& d) { return d.renderer->color.a >= 0.999f; });
-    std::sort(translucentStart, items.end(), [&view](const DrawItem& a, const DrawItem& b) {
-        return glm::length(a.worldBounds.center() - view.eye) > glm::length(b.worldBounds.center() - view.eye);
-    });
+    auto translucentStart = std::partition(items.begin(), items.end(),
+                                           [](const DrawItem& d) { return d.renderer->drawnColor().a >= 0.999f; });
+    const auto nearer = [&view](const DrawItem& a, const DrawItem& b) {
+        return squaredDistance(a, view.eye) < squaredDistance(b, view.eye);
+    };
+    std::sort(items.begin(), translucentStart, nearer);
+    std::sort(translucentStart, items.end(), [&nearer](const DrawItem& a, const DrawItem& b) { return nearer(b, a); });
 
-    int shadowsOn = -1;
+    int shadowsOn = -1, textured = -1, groundShade = -1;
     bool culling = true;
     GLuint boundTexture = 0;
     glEnable(GL_CULL_FACE);
     glBindTexture(GL_TEXTURE_2D, 0);
-    for (auto it = items.begin(); it != items.end(); ++it) {
+    for (auto it = items.begin();; ++it) {
+        if (it == translucentStart && afterOpaque) {
+            afterOpaque();
+            p.use();
+            glBindTexture(GL_TEXTURE_2D, boundTexture);
+            setCulling(culling);
+        }
+        if (it == items.end()) break;
         if (it == translucentStart) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -104,13 +130,20 @@ void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitVi
         const int wantShadows = view.shadowMatrix && r.receiveShadows ? 1 : 0;
         if (wantShadows != shadowsOn) p.set("uShadowsOn", shadowsOn = wantShadows);
         if (closedShape(r.shape) != culling) setCulling(culling = closedShape(r.shape));
-        const GLuint texture = state.textures.textureFor(r.texture);
-        if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
+        // Untextured surfaces skip the texture fetch altogether.
+        const auto& drawnTexture = r.drawnTexture();
+        if ((drawnTexture ? 1 : 0) != textured) p.set("uTextured", textured = drawnTexture ? 1 : 0);
+        if (drawnTexture) {
+            const GLuint texture = state.textures.textureFor(drawnTexture);
+            if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
+        }
+        if ((r.groundShaded() ? 1 : 0) != groundShade) p.set("uGroundShade", groundShade = r.groundShaded() ? 1 : 0);
         p.set("uModel", it->model);
         p.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(it->model))));
-        p.set("uColor", r.color);
+        p.set("uColor", r.drawnColor());
         p.set("uEmissive", r.emissive);
-        p.set("uTextureScale", r.textureScale);
+        p.set("uTextureScale", r.drawnTextureScale());
+        p.set("uBaseHeight", it->worldBounds.min.y);
         const GLsizei count = state.meshes.bind(state.library, it->mesh);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         ++state.stats.drawCalls;
@@ -121,10 +154,15 @@ void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitVi
     state.stats.meshesDrawn += static_cast<int>(items.size());
 }
 
-void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye, const RenderSettings& settings) {
-    glDisable(GL_DEPTH_TEST);
+void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye, const RenderSettings& settings,
+             const FrameLights& lights) {
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     state.sky.use();
+    setAir(state.sky, sunOrNone(lights), &settings);
+    state.sky.set("uHaze", settings.fogEnabled ? 1.0f : 0.0f);
+    state.sky.set("uSunDisc", lights.sun ? 1.0f : 0.0f);
     state.sky.set("uInverseViewProjection", glm::inverse(viewProjection));
     state.sky.set("uCameraPosition", eye);
     state.sky.set("uTop", settings.skyTopColor);
@@ -134,7 +172,6 @@ void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const gl
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++state.stats.drawCalls;
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace aegis::gl

@@ -1,5 +1,6 @@
 #pragma once
 // Draws lists of meshes: into the shadow map (depth only) or lit, shadowed and fogged.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,9 +22,12 @@ struct LitView {
 };
 
 void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& casters, const glm::mat4& shadowMatrix);
-// Opaque items in any order, then translucent ones (colour alpha below 1) far to near, blended.
+// Opaque items near to far (so hidden pixels fail the depth test before they are shaded), then
+// `afterOpaque` (the sky), then translucent ones (colour alpha below 1) far to near, blended.
 void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitView& view, const FrameLights& lights,
-             const RenderSettings* settings);
-void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye, const RenderSettings& settings);
+             const RenderSettings* settings, const std::function<void()>& afterOpaque = {});
+// The sky on the far plane, behind what is already drawn: sun disc and glow, haze at the horizon.
+void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye, const RenderSettings& settings,
+             const FrameLights& lights);
 
 }  // namespace aegis::gl

@@ -1,6 +1,20 @@
 #include "engine/render/gl/shader_sources.h"
 
+#include <string>
+
 namespace aegis::gl {
+
+// The colour of the air along a view direction, shared by the world's fog and the sky's horizon
+// haze so far walls melt into the sky behind them: the fog colour, warmed toward the sun.
+const char* const airColourGlsl = R"(
+uniform vec3 uFogColor;
+uniform vec3 uSunDirection;   // toward the sun
+uniform vec3 uSunRadiance;
+vec3 airColour(vec3 viewDirection) {
+    float toSun = max(dot(viewDirection, uSunDirection), 0.0);
+    return uFogColor + uSunRadiance * (0.22 * pow(toSun, 8.0));
+}
+)";
 
 // MaxPointLights is spelt out as 8 in the array sizes below.
 const char* const litVertexShader = R"(
@@ -12,33 +26,38 @@ uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowBias;
+uniform float uTextureScale;
+uniform float uBaseHeight;   // world height of the object's lowest point
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadowPosition;
+out float vAboveBase;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
-    vUv = aUv;
+    vUv = aUv * uTextureScale;
+    vAboveBase = world.y - uBaseHeight;
     // Looked up a little off the surface, so a face does not shadow itself.
     vShadowPosition = uShadowMatrix * vec4(world.xyz + vNormal * uShadowBias, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const litFragmentShader = R"(
+const std::string litFragmentSource = std::string(airColourGlsl) + R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadowPosition;
+in float vAboveBase;
 uniform vec4 uColor;
 uniform vec3 uEmissive;
+uniform int uTextured;
 uniform sampler2D uTexture;
-uniform float uTextureScale;
-uniform vec3 uAmbient;
-uniform vec3 uSunDirection;   // toward the sun
-uniform vec3 uSunRadiance;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform int uGroundShade;
 uniform int uShadowsOn;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
@@ -48,11 +67,12 @@ uniform vec3 uPointRadiance[8];
 uniform float uPointRange[8];
 uniform vec3 uCameraPosition;
 uniform int uFogOn;
-uniform vec3 uFogColor;
 uniform float uFogStart;
 uniform float uFogEnd;
 layout(location = 0) out vec4 fragColor;
 
+// Four hardware-compared taps half a texel apart: each is itself a 2x2 filtered comparison, so the
+// edge fades over about three texels.
 float sunVisibility() {
     if (uShadowsOn == 0) return 1.0;
     vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
@@ -68,10 +88,15 @@ float sunVisibility() {
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec4 albedo = uColor * texture(uTexture, vUv * uTextureScale);
+    vec4 albedo = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
+    // Walls and crates darken toward where they stand: the ground and the object hide each
+    // other's sky. Only on upright faces; a roof seen from above stays open.
+    float occlusion = 1.0;
+    if (uGroundShade != 0) occlusion = mix(1.0, mix(0.55, 1.0, smoothstep(0.0, 1.1, vAboveBase)), 1.0 - abs(n.y));
     // Sky above, ground below: the ambient term keeps faces out of the sun readable.
-    vec3 light = uAmbient * (0.7 + 0.3 * n.y);
-    light += uSunRadiance * max(dot(n, uSunDirection), 0.0) * sunVisibility();
+    vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) * occlusion;
+    float facing = dot(n, uSunDirection);
+    if (facing > 0.0) light += uSunRadiance * facing * sunVisibility() * (0.6 + 0.4 * occlusion);
     for (int i = 0; i < 8; ++i) {
         if (i >= uPointCount) break;
         vec3 toLight = uPointPosition[i] - vWorldPosition;
@@ -81,13 +106,15 @@ void main() {
     }
     vec3 color = albedo.rgb * light + uEmissive;
     if (uFogOn != 0) {
-        float d = length(vWorldPosition - uCameraPosition);
+        vec3 toFragment = vWorldPosition - uCameraPosition;
+        float d = length(toFragment);
         float f = clamp((d - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
+        color = mix(color, airColour(toFragment / max(d, 0.0001)), f * f * (3.0 - 2.0 * f));
     }
     fragColor = vec4(color, albedo.a);
 }
 )";
+const char* const litFragmentShader = litFragmentSource.c_str();
 
 const char* const depthVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -108,29 +135,37 @@ void main() {
 const char* const skyVertexShader = R"(
 out vec2 vNdc;
 void main() {
-    // One triangle covering the screen, made from the vertex number alone.
+    // One triangle covering the screen, made from the vertex number alone, on the far plane: drawn
+    // after the world, the depth test leaves it only the pixels nothing else covered.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
-const char* const skyFragmentShader = R"(
+const std::string skyFragmentSource = std::string(airColourGlsl) + R"(
 in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
+uniform float uHaze;      // 0 without fog
+uniform float uSunDisc;   // 0 without a sun
 layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
     float h = dir.y;
-    vec3 color = h >= 0.0 ? mix(uHorizon, uTop, pow(h, 0.6)) : mix(uHorizon, uBottom, pow(-h, 0.4));
+    vec3 color = h >= 0.0 ? mix(uHorizon, uTop, pow(h, 0.5)) : mix(uHorizon, uBottom, pow(-h, 0.4));
+    // The low sky thickens into the air the fog is made of.
+    color = mix(color, airColour(dir), uHaze * exp(-abs(h) * 7.0));
+    float toSun = max(dot(dir, uSunDirection), 0.0);
+    color += uSunRadiance * uSunDisc * (smoothstep(0.99935, 0.9997, toSun) * 3.0 + pow(toSun, 64.0) * 0.35);
     fragColor = vec4(color, 1.0);
 }
 )";
+const char* const skyFragmentShader = skyFragmentSource.c_str();
 
 const char* const billboardVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
