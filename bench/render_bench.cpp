@@ -124,7 +124,7 @@ void RenderBusyYard(benchmark::State& state) {
     measureFrames(state, target, engine.world(), [&] { camera.setEulerAngles({-5, yaw += 0.5f, 0}); });
     target.renderer.reset();  // while its context is current
 }
-BENCHMARK(RenderBusyYard)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(RenderBusyYard)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
 
 // Campaign level `state.range(0)` (from 1) loaded by the real game, the mission started, drawn from
 // the player's eyes as the player turns a full circle on the spot.
@@ -167,7 +167,7 @@ int campaignLevelCount() {
         if (std::regex_match(entry.path().filename().string(), levelFile)) ++count;
     return count;
 }
-BENCHMARK(RenderLevel)->Unit(benchmark::kMillisecond)->MinTime(3.0)->DenseRange(1, campaignLevelCount());
+BENCHMARK(RenderLevel)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime()->DenseRange(1, campaignLevelCount());
 
 }  // namespace
 
