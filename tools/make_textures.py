@@ -190,47 +190,44 @@ def wood_grain(grain, knots, u, v, boards):
     return board, 0.78 + 0.12 * lines + 0.1 * (knots.at(u, v) - 0.5)
 
 
+class Boards:
+    """Planks running along u, `boards` of them up the picture, each its own shade, dark gaps between."""
+
+    def __init__(self, rng, boards, spread, gap):
+        self.grain = Fractal(rng, 4, 3)
+        self.knots = Fractal(rng, 8, 2)
+        self.boards = boards
+        self.shades = [1.0 - spread + spread * rng.random() for _ in range(boards)]
+        self.gap = gap
+
+    def plank(self, u, v):
+        board, value = wood_grain(self.grain, self.knots, u, v, self.boards)
+        bv = v * self.boards - math.floor(v * self.boards)
+        if bv < self.gap or bv > 1 - self.gap:
+            value *= 0.6
+        return tint(value * self.shades[board], (1.0, 0.88, 0.7))
+
+
 def crate(rng, size):
     """A wooden crate's face: a frame of boards round the edge and planks across the middle."""
-    grain = Fractal(rng, 4, 3)
-    knots = Fractal(rng, 8, 2)
-    boards = 4
-    board_shade = [0.85 + 0.15 * rng.random() for _ in range(boards)]
+    boards = Boards(rng, 4, 0.15, 0.05)
     frame = 0.12
 
     def shade(u, v):
-        on_frame = u < frame or u > 1 - frame or v < frame or v > 1 - frame
-        if on_frame:
-            # The frame's boards run round the face: along u on top and bottom, along v at the sides.
-            along_u = v < frame or v > 1 - frame
-            _, value = wood_grain(grain, knots, u if along_u else v, v if along_u else u, boards)
-            edge = min(u, 1 - u, v, 1 - v)
-            if abs(edge - frame) < 0.02:
-                value *= 0.62  # the gap between frame and planks
-            return tint(value * 1.04, (1.0, 0.9, 0.74))
-        board, value = wood_grain(grain, knots, u, v, boards)
-        bv = v * boards - math.floor(v * boards)
-        if bv < 0.05 or bv > 0.95:
-            value *= 0.6
-        return tint(value * board_shade[board], (1.0, 0.88, 0.7))
+        if not (u < frame or u > 1 - frame or v < frame or v > 1 - frame):
+            return boards.plank(u, v)
+        # The frame's boards run round the face: along u on top and bottom, along v at the sides.
+        along_u = v < frame or v > 1 - frame
+        _, value = wood_grain(boards.grain, boards.knots, u if along_u else v, v if along_u else u, boards.boards)
+        if abs(min(u, 1 - u, v, 1 - v) - frame) < 0.02:
+            value *= 0.62  # the gap between frame and planks
+        return tint(value * 1.04, (1.0, 0.9, 0.74))
 
     return Picture(size).fill(shade)
 
 
 def planks(rng, size):
-    grain = Fractal(rng, 4, 3)
-    knots = Fractal(rng, 8, 2)
-    boards = 4
-    board_shade = [0.82 + 0.18 * rng.random() for _ in range(boards)]
-
-    def shade(u, v):
-        board, value = wood_grain(grain, knots, u, v, boards)
-        bv = v * boards - math.floor(v * boards)
-        if bv < 0.04 or bv > 0.96:
-            value *= 0.58
-        return tint(value * board_shade[board], (1.0, 0.88, 0.7))
-
-    return Picture(size).fill(shade)
+    return Picture(size).fill(Boards(rng, 4, 0.18, 0.04).plank)
 
 
 def sandbag(rng, size):
