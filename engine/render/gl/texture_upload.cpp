@@ -13,7 +13,10 @@ TextureObject uploadTexture(glm::ivec2 size, GLint internalFormat, GLenum format
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    // Bilinear within the nearest mipmap level: half the texel reads of trilinear filtering, which
+    // the software rasteriser pays for on every textured pixel, for a seam between levels that the
+    // noisy surface textures hide.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     return texture;
 }
 
