@@ -197,7 +197,9 @@ TEST(BoxTextureMapping, RunsInMetresOnAnySizeOrFitsEachFaceOnce) {
             EXPECT_NEAR(f.uvMax.x - f.uvMin.x, extent.x, 1e-4f);
             EXPECT_NEAR(f.uvMax.y - f.uvMin.y, extent.y, 1e-4f);
             // Up the wall is up the texture: courses of brick run level.
-            if (std::abs(f.normal.y) < 0.5f) EXPECT_NEAR(f.uvMax.y, f.posMax.y, 1e-4f);
+            if (std::abs(f.normal.y) < 0.5f) {
+                EXPECT_NEAR(f.uvMax.y, f.posMax.y, 1e-4f);
+            }
         }
         for (const FaceSpan& f : faceSpans(makeBoxMesh(size, true))) {
             EXPECT_NEAR(f.uvMin.x, 0.0f, 1e-5f);
