@@ -44,7 +44,7 @@ protected:
 
     // The world as lines: every object's path, whether it is active, where it stands, and what its
     // components hold and point at.
-    std::vector<std::string> describeWorld() const {
+    std::vector<std::string> describeWorld() {
         std::vector<std::string> lines;
         for (const auto& root : engine_.world().roots()) describe(*root, lines);
         return lines;
@@ -78,7 +78,9 @@ TEST_F(PiecewiseLoad, AnAsynchronousLoadClimbsToOneOverFramesAndBuildsWhatAOneSh
             frame();
             ++frames;
             seen.push_back(op->progress());
-            if (!op->isDone()) EXPECT_NE(engine_.world().findByPath("/Camp"), nullptr) << "swapped in before it was built";
+            if (!op->isDone()) {
+                EXPECT_NE(engine_.world().findByPath("/Camp"), nullptr) << "swapped in before it was built";
+            }
         }
         EXPECT_TRUE(op->isDone());
         EXPECT_FALSE(op->failed());

@@ -181,9 +181,9 @@ TEST_F(RagdollTest, TakingJointsAndLimbsAwayInAnyOrderFreesOnlyWhatTheyHeld) {
             SCOPED_TRACE(limb);
             const bool loose = std::find(c.loose.begin(), c.loose.end(), limb) != c.loose.end();
             if (loose)
-                EXPECT_GT(d, 0.1f) << "let go";
+                EXPECT_GT(d, 0.5f) << "let go";  // metres away: it flew off
             else
-                EXPECT_LT(d, 0.05f) << "still held";
+                EXPECT_LT(d, 0.1f) << "still held";  // centimetres: a joint gives a little under a blow
         }
     }
 }

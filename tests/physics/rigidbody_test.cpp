@@ -170,8 +170,11 @@ TEST_F(PhysicsTest, ABodyTakenOutHandsBackOnlyItsOwnColliders) {
         EXPECT_EQ(hitAt(x, 20.0f), "Crate" + std::to_string(takenOut) + " standing");
         EXPECT_EQ(hitAt(x, 20.0f, QueryTriggers::Collide), "Zone standing");
         EXPECT_EQ(hitAt(x, 8.5f), "Floor standing");
-        for (int i = 0; i < 5; ++i)
-            if (i != takenOut) EXPECT_EQ(hitAt(3.0f * static_cast<float>(i), 20.0f), "Crate" + std::to_string(i) + " moving");
+        for (int i = 0; i < 5; ++i) {
+            if (i != takenOut) {
+                EXPECT_EQ(hitAt(3.0f * static_cast<float>(i), 20.0f), "Crate" + std::to_string(i) + " moving");
+            }
+        }
 
         crates[static_cast<std::size_t>(takenOut)]->setEnabled(true);
         crates[static_cast<std::size_t>(takenOut)]->setVelocity({0, -1, 0});
