@@ -75,10 +75,16 @@ std::string lowerCase(std::string s) {
 constexpr double maxFrames = 216000;       // an hour of frames at 60 per second
 constexpr double maxSeconds = 3600;        // an hour of game time
 constexpr double maxScreenPixels = 100000;  // far beyond any screen, still exact as a float
+constexpr double unlimitedLoadBudget = 3600;  // seconds: no load runs that long in one frame
+constexpr double maxLoadBudgetMs = 1000;
 
 class Driver {
 public:
-    explicit Driver(GameSession& session) : session_(session), engine_(session.engine()), devices_(engine_) {}
+    explicit Driver(GameSession& session) : session_(session), engine_(session.engine()), devices_(engine_) {
+        // Scripts count frames, so a load must not take more frames on a slower machine: each
+        // asynchronous load builds in one frame unless the script gives a budget (load-budget).
+        engine_.scenes().setLoadBudget(unlimitedLoadBudget);
+    }
 
     Outcome run(const ScriptLine& line) {
         const std::string& name = line.words[0].text;
@@ -111,6 +117,7 @@ private:
             {"pad-axis", &Driver::padAxis},     {"pad-button", &Driver::padButton},
             {"remember", &Driver::remember},    {"expect-change", &Driver::expectChange},
             {"autoplay", &Driver::autoplay},
+            {"load-budget", &Driver::loadBudget},
         };
         return table;
     }
@@ -179,6 +186,22 @@ private:
         if (!numberIn(line.words[1], 0, maxFrames, n) || n != std::floor(n))
             return malformed("frames takes a whole number from 0 to " + shown(maxFrames) + ", got '" + line.words[1].text + "'");
         session_.runFrames(static_cast<long>(n));
+        return ok();
+    }
+
+    // How long an asynchronous load builds each frame, as the game does on its own; "whole" for
+    // the scripts' default, all of it in one frame.
+    Outcome loadBudget(const ScriptLine& line) {
+        if (auto a = arity(line, 1, 1, "load-budget MS|whole"); a.kind) return a;
+        if (line.words[1].text == "whole") {
+            engine_.scenes().setLoadBudget(unlimitedLoadBudget);
+            return ok();
+        }
+        double ms = 0;
+        if (!numberIn(line.words[1], 0, maxLoadBudgetMs, ms))
+            return malformed("load-budget takes milliseconds from 0 to " + shown(maxLoadBudgetMs) + " or 'whole', got '" +
+                             line.words[1].text + "'");
+        engine_.scenes().setLoadBudget(ms / 1000.0);
         return ok();
     }
 

@@ -1,21 +1,28 @@
 // What a frame of the game costs with many enemies in the fight: the real game headless (logic,
-// physics, navigation and animation, no drawing) in level 2 with N package enemies released around
-// the player, all chasing and shooting. The player is kept alive so the fight goes on. Prints the
-// median and 99th-percentile frame and the cost per enemy over the empty level, at each N.
+// physics, navigation and animation, no drawing) in level 2 with N enemies released around the
+// player. Two kinds: package enemies (all chasing and shooting) and terrorists of the level prefab,
+// alerted so each runs the combat routine of its type (Chiefs, Commandors, Soldiers, Rangers and
+// rocket launchers in turn, with alert points around where they stand). The player is kept alive so
+// the fight goes on. Prints the median and 99th-percentile frame and the cost per enemy over the
+// empty level, at each N.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_session.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/data/asset_registry.h"
 #include "engine/data/scene_loader.h"
 #include "engine/store/settings_store.h"
+#include "game/enemies/terrorist/terrorist_controller.h"
 #include "game/mission/game_controller.h"
 #include "game/player/player_health.h"
 
@@ -27,9 +34,23 @@ using Clock = std::chrono::steady_clock;
 struct Figures {
     double medianMs = 0;
     double p99Ms = 0;
+    // The frame broken down (median of each phase, ms): physics steps, game logic and animation
+    // (updates, routines, timed calls), the navigation crowd with audio and tweens, the rest.
+    double physicsMs = 0, logicMs = 0, navigationMs = 0, otherMs = 0;
 };
 
-Figures fight(int enemies, int frames) {
+double medianOf(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+enum class Kind { PackageEnemy, Terrorist };
+
+// The terrorist types with an alert routine that needs no tactical patterns.
+constexpr game::Enemies terroristTypes[] = {game::Enemies::Chief, game::Enemies::Commandor, game::Enemies::Soldier,
+                                            game::Enemies::Ranger, game::Enemies::rocketLauncher};
+
+Figures fight(Kind kind, int enemies, int frames) {
     app::SessionConfig config;
     config.contentRoot = app::defaultContentRoot();
     app::GameSession session(config);
@@ -50,33 +71,57 @@ Figures fight(int enemies, int frames) {
     GameObject* player = session.engine().world().findByPath("/Mission/Player");
     auto* health = player ? player->getComponent<game::PlayerHealth>() : nullptr;
 
-    const auto prefab = session.engine().service<AssetRegistry>()->get<Prefab>("package_enemy", &error);
+    const char* prefabName = kind == Kind::Terrorist ? "terrorist/terrorist" : "package_enemy";
+    const auto prefab = session.engine().service<AssetRegistry>()->get<Prefab>(prefabName, &error);
     if (!prefab) {
         std::fprintf(stderr, "no enemy prefab: %s\n", error.c_str());
         return {};
     }
     Random placement(7);
     const glm::vec3 centre = player ? player->position() : glm::vec3(0.0f);
+    std::vector<game::TerroristController*> terrorists;
     for (int i = 0; i < enemies; ++i) {
         GameObject* enemy = session.engine().world().instantiate(*prefab);
         const float angle = placement.range(0.0f, 6.2831853f);
         const float distance = placement.range(8.0f, 22.0f);
-        enemy->setPosition(centre + glm::vec3(std::cos(angle) * distance, 0.05f, std::sin(angle) * distance));
+        const glm::vec3 at = centre + glm::vec3(std::cos(angle) * distance, 0.05f, std::sin(angle) * distance);
+        enemy->setPosition(at);
+        if (auto* terrorist = enemy->getComponent<game::TerroristController>()) {
+            terrorist->TypeOfEnemies = terroristTypes[static_cast<std::size_t>(i) % std::size(terroristTypes)];
+            terrorist->MyName.clear();
+            terrorist->canCrouch = i % 2 == 0;
+            terrorist->AlertPoints = {at + glm::vec3(2.0f, 0.0f, 0.0f), at + glm::vec3(0.0f, 0.0f, 2.0f),
+                                      at + glm::vec3(-2.0f, 0.0f, -1.0f)};
+            terrorists.push_back(terrorist);
+        }
         enemy->setActive(true);
     }
-    session.runFrames(60);  // everyone out and on the way
+    session.runFrames(70);  // everyone out and set up (a terrorist takes a second)
+    for (game::TerroristController* terrorist : terrorists) terrorist->getAlert();
+    session.runFrames(30);  // into their routines
+    int fighting = 0;
+    for (const game::TerroristController* terrorist : terrorists) fighting += terrorist->alerted() ? 1 : 0;
+    if (fighting != static_cast<int>(terrorists.size()))
+        std::fprintf(stderr, "only %d of %zu terrorists alerted\n", fighting, terrorists.size());
     if (session.engine().clock().timeScale() == 0.0f) std::fprintf(stderr, "the game clock stands still\n");
 
-    std::vector<double> times;
+    std::vector<double> times, physics, logic, navigation, other;
     times.reserve(static_cast<std::size_t>(frames));
+    session.engine().setFrameTiming(true);
     for (int f = 0; f < frames; ++f) {
         if (health) health->Health = game::PlayerHealth::FullHealth;
         const auto start = Clock::now();
         session.runFrames(1);
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        const FrameTimes& phases = session.engine().lastFrameTimes();
+        physics.push_back(phases.physics * 1000.0);
+        logic.push_back((phases.fixedUpdates + phases.updates) * 1000.0);
+        navigation.push_back(phases.afterLateUpdate * 1000.0);
+        other.push_back((phases.input + phases.sceneWork + phases.render) * 1000.0);
     }
     std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)]};
+    return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)], medianOf(physics),
+            medianOf(logic), medianOf(navigation), medianOf(other)};
 }
 
 }  // namespace
@@ -84,13 +129,20 @@ Figures fight(int enemies, int frames) {
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
     aegis::Log::setEcho(false);
+    const std::string only = argc > 2 ? argv[2] : "";
     std::printf("enemy fight, headless, %d frames per count (median / p99 ms per frame)\n", frames);
-    const Figures empty = fight(0, frames);
+    const Figures empty = fight(Kind::PackageEnemy, 0, frames);
     std::printf("%4d enemies: %7.3f / %7.3f ms\n", 0, empty.medianMs, empty.p99Ms);
-    for (const int n : {50, 100, 200, 400}) {
-        const Figures f = fight(n, frames);
-        std::printf("%4d enemies: %7.3f / %7.3f ms, %6.1f us per enemy\n", n, f.medianMs, f.p99Ms,
-                    (f.medianMs - empty.medianMs) * 1000.0 / n);
+    for (const auto& [kind, label] : {std::pair{Kind::PackageEnemy, "package enemies"},
+                                      std::pair{Kind::Terrorist, "alerted terrorists"}}) {
+        if (!only.empty() && only != (kind == Kind::Terrorist ? "terrorists" : "package")) continue;
+        for (const int n : {50, 100, 200, 400}) {
+            const Figures f = fight(kind, n, frames);
+            std::printf("%4d %s: %7.3f / %7.3f ms, %6.1f us per enemy; physics %.3f, logic and animation %.3f, "
+                        "navigation %.3f, other %.3f ms\n",
+                        n, label, f.medianMs, f.p99Ms, (f.medianMs - empty.medianMs) * 1000.0 / n, f.physicsMs,
+                        f.logicMs, f.navigationMs, f.otherMs);
+        }
     }
     return 0;
 }

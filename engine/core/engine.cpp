@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -65,22 +66,40 @@ void Engine::runStage(FrameStage stage) {
 }
 
 void Engine::frame(float realSeconds) {
+    // Each phase's time goes to its line of frameTimes_ when timing is on.
+    using TimingClock = std::chrono::steady_clock;
+    FrameTimes times;
+    auto mark = frameTiming_ ? TimingClock::now() : TimingClock::time_point{};
+    const auto lap = [&](double& into) {
+        if (!frameTiming_) return;
+        const auto now = TimingClock::now();
+        into += std::chrono::duration<double>(now - mark).count();
+        mark = now;
+    };
     clock_.beginFrame(realSeconds);
     runStage(FrameStage::Input);
+    lap(times.input);
     for (int steps = clock_.takeFixedSteps(); steps > 0; --steps) {
         runStage(FrameStage::FixedStep);
+        lap(times.physics);
         world_.runFixedUpdates();
+        lap(times.fixedUpdates);
     }
     world_.runStarts();
     world_.runUpdates();
     world_.runTimedCalls();
     world_.runRoutines();
     world_.runLateUpdates();
+    lap(times.updates);
     runStage(FrameStage::AfterLateUpdate);
+    lap(times.afterLateUpdate);
     world_.flushDestroyed();
     scenes_.processPendingLoads();
+    lap(times.sceneWork);
     runStage(FrameStage::Render);
     runStage(FrameStage::EndOfFrame);
+    lap(times.render);
+    if (frameTiming_) frameTimes_ = times;
 }
 
 }  // namespace aegis

@@ -16,6 +16,17 @@ namespace aegis {
 // Points of the frame where engine services do their work.
 enum class FrameStage { Input, FixedStep, AfterLateUpdate, Render, EndOfFrame };
 
+// Where the last frame's time went, in seconds of real time, when frame timing is on (benchmarks).
+struct FrameTimes {
+    double input = 0;            // the Input stage: devices, pointer, look
+    double physics = 0;          // the FixedStep stage of every fixed step: the physics world
+    double fixedUpdates = 0;
+    double updates = 0;          // starts, updates, timed calls, routines, late updates (animation is an update)
+    double afterLateUpdate = 0;  // the AfterLateUpdate stage: navigation crowd, audio, tweens, interface
+    double sceneWork = 0;        // deferred destruction and scene loads
+    double render = 0;           // the Render and EndOfFrame stages
+};
+
 class Engine {
 public:
     Engine();
@@ -54,6 +65,10 @@ public:
         std::erase_if(services_, [](const Service& s) { return s.type == typeid(T); });
     }
 
+    // Frame timing costs a clock reading per phase, so it is off unless asked for.
+    void setFrameTiming(bool on) { frameTiming_ = on; }
+    const FrameTimes& lastFrameTimes() const { return frameTimes_; }
+
     // Work done at a point of every frame; the returned id removes it.
     int addStageHandler(FrameStage stage, std::function<void()> handler);
     void removeStageHandler(int id);
@@ -79,6 +94,8 @@ private:
     std::vector<StageHandler> stageHandlers_;
     int nextHandlerId_ = 1;
     int runningStages_ = 0;
+    bool frameTiming_ = false;
+    FrameTimes frameTimes_;
 };
 
 }  // namespace aegis

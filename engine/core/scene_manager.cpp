@@ -15,10 +15,10 @@ std::string lowerCase(std::string_view s) {
 }
 }  // namespace
 
-void SceneManager::registerScene(std::string name, int buildIndex, Builder builder) {
+void SceneManager::registerScene(std::string name, int buildIndex, Builder builder, JobBuilder piecewise) {
     std::string key = lowerCase(name);
     std::erase_if(scenes_, [&](const Entry& e) { return e.key == key; });
-    scenes_.push_back(Entry{std::move(name), std::move(key), buildIndex, std::move(builder)});
+    scenes_.push_back(Entry{std::move(name), std::move(key), buildIndex, std::move(builder), std::move(piecewise)});
 }
 
 const SceneManager::Entry* SceneManager::findByName(std::string_view name) const {
@@ -104,6 +104,7 @@ bool SceneManager::swapIn(const Entry& entry, SceneBuild build) {
     // the scene that replaced it. The load swapping in now is taken off the list by its caller.
     for (const auto& op : asyncOps_) {
         if (op->done_ || op->stage_ == 2) continue;
+        op->job_.reset();
         op->build_.reset();
         op->done_ = op->failed_ = true;
     }
@@ -133,9 +134,33 @@ void SceneManager::removeSceneLoadedListener(int id) {
     std::erase_if(loadedListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
+// One frame's building of an asynchronous load: up to the budget for a piecewise scene, the whole
+// of another. The build counts for nine tenths of the progress; swapping in is the last tenth.
+void SceneManager::buildAsync(AsyncOperation& op, const Entry& entry) {
+    constexpr float buildShare = 0.9f;
+    if (!entry.piecewise) {
+        op.build_ = entry.builder();
+        op.progress_ = buildShare;
+        op.stage_ = 1;
+        return;
+    }
+    if (!op.job_) op.job_ = entry.piecewise();
+    const auto deadline =
+        SceneBuildJob::Clock::now() +
+        std::chrono::duration_cast<SceneBuildJob::Clock::duration>(std::chrono::duration<double>(loadBudget_));
+    const bool built = op.job_->advance(deadline);
+    op.progress_ = std::max(op.progress_, buildShare * std::clamp(op.job_->progress(), 0.0f, 1.0f));
+    if (!built) return;
+    op.build_ = op.job_->take();
+    op.job_.reset();
+    op.progress_ = buildShare;
+    op.stage_ = 1;
+}
+
 void SceneManager::processPendingLoads() {
-    // Asynchronous loads: the scene is built in one frame and swapped in the next, so the progress
-    // is seen moving. A replacing load asked for in the same frame wins over them.
+    // Asynchronous loads: the scene is built over as many frames as its budget needs and swapped in
+    // the frame after, so the progress is seen moving. A replacing load asked for in the same frame
+    // wins over them.
     for (std::size_t i = 0; i < asyncOps_.size(); ++i) {
         auto op = asyncOps_[i];
         const Entry* e = findByName(op->sceneName_);
@@ -145,9 +170,7 @@ void SceneManager::processPendingLoads() {
         }
         if (op->done_) continue;  // voided by a scene that swapped in this frame
         if (op->stage_ == 0) {
-            op->build_ = e->builder();
-            op->progress_ = 0.9f;
-            op->stage_ = 1;
+            buildAsync(*op, *e);
         } else if (!pending_) {
             op->stage_ = 2;  // swapping in: not voided by its own swap
             const bool ok = swapIn(*e, std::move(*op->build_));

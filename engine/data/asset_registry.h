@@ -65,6 +65,13 @@ public:
         return std::static_pointer_cast<const T>(loaded);
     }
 
+    // The asset if it is loaded already; null otherwise (nothing is loaded).
+    template <class T>
+    std::shared_ptr<const T> loaded(const std::string& name) const {
+        const auto it = cache_.find(Key{typeid(T), name});
+        return it == cache_.end() ? nullptr : std::static_pointer_cast<const T>(it->second);
+    }
+
     // Puts an asset made in code under a name (generated assets, tests).
     template <class T>
     void add(const std::string& name, std::shared_ptr<const T> asset) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/data/scene_loader.h"
 
@@ -69,6 +70,63 @@ SceneBuild loadWithServices(const Engine& engine, const std::filesystem::path& f
     return SceneLoader(*types, *assets).loadSceneFile(file);
 }
 
+// A scene file built a piece at a time: the first frame reads it and counts its pieces, the
+// following ones build it within their budget.
+class PiecewiseSceneFile : public SceneBuildJob {
+public:
+    PiecewiseSceneFile(const Engine& engine, std::filesystem::path file) : engine_(engine), file_(std::move(file)) {}
+
+    bool advance(Clock::time_point deadline) override {
+        if (result_) return true;
+        if (!build_) return start();
+        pieces_.runUntil(deadline);
+        return build_->done();
+    }
+
+    float progress() const override {
+        if (result_) return 1.0f;
+        if (total_ == 0) return 0.0f;
+        return std::min(1.0f, static_cast<float>(pieces_.piecesDone()) / static_cast<float>(total_));
+    }
+
+    SceneBuild take() override {
+        if (result_) return std::move(*result_);
+        return build_->result();
+    }
+
+private:
+    bool start() {
+        const auto* types = engine_.service<TypeRegistry>();
+        auto* assets = engine_.service<AssetRegistry>();
+        if (!types || !assets) {
+            result_ = SceneBuild{{}, file_.string() + ": the data services are not installed"};
+            return true;
+        }
+        std::string error;
+        document_ = readJsonFile(file_, error);
+        if (!document_) {
+            result_ = SceneBuild{{}, error};
+            return true;
+        }
+        source_.emplace(*types, *assets);
+        if (const auto objects = document_->find("objects"); document_->is_object() && objects != document_->end() &&
+                                                             objects->is_array())
+            for (const Json& entry : *objects) total_ += source_->piecesOf(entry);
+        build_.emplace(buildScenePiecewise(*types, *assets, *document_, file_.string(), pieces_, &*source_));
+        pieces_.start(build_->handle());
+        return false;
+    }
+
+    const Engine& engine_;
+    std::filesystem::path file_;
+    std::optional<Json> document_;
+    std::optional<PrefabSource> source_;
+    Pieces pieces_;
+    std::size_t total_ = 0;
+    std::optional<Piecewise<SceneBuild>> build_;  // last: it goes before what it reads
+    std::optional<SceneBuild> result_;             // a failure before the build began
+};
+
 }  // namespace
 
 bool registerContentScenes(Engine& engine, const std::filesystem::path& contentRoot, std::string& error) {
@@ -82,8 +140,10 @@ bool registerContentScenes(Engine& engine, const std::filesystem::path& contentR
     }
     for (const auto& scene : scenes) {
         // Read each time the scene loads, so a scene with an error never half-loads.
-        engine.scenes().registerScene(scene.name, scene.buildIndex,
-                                      [&engine, file = contentRoot / scene.file] { return loadWithServices(engine, file); });
+        const auto file = contentRoot / scene.file;
+        engine.scenes().registerScene(
+            scene.name, scene.buildIndex, [&engine, file] { return loadWithServices(engine, file); },
+            [&engine, file] { return std::make_unique<PiecewiseSceneFile>(engine, file); });
     }
     return true;
 }

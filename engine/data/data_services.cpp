@@ -16,12 +16,8 @@ std::string checkPrefabName(const std::string& name) {
 
 std::shared_ptr<Prefab> loadPrefab(const std::string& name, AssetRegistry& assets, const TypeRegistry& types,
                                    std::string& error) {
-    error = checkPrefabName(name);
-    if (!error.empty()) return nullptr;
-    const auto file = assets.contentRoot() / "prefabs" / (name + ".json");
-    auto document = readJsonFile(file, error);
-    if (!document) return nullptr;
-    auto prefab = std::make_shared<JsonPrefab>(name, std::move(*document), file.string(), types, assets);
+    auto prefab = readPrefabFile(name, types, assets, JsonPrefab::Check::Now, error);
+    if (!prefab) return nullptr;
     if (!prefab->loadError().empty()) {
         error = prefab->loadError();
         return nullptr;
@@ -30,6 +26,16 @@ std::shared_ptr<Prefab> loadPrefab(const std::string& name, AssetRegistry& asset
 }
 
 }  // namespace
+
+std::shared_ptr<JsonPrefab> readPrefabFile(const std::string& name, const TypeRegistry& types, AssetRegistry& assets,
+                                           JsonPrefab::Check check, std::string& error) {
+    error = checkPrefabName(name);
+    if (!error.empty()) return nullptr;
+    const auto file = assets.contentRoot() / "prefabs" / (name + ".json");
+    auto document = readJsonFile(file, error);
+    if (!document) return nullptr;
+    return std::make_shared<JsonPrefab>(name, std::move(*document), file.string(), types, assets, check);
+}
 
 TypeRegistry& installDataServices(Engine& engine, const std::filesystem::path& contentRoot) {
     TypeRegistry& types = engine.install(std::make_unique<TypeRegistry>());

@@ -4,31 +4,31 @@
 namespace aegis {
 
 JsonPrefab::JsonPrefab(std::string name, Json document, std::string label, const TypeRegistry& types,
-                       AssetRegistry& assets)
+                       AssetRegistry& assets, Check check)
     : document_(std::move(document)), label_(std::move(label)), types_(types), assets_(assets) {
     setAssetName(std::move(name));
     // Built once now so a bad prefab fails where it is loaded, not at its first instantiation.
-    buildTree(loadError_);
+    if (check == Check::Now) {
+        Pieces pieces;
+        loadError_ = buildPiecewise(pieces, nullptr).runToEnd(pieces).error;
+    }
 }
 
 std::unique_ptr<GameObject> JsonPrefab::build() const {
-    std::string error;
-    auto tree = buildTree(error);
-    if (!tree) Log::line("Prefab '", name(), "' was not built: ", error);
-    return tree;
+    Pieces pieces;
+    PrefabTree tree = buildPiecewise(pieces, nullptr).runToEnd(pieces);
+    if (!tree.root) Log::line("Prefab '", name(), "' was not built: ", tree.error);
+    return std::move(tree.root);
 }
 
-std::unique_ptr<GameObject> JsonPrefab::buildTree(std::string& error) const {
-    if (building_) {
-        error = label_ + ": the prefab includes itself";
-        return nullptr;
-    }
+Piecewise<PrefabTree> JsonPrefab::buildPiecewise(Pieces& pieces, PrefabSource* source) const {
+    if (building_) co_return PrefabTree{nullptr, label_ + ": the prefab includes itself"};
     building_ = true;
     struct Done {
         bool& building;
         ~Done() { building = false; }
     } done{building_};
-    return SceneLoader(types_, assets_).buildPrefab(document_, label_, error);
+    co_return co_await buildPrefabPiecewise(types_, assets_, document_, label_, pieces, source);
 }
 
 }  // namespace aegis

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/log.h"
+
 namespace aegis {
 namespace {
 
@@ -38,99 +40,111 @@ std::string fieldList(const ComponentTypeInfo& type) {
 // Reads one scene or prefab document into detached objects. The first error stops it.
 class DocumentReader {
 public:
-    DocumentReader(const TypeRegistry& types, AssetRegistry& assets, std::string label)
-        : types_(types), assets_(assets), label_(std::move(label)),
+    DocumentReader(const TypeRegistry& types, AssetRegistry& assets, std::string label, Pieces& pieces,
+                   PrefabSource* source)
+        : types_(types), assets_(assets), label_(std::move(label)), pieces_(pieces), source_(source),
           fields_(&assets, [this](std::string_view path) { return findAmongRoots(path); }) {}
     DocumentReader(const DocumentReader&) = delete;
     DocumentReader& operator=(const DocumentReader&) = delete;
 
-    std::string readScene(const Json& document) {
-        return guarded([&]() -> std::string {
+    Piecewise<std::string> readScene(const Json& document) {
+        try {
             if (!document.is_object())
-                return fail("", "expected a scene object with an \"objects\" list, got " + describeJson(document));
-            if (auto reason = unknownKey(document, sceneKeys); !reason.empty()) return fail("", reason);
+                co_return fail("", "expected a scene object with an \"objects\" list, got " + describeJson(document));
+            if (auto reason = unknownKey(document, sceneKeys); !reason.empty()) co_return fail("", reason);
             const Json* objects = member(document, "objects");
-            if (!objects) return fail("", "has no \"objects\" list");
-            if (!objects->is_array()) return fail("", "objects: expected a list, got " + describeJson(*objects));
+            if (!objects) co_return fail("", "has no \"objects\" list");
+            if (!objects->is_array()) co_return fail("", "objects: expected a list, got " + describeJson(*objects));
             for (std::size_t i = 0; i < objects->size(); ++i)
-                if (auto e = readObject((*objects)[i], nullptr, "objects item " + std::to_string(i), 0); !e.empty())
-                    return e;
-            return finish();
-        });
+                if (auto e = co_await readObject((*objects)[i], nullptr, "objects item " + std::to_string(i), 0); !e.empty())
+                    co_return e;
+            co_return finish();
+        } catch (const std::exception& e) {
+            // Loaders and prefabs of other kinds may throw; that is a load error, not a crash.
+            co_return fail("", e.what());
+        }
     }
 
-    std::string readPrefab(const Json& document) {
-        return guarded([&]() -> std::string {
-            if (auto e = readObject(document, nullptr, "", 0); !e.empty()) return e;
-            return finish();
-        });
+    Piecewise<std::string> readPrefab(const Json& document) {
+        try {
+            if (auto e = co_await readObject(document, nullptr, "", 0); !e.empty()) co_return e;
+            co_return finish();
+        } catch (const std::exception& e) {
+            co_return fail("", e.what());
+        }
     }
 
     std::vector<std::unique_ptr<GameObject>> takeRoots() { return std::move(roots_); }
 
 private:
     // One object entry: a new object, or a prefab instance, placed under `parent` or among the roots.
-    std::string readObject(const Json& entry, GameObject* parent, const std::string& item, int depth) {
+    // Each entry is one piece of a piecewise build. `item` is taken by value: it outlives a pause.
+    Piecewise<std::string> readObject(const Json& entry, GameObject* parent, std::string item, int depth) {
         const std::string parentPath = parent ? parent->path() : std::string();
         const auto entryFail = [&](const std::string& reason) {
             return fail(parentPath, item.empty() ? reason : item + ": " + reason);
         };
-        if (!entry.is_object()) return entryFail("expected an object entry, got " + describeJson(entry));
-        if (depth >= maxNesting) return entryFail("objects are nested more than " + std::to_string(maxNesting) + " deep");
+        if (!entry.is_object()) co_return entryFail("expected an object entry, got " + describeJson(entry));
+        if (depth >= maxNesting)
+            co_return entryFail("objects are nested more than " + std::to_string(maxNesting) + " deep");
 
         const Json* prefab = member(entry, "prefab");
         std::string name;
         if (const Json* given = member(entry, "name")) {
-            if (auto e = FieldCodec<std::string>::read(*given, name, fields_); !e.empty()) return entryFail("name: " + e);
-            if (auto e = checkName(name); !e.empty()) return entryFail("name: " + e);
+            if (auto e = FieldCodec<std::string>::read(*given, name, fields_); !e.empty()) co_return entryFail("name: " + e);
+            if (auto e = checkName(name); !e.empty()) co_return entryFail("name: " + e);
         } else if (!prefab) {
-            return entryFail("has no name");
+            co_return entryFail("has no name");
         }
         const std::string shownName = !name.empty() ? name : prefab->is_string() ? prefab->get<std::string>() : "?";
         const std::string location = parentPath + "/" + shownName;
-        if (auto e = unknownKey(entry, objectKeys); !e.empty()) return fail(location, e);
-        if (!prefab && member(entry, "overrides")) return fail(location, "overrides: only prefab instances have overrides");
+        if (auto e = unknownKey(entry, objectKeys); !e.empty()) co_return fail(location, e);
+        if (!prefab && member(entry, "overrides")) co_return fail(location, "overrides: only prefab instances have overrides");
 
         std::unique_ptr<GameObject> made;
         if (prefab) {
-            std::string reason;
-            made = instantiate(*prefab, reason);
-            if (!made) return fail(location, reason);
+            PrefabTree tree = co_await instantiate(*prefab);
+            if (!tree.root) co_return fail(location, tree.error);
+            made = std::move(tree.root);
             if (!name.empty()) made->setName(name);
         } else {
             made = std::make_unique<GameObject>(name);
         }
         GameObject& object = parent ? parent->addChild(std::move(made)) : *roots_.emplace_back(std::move(made));
 
-        if (auto e = readProperties(entry, object); !e.empty()) return e;
+        if (auto e = readProperties(entry, object); !e.empty()) co_return e;
         // Overrides speak of what the prefab made, so they go before the entry's own additions.
         if (const Json* overrides = member(entry, "overrides"))
-            if (auto e = readOverrides(*overrides, object); !e.empty()) return e;
+            if (auto e = readOverrides(*overrides, object); !e.empty()) co_return e;
         if (const Json* components = member(entry, "components"))
-            if (auto e = readComponents(*components, object); !e.empty()) return e;
+            if (auto e = readComponents(*components, object); !e.empty()) co_return e;
+        co_await pieces_.pieceDone();
         if (const Json* children = member(entry, "children")) {
-            if (!children->is_array()) return fail(object.path(), "children: expected a list, got " + describeJson(*children));
+            if (!children->is_array())
+                co_return fail(object.path(), "children: expected a list, got " + describeJson(*children));
             for (std::size_t i = 0; i < children->size(); ++i)
-                if (auto e = readObject((*children)[i], &object, "children item " + std::to_string(i), depth + 1); !e.empty())
-                    return e;
+                if (auto e = co_await readObject((*children)[i], &object, "children item " + std::to_string(i), depth + 1);
+                    !e.empty())
+                    co_return e;
         }
-        return {};
+        co_return std::string();
     }
 
-    std::unique_ptr<GameObject> instantiate(const Json& prefab, std::string& reason) {
-        if (!prefab.is_string()) {
-            reason = "prefab: expected a prefab name, got " + describeJson(prefab);
-            return nullptr;
-        }
+    Piecewise<PrefabTree> instantiate(const Json& prefab) {
+        if (!prefab.is_string()) co_return PrefabTree{nullptr, "prefab: expected a prefab name, got " + describeJson(prefab)};
         const std::string name = prefab.get<std::string>();
+        if (source_) co_return co_await source_->instantiate(name, pieces_);
+        std::string reason;
         const auto asset = assets_.get<Prefab>(name, &reason);
-        if (!asset) {
-            reason = "prefab '" + name + "': " + reason;
-            return nullptr;
+        if (!asset) co_return PrefabTree{nullptr, "prefab '" + name + "': " + reason};
+        if (const auto* json = dynamic_cast<const JsonPrefab*>(asset.get())) {
+            PrefabTree tree = co_await json->buildPiecewise(pieces_, nullptr);
+            if (!tree.root) Log::line("Prefab '", name, "' was not built: ", tree.error);
+            co_return tree.root ? std::move(tree) : PrefabTree{nullptr, "prefab '" + name + "' could not be built (the log says why)"};
         }
         auto tree = asset->build();
-        if (!tree) reason = "prefab '" + name + "' could not be built (the log says why)";
-        return tree;
+        if (!tree) co_return PrefabTree{nullptr, "prefab '" + name + "' could not be built (the log says why)"};
+        co_return PrefabTree{std::move(tree), {}};
     }
 
     // Name aside, what an entry says of its object; what it leaves out stays as it is.
@@ -271,24 +285,34 @@ private:
         return label_ + ": " + (location.empty() ? reason : location + ": " + reason);
     }
 
-    // Loaders and prefabs of other kinds may throw; that is a load error, not a crash.
-    template <class Step>
-    std::string guarded(Step step) {
-        try {
-            return step();
-        } catch (const std::exception& e) {
-            return fail("", e.what());
-        }
-    }
-
     const TypeRegistry& types_;
     AssetRegistry& assets_;
     std::string label_;
+    Pieces& pieces_;
+    PrefabSource* source_;  // prefabs of a piecewise scene build; null: straight from the assets
     std::vector<std::unique_ptr<GameObject>> roots_;
     FieldReader fields_;
 };
 
 }  // namespace
+
+Piecewise<SceneBuild> buildScenePiecewise(const TypeRegistry& types, AssetRegistry& assets, const Json& document,
+                                          std::string label, Pieces& pieces, PrefabSource* source) {
+    DocumentReader reader(types, assets, std::move(label), pieces, source);
+    SceneBuild build;
+    build.error = co_await reader.readScene(document);
+    if (build.error.empty()) build.roots = reader.takeRoots();
+    co_return build;
+}
+
+Piecewise<PrefabTree> buildPrefabPiecewise(const TypeRegistry& types, AssetRegistry& assets, const Json& document,
+                                           std::string label, Pieces& pieces, PrefabSource* source) {
+    DocumentReader reader(types, assets, std::move(label), pieces, source);
+    PrefabTree tree;
+    tree.error = co_await reader.readPrefab(document);
+    if (tree.error.empty()) tree.root = std::move(reader.takeRoots().front());
+    co_return tree;
+}
 
 SceneBuild SceneLoader::loadSceneFile(const std::filesystem::path& file) const {
     std::string error;
@@ -298,19 +322,72 @@ SceneBuild SceneLoader::loadSceneFile(const std::filesystem::path& file) const {
 }
 
 SceneBuild SceneLoader::loadScene(const Json& document, const std::string& label) const {
-    DocumentReader reader(types_, assets_, label);
-    SceneBuild build;
-    build.error = reader.readScene(document);
-    if (build.error.empty()) build.roots = reader.takeRoots();
-    return build;
+    Pieces pieces;
+    return buildScenePiecewise(types_, assets_, document, label, pieces, nullptr).runToEnd(pieces);
 }
 
 std::unique_ptr<GameObject> SceneLoader::buildPrefab(const Json& document, const std::string& label,
                                                      std::string& error) const {
-    DocumentReader reader(types_, assets_, label);
-    error = reader.readPrefab(document);
-    if (!error.empty()) return nullptr;
-    return std::move(reader.takeRoots().front());
+    Pieces pieces;
+    PrefabTree tree = buildPrefabPiecewise(types_, assets_, document, label, pieces, nullptr).runToEnd(pieces);
+    error = std::move(tree.error);
+    return std::move(tree.root);
+}
+
+// --- the prefabs of a piecewise build ------------------------------------------------------------
+
+std::shared_ptr<const Prefab> PrefabSource::find(const std::string& name, std::string& error) {
+    if (auto held = assets_.loaded<Prefab>(name)) return held;
+    if (auto it = unchecked_.find(name); it != unchecked_.end()) return it->second;
+    auto read = readPrefabFile(name, types_, assets_, JsonPrefab::Check::ByFirstBuild, error);
+    if (!read) return nullptr;
+    return unchecked_[name] = std::move(read);
+}
+
+std::size_t PrefabSource::piecesOf(const Json& entry) {
+    if (!entry.is_object()) return 1;
+    std::size_t pieces = 1;
+    if (const Json* prefab = member(entry, "prefab"); prefab && prefab->is_string())
+        pieces += piecesOfPrefab(prefab->get<std::string>());
+    if (const Json* children = member(entry, "children"); children && children->is_array())
+        for (const Json& child : *children) pieces += piecesOf(child);
+    return pieces;
+}
+
+std::size_t PrefabSource::piecesOfPrefab(const std::string& name) {
+    if (auto it = counted_.find(name); it != counted_.end()) return it->second;
+    if (std::find(counting_.begin(), counting_.end(), name) != counting_.end()) return 0;
+    std::string error;
+    const auto prefab = find(name, error);
+    const auto* json = dynamic_cast<const JsonPrefab*>(prefab.get());
+    if (!json) return 0;  // a prefab built in code, or one that cannot be read: no pieces
+    counting_.push_back(name);
+    const std::size_t pieces = piecesOf(json->document());
+    counting_.pop_back();
+    return counted_[name] = pieces;
+}
+
+Piecewise<PrefabTree> PrefabSource::instantiate(std::string name, Pieces& pieces) {
+    std::string error;
+    const auto prefab = find(name, error);
+    if (!prefab) co_return PrefabTree{nullptr, "prefab '" + name + "': " + error};
+    const auto* json = dynamic_cast<const JsonPrefab*>(prefab.get());
+    if (!json) {
+        auto tree = prefab->build();
+        if (!tree) co_return PrefabTree{nullptr, "prefab '" + name + "' could not be built (the log says why)"};
+        co_return PrefabTree{std::move(tree), {}};
+    }
+    PrefabTree tree = co_await json->buildPiecewise(pieces, this);
+    const auto unchecked = unchecked_.find(name);
+    if (unchecked != unchecked_.end()) {
+        // Its first build was its check: a good prefab joins the assets, a bad one is a load error.
+        if (tree.root) assets_.add<Prefab>(name, unchecked->second);
+        unchecked_.erase(unchecked);
+        if (!tree.root) co_return PrefabTree{nullptr, "prefab '" + name + "': " + tree.error};
+        co_return tree;
+    }
+    if (!tree.root) co_return PrefabTree{nullptr, "prefab '" + name + "' could not be built: " + tree.error};
+    co_return tree;
 }
 
 }  // namespace aegis

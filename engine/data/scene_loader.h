@@ -3,6 +3,7 @@
 // error naming the file, the object path and the field, and nothing of that scene is loaded.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +16,7 @@
 #include "engine/core/world.h"
 #include "engine/data/asset_registry.h"
 #include "engine/data/field_codec.h"
+#include "engine/data/piecewise.h"
 #include "engine/data/type_registry.h"
 
 namespace aegis {
@@ -74,6 +76,48 @@ private:
     std::vector<Fixup> fixups_;
 };
 
+// A prefab's built tree, or why there is none.
+struct PrefabTree {
+    std::unique_ptr<GameObject> root;
+    std::string error;
+};
+
+class JsonPrefab;
+
+// The prefabs of one piecewise scene build. Those the assets hold already are built from there;
+// one not loaded yet is read here and checked by its first build, a piece at a time like the rest,
+// and only then added to the assets (so a bad prefab never gets in). It also counts the pieces a
+// build will run through, for the build's progress.
+class PrefabSource {
+public:
+    PrefabSource(const TypeRegistry& types, AssetRegistry& assets) : types_(types), assets_(assets) {}
+    PrefabSource(const PrefabSource&) = delete;
+    PrefabSource& operator=(const PrefabSource&) = delete;
+
+    // The pieces reading this scene or prefab object entry takes, prefabs it instantiates included.
+    std::size_t piecesOf(const Json& entry);
+    // A new tree of the prefab of that name, or the error.
+    Piecewise<PrefabTree> instantiate(std::string name, Pieces& pieces);
+
+private:
+    // The prefab's document holder: from the assets, or read for this build; null with `error`.
+    std::shared_ptr<const Prefab> find(const std::string& name, std::string& error);
+    std::size_t piecesOfPrefab(const std::string& name);
+
+    const TypeRegistry& types_;
+    AssetRegistry& assets_;
+    std::map<std::string, std::shared_ptr<const JsonPrefab>> unchecked_;
+    std::map<std::string, std::size_t> counted_;
+    std::vector<std::string> counting_;  // a prefab that includes itself is counted once
+};
+
+// Reading a scene or prefab document a piece (an object entry) at a time; `source` null takes
+// prefabs straight from the assets. SceneLoader's calls run these to the end at once.
+Piecewise<SceneBuild> buildScenePiecewise(const TypeRegistry& types, AssetRegistry& assets, const Json& document,
+                                          std::string label, Pieces& pieces, PrefabSource* source);
+Piecewise<PrefabTree> buildPrefabPiecewise(const TypeRegistry& types, AssetRegistry& assets, const Json& document,
+                                           std::string label, Pieces& pieces, PrefabSource* source);
+
 class SceneLoader {
 public:
     SceneLoader(const TypeRegistry& types, AssetRegistry& assets) : types_(types), assets_(assets) {}
@@ -93,14 +137,19 @@ private:
 // A prefab asset: its document is read once and checked by building it; each instantiation builds anew.
 class JsonPrefab : public Prefab, public Asset {
 public:
-    JsonPrefab(std::string name, Json document, std::string label, const TypeRegistry& types, AssetRegistry& assets);
+    // Checked: built once now. Unchecked: the first build is the check (a piecewise scene build).
+    enum class Check { Now, ByFirstBuild };
+    JsonPrefab(std::string name, Json document, std::string label, const TypeRegistry& types, AssetRegistry& assets,
+               Check check = Check::Now);
     const std::string& name() const override { return assetName(); }
     std::unique_ptr<GameObject> build() const override;
+    // The same a piece at a time; what went wrong is in the tree's error rather than the log.
+    Piecewise<PrefabTree> buildPiecewise(Pieces& pieces, PrefabSource* source) const;
     // Why the document did not build when it was loaded; empty for a good prefab.
     const std::string& loadError() const { return loadError_; }
+    const Json& document() const { return document_; }
 
 private:
-    std::unique_ptr<GameObject> buildTree(std::string& error) const;
 
     Json document_;
     std::string label_;
@@ -119,6 +168,10 @@ class PathWriter : public WriteContext {
 public:
     std::string pathOf(const GameObject& object) override { return object.path(); }
 };
+
+// A prefab's file below "<contentRoot>/prefabs", read but not built; null with `error` filled.
+std::shared_ptr<JsonPrefab> readPrefabFile(const std::string& name, const TypeRegistry& types, AssetRegistry& assets,
+                                           JsonPrefab::Check check, std::string& error);
 
 // Puts the registry and the assets of `contentRoot` into the engine as services, with prefabs
 // loadable by name from "<contentRoot>/prefabs/<name>.json" and object copies made by cloneObject.

@@ -22,6 +22,14 @@ public:
     glm::vec3 axis{1.0f, 0.0f, 0.0f};
     bool enableCollision = false;
 
+    // What the joint's kind limits, for telling when it must be rebuilt: a virtual call rather
+    // than a type test per joint and step (a level of ragdolls holds thousands of joints).
+    struct Limits {
+        glm::vec3 values{0.0f};
+        bool used = false;
+    };
+    virtual Limits limits() const { return {}; }
+
     void onEnable() override;
     void onDisable() override;
 };
@@ -32,6 +40,8 @@ public:
     bool useLimits = false;
     float minAngle = -90.0f;
     float maxAngle = 90.0f;
+
+    Limits limits() const override { return {{minAngle, maxAngle, 0.0f}, useLimits}; }
 };
 
 // A ball joint with a cone of swing around `axis` and a twist about it: shoulders, hips, neck.
@@ -40,6 +50,8 @@ public:
     float swingLimit1 = 45.0f;  // swing toward the first direction perpendicular to `axis`
     float swingLimit2 = 45.0f;  // swing toward the second
     float twistLimit = 20.0f;   // twist either way about `axis`
+
+    Limits limits() const override { return {{swingLimit1, swingLimit2, twistLimit}, false}; }
 };
 
 }  // namespace aegis

@@ -1,5 +1,8 @@
 #include <cmath>
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tests/physics/physics_fixture.h"
 
@@ -26,6 +29,17 @@ protected:
 
     RagdollTest() {
         ground();
+        standUp();
+    }
+
+    // A new ragdoll, standing, in place of the one there was.
+    void standUp() {
+        if (!bodies.empty()) {
+            world.destroy(*bodies.at("Pelvis")->gameObject().parent());
+            engine.frame(Frame);
+            bodies.clear();
+            joints.clear();
+        }
         const Limb limbs[] = {
             {"Pelvis", nullptr, Shape::Box, {0, 2.0f, 0}, {0.35f, 0.2f, 0.2f}, 10, Kind::None, {}, {}},
             {"Spine", "Pelvis", Shape::Box, {0, 2.35f, 0}, {0.35f, 0.4f, 0.2f}, 12, Kind::Cone, {0, 2.12f, 0}, {0, 1, 0}},
@@ -40,6 +54,18 @@ protected:
             {"ForearmR", "ArmR", Shape::CapsuleX, {0.66f, 2.45f, 0}, {0.045f, 0.28f, 0}, 1.5f, Kind::Hinge, {0.51f, 2.45f, 0}, {0, 1, 0}},
         };
         for (const Limb& limb : limbs) build(limb);
+    }
+
+    // How far each jointed limb's anchor has drifted from where it sat on the limb it is held to.
+    std::map<std::string, float> drift(const std::map<Joint*, glm::vec3>& rest, const std::map<Joint*, std::string>& names) const {
+        std::map<std::string, float> out;
+        for (Joint* j : joints) {
+            if (!j->connectedBody) continue;
+            const glm::vec3 onLimb = j->gameObject().transformPoint(j->anchor);
+            const glm::vec3 onConnected = j->connectedBody->gameObject().transformPoint(rest.at(j));
+            out[names.at(j)] = glm::length(onLimb - onConnected);
+        }
+        return out;
     }
 
     void build(const Limb& limb) {
@@ -112,6 +138,53 @@ TEST_F(RagdollTest, HoldsItsPoseUntilDeathThenFallsInOnePiece) {
         EXPECT_GT(p.y, 0.0f);   // on the ground, not in it
         EXPECT_LT(p.y, 0.8f);   // lying down
         EXPECT_LT(glm::length(body->velocity()), 0.3f);  // and at rest
+    }
+}
+
+// Joints and bodies taken away one by one, in any order: only what they held lets go, every other
+// limb stays jointed as it stood.
+TEST_F(RagdollTest, TakingJointsAndLimbsAwayInAnyOrderFreesOnlyWhatTheyHeld) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> jointsOff;  // by the limb they sit on, in this order
+        const char* bodyOff;                 // a limb whose Rigidbody is disabled, or null
+        std::vector<std::string> loose;      // limbs no longer held where they sat
+    };
+    const Case cases[] = {
+        {"left forearm's joint, then left arm's", {"ForearmL", "ArmL"}, nullptr, {"ArmL", "ForearmL"}},
+        {"left arm's joint, then left forearm's", {"ArmL", "ForearmL"}, nullptr, {"ArmL", "ForearmL"}},
+        {"a knee alone", {"ShinR"}, nullptr, {"ShinR"}},
+        // A limb without a body of its own is carried by its parent's, rigidly: nothing lets go.
+        {"the head's body goes", {}, "Head", {}},
+        {"the right forearm's body goes", {}, "ForearmR", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        standUp();
+        const auto rest = anchorsOnConnected();
+        std::map<Joint*, std::string> names;
+        for (Joint* j : joints) names[j] = j->gameObject().name();
+        run(0.1f);
+        for (auto& [name, body] : bodies) body->setKinematic(false);
+        for (const std::string& limb : c.jointsOff) bodies.at(limb)->gameObject().getComponent<Joint>()->setEnabled(false);
+        if (c.bodyOff) bodies.at(c.bodyOff)->setEnabled(false);
+        // Thrown sideways so that whatever is loose shows it.
+        bodies.at("Spine")->addForce({2.0f, 3.0f, 0}, ForceMode::VelocityChange);
+        for (const char* limb : {"Head", "ForearmL", "ForearmR", "ShinR"})
+            if (bodies.at(limb)->enabled()) bodies.at(limb)->addForce({-3.0f, 2.0f, 1.0f}, ForceMode::VelocityChange);
+        std::map<std::string, float> worst;
+        for (int frame = 0; frame < 90; ++frame) {
+            engine.frame(Frame);
+            for (const auto& [limb, d] : drift(rest, names)) worst[limb] = std::max(worst[limb], d);
+        }
+        for (const auto& [limb, d] : worst) {
+            SCOPED_TRACE(limb);
+            const bool loose = std::find(c.loose.begin(), c.loose.end(), limb) != c.loose.end();
+            if (loose)
+                EXPECT_GT(d, 0.5f) << "let go";  // metres away: it flew off
+            else
+                EXPECT_LT(d, 0.1f) << "still held";  // centimetres: a joint gives a little under a blow
+        }
     }
 }
 

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "tests/physics/physics_fixture.h"
 
 namespace aegis::testing {
@@ -132,6 +135,58 @@ TEST_F(PhysicsTest, NonPositiveMassIsReadAsOneKilogram) {
     body.addForce({3, 0, 0}, ForceMode::Impulse);
     EXPECT_NEAR(body.velocity().x, 3.0f, 1e-4f);
     EXPECT_TRUE(Log::contains("mass 0 is not positive"));
+}
+
+// A body taken out (in any order among others) hands back exactly its own colliders: its solid
+// parts become level geometry, its trigger a standing zone, the mesh it could not carry a floor;
+// the other bodies go on as they were, and the body put back carries them all again.
+TEST_F(PhysicsTest, ABodyTakenOutHandsBackOnlyItsOwnColliders) {
+    const auto hitAt = [&](float x, float fromY, QueryTriggers triggers = QueryTriggers::Ignore) -> std::string {
+        const auto hit = physics.raycast({x, fromY, 0.0f}, {0, -1, 0}, 30.0f, AllLayers, triggers);
+        return hit ? hit->gameObject->name() + (hit->rigidbody ? " moving" : " standing") : "nothing";
+    };
+    for (const int takenOut : {0, 2, 4}) {
+        SCOPED_TRACE("body " + std::to_string(takenOut) + " of five taken out");
+        std::vector<Rigidbody*> crates;
+        for (int i = 0; i < 5; ++i) {
+            Rigidbody& body = crate("Crate" + std::to_string(i), {3.0f * static_cast<float>(i), 10.0f, 0.0f});
+            body.useGravity = false;
+            crates.push_back(&body);
+        }
+        GameObject& carrier = crates[static_cast<std::size_t>(takenOut)]->gameObject();
+        const float x = carrier.position().x;
+        GameObject& zone = box("Zone", {x, 12.0f, 0.0f}, glm::vec3(1.0f), 0, true);
+        zone.setParent(&carrier, true);
+        GameObject& floor = object("Floor", {x, 8.0f, 0.0f}, &carrier);
+        auto& mesh = floor.addComponent<MeshCollider>();
+        mesh.vertices = {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}};
+        mesh.indices = {0, 2, 1, 0, 3, 2};
+        run(0.1f);
+        EXPECT_EQ(hitAt(x, 20.0f, QueryTriggers::Collide), "Zone moving");
+        EXPECT_EQ(hitAt(x, 8.5f), "nothing") << "a triangle mesh does not move with a body";
+
+        crates[static_cast<std::size_t>(takenOut)]->setEnabled(false);
+        run(0.1f);
+        EXPECT_EQ(hitAt(x, 20.0f), "Crate" + std::to_string(takenOut) + " standing");
+        EXPECT_EQ(hitAt(x, 20.0f, QueryTriggers::Collide), "Zone standing");
+        EXPECT_EQ(hitAt(x, 8.5f), "Floor standing");
+        for (int i = 0; i < 5; ++i) {
+            if (i != takenOut) {
+                EXPECT_EQ(hitAt(3.0f * static_cast<float>(i), 20.0f), "Crate" + std::to_string(i) + " moving");
+            }
+        }
+
+        crates[static_cast<std::size_t>(takenOut)]->setEnabled(true);
+        crates[static_cast<std::size_t>(takenOut)]->setVelocity({0, -1, 0});
+        run(0.5f);
+        EXPECT_LT(carrier.position().y, 9.8f) << "it moves again";
+        EXPECT_EQ(hitAt(x, 20.0f, QueryTriggers::Collide), "Zone moving");
+        EXPECT_EQ(hitAt(x, 20.0f), "Crate" + std::to_string(takenOut) + " moving");
+        EXPECT_EQ(hitAt(x, 8.5f), "nothing");
+        for (Rigidbody* body : crates) world.destroy(body->gameObject());
+        run(0.05f);
+        EXPECT_EQ(hitAt(x, 20.0f, QueryTriggers::Collide), "nothing");
+    }
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 // (world +X) right, the view from above; heights are ignored. A map is shown and hidden as a whole
 // tree (its topmost ancestor below the canvas that holds it), and the active map is a shown one: map
 // items put their icons there, and showing a map puts the icons of items that asked while none was.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
 
 namespace aegis {
 
@@ -36,6 +39,20 @@ public:
 
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
+};
+
+// The maps running now, kept by the engine as they are shown and hidden, so that an icon finds
+// its map without walking the world (a level puts hundreds of icons up as it starts).
+class ShownMaps {
+public:
+    void shown(MapCanvas& map);
+    void hidden(const MapCanvas& map);
+    // The one running map, or null; false when more than one runs (then the world's order decides).
+    bool single(MapCanvas*& map);
+
+private:
+    std::vector<Ref<MapCanvas>> maps_;  // weak: a map released without being hidden drops out
 };
 
 // The whole tree of a map element: its topmost ancestor, but no higher than the canvas that holds it.

@@ -49,6 +49,7 @@ void MapItem::createIcon(MapCanvas& map) {
     GameObject& icon = world().createObject(gameObject().name() + " icon", &map.gameObject());
     auto& rect = icon.addComponent<RectTransform>();
     rect.sizeDelta = iconSize;
+    iconRect_ = &rect;
     auto& image = icon.addComponent<Image>();
     image.sprite = iconSprite;
     image.color = iconColor;
@@ -60,7 +61,7 @@ void MapItem::refreshIcon() {
     GameObject* icon = icon_.get();
     const MapCanvas* map = map_.get();
     if (!icon || !map) return;
-    if (auto* rect = icon->getComponent<RectTransform>())
+    if (RectTransform* rect = iconRect_.get())
         rect->anchorMin = rect->anchorMax = map->toMapPoint(gameObject().position());
     if (rotateIcon)
         icon->setLocalRotation(
@@ -70,6 +71,7 @@ void MapItem::refreshIcon() {
 void MapItem::removeIcon() {
     if (GameObject* icon = icon_.get()) world().destroy(*icon);
     icon_.reset();
+    iconRect_.reset();
     map_.reset();
 }
 

@@ -16,6 +16,7 @@
 namespace aegis {
 
 class MapCanvas;
+class RectTransform;
 
 class MapItem : public Component {
 public:
@@ -46,6 +47,7 @@ private:
 
     bool wanted_ = false;
     Ref<GameObject> icon_;
+    Ref<RectTransform> iconRect_;  // found once: icons move every frame
     Ref<MapCanvas> map_;
 };
 

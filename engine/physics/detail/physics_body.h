@@ -23,6 +23,8 @@ namespace aegis::physics_detail {
 
 enum class Motion { Static, Kinematic, Dynamic };
 
+struct JointEntry;
+
 // A Rigidbody's fields as the body was last set up from them.
 struct BodySettings {
     float mass = 1.0f;
@@ -56,6 +58,8 @@ struct Body {
     btTransform principal = btTransform::getIdentity();  // body frame (centre of mass) in the owner's frame
     BodySettings settings;
     glm::vec3 inertiaPerKg{0.1f};               // of the compound as built, for any mass
+    std::vector<JointEntry*> joints;            // the simulation's built joints holding this body
+    std::vector<Collider*> dependents;          // colliders placed by following this Rigidbody's body
     bool dirty = false;                         // members changed since the compound was built
     bool inWorld = false;
 

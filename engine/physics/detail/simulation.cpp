@@ -108,18 +108,21 @@ void Simulation::removeRigidbody(Rigidbody& rigidbody) {
     if (it == rigidbodies_.end()) return;
     Body* body = it->second;
     rigidbodies_.erase(it);
-    replaceAll(&rigidbody);
+    replaceDependents(*body);
     destroyBody(*body);
 }
 
-// Places again the colliders whose body was `rigidbody`'s after it went, and those left without a
-// place (a mesh it carried becomes level geometry again).
-void Simulation::replaceAll(const Rigidbody* rigidbody) {
-    for (auto& [key, entry] : colliders_)
-        if (entry.body ? entry.body->rigidbody == rigidbody : entry.collider->attachedRigidbody() == nullptr) {
-            unplace(entry);
-            place(entry);
-        }
+// Places again the colliders whose place followed `body` after its Rigidbody went: its solid parts,
+// the triggers moving with it, and a mesh it carried (level geometry again). Only those are
+// visited, so taking a body out costs its own colliders, not every collider of the level.
+void Simulation::replaceDependents(Body& body) {
+    const std::vector<Collider*> dependents = body.dependents;
+    for (Collider* collider : dependents) {
+        auto it = colliders_.find(collider);
+        if (it == colliders_.end()) continue;
+        unplace(it->second);
+        place(it->second);
+    }
 }
 
 // Places again the colliders below `object` whose Rigidbody changed, after one came.
@@ -148,6 +151,10 @@ void Simulation::place(ColliderEntry& entry) {
     if (!collider.alive() || !collider.gameObject().alive() || !collider.gameObject().activeInHierarchy()) return;
     const bool character = dynamic_cast<CharacterController*>(&collider) != nullptr;
     Body* movesWith = character ? nullptr : bodyFor(collider.attachedRigidbody());
+    if (movesWith) {
+        entry.follows = movesWith;
+        movesWith->dependents.push_back(&collider);
+    }
     const ColliderShape shape = collider.shape();
     if (shape.kind == ColliderShape::Kind::Mesh && movesWith) {
         Log::line("MeshCollider on '", collider.gameObject().name(),
@@ -165,6 +172,7 @@ void Simulation::place(ColliderEntry& entry) {
 }
 
 void Simulation::unplace(ColliderEntry& entry) {
+    if (Body* follows = std::exchange(entry.follows, nullptr)) std::erase(follows->dependents, entry.collider);
     Body* body = entry.body;
     entry.body = nullptr;
     if (!body) return;

@@ -51,6 +51,16 @@ struct JointSignature {
     friend bool operator==(const JointSignature&, const JointSignature&) = default;
 };
 
+// A joint of the scene and the constraint built for it.
+struct JointEntry {
+    Joint* joint = nullptr;  // null once removed: dropped from the list at the next step
+    std::unique_ptr<btTypedConstraint> constraint;
+    Body* a = nullptr;
+    Body* b = nullptr;
+    JointSignature signature;
+    bool refused = false;  // cannot be built as it is (said why); waits for a change
+};
+
 ShapeSignature signatureOf(const Collider& collider);
 Pose objectPose(const GameObject& object);
 
@@ -100,21 +110,14 @@ private:
     struct ColliderEntry {
         Collider* collider = nullptr;
         Body* body = nullptr;  // null while it has no place (its object is leaving the world)
+        Body* follows = nullptr;  // the Rigidbody's body its place was chosen by, if any
         ShapeSignature signature;
-    };
-    struct JointEntry {
-        Joint* joint = nullptr;
-        std::unique_ptr<btTypedConstraint> constraint;
-        Body* a = nullptr;
-        Body* b = nullptr;
-        JointSignature signature;
-        bool refused = false;  // cannot be built as it is (said why); waits for a change
     };
 
     // Placement of colliders in bodies.
     void place(ColliderEntry& entry);
     void unplace(ColliderEntry& entry);
-    void replaceAll(const Rigidbody* rigidbody);
+    void replaceDependents(Body& body);
     void replaceBelow(const GameObject& object);
     Body* bodyFor(const Rigidbody* rigidbody) const;
     Body& newBody();
@@ -130,7 +133,7 @@ private:
     void buildJoints();
     void buildJoint(JointEntry& entry);
     void releaseJoint(JointEntry& entry);
-    void releaseJointsOf(const Body& body);
+    void releaseJointsOf(Body& body);
 
     // The step.
     void pushTransforms();
@@ -157,7 +160,9 @@ private:
     std::vector<std::unique_ptr<Body>> bodies_;
     std::unordered_map<const Collider*, ColliderEntry> colliders_;
     std::unordered_map<const Rigidbody*, Body*> rigidbodies_;
-    std::vector<std::unique_ptr<JointEntry>> joints_;
+    std::vector<std::unique_ptr<JointEntry>> joints_;  // in the order they came: the order they are built
+    std::unordered_map<const Joint*, JointEntry*> jointEntries_;
+    bool removedJoints_ = false;
     bool bodiesDirty_ = false;
     // Added since the last step: code sets fields right after adding a component, so these are
     // looked at again before anything is asked of them.

@@ -1,5 +1,7 @@
 // Joints are built lazily, at the first step where both of their bodies exist, and rebuilt when
 // their fields change; a body going away releases the joints that hold it.
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/detail/joint_builder.h"
@@ -16,45 +18,50 @@ JointSignature signatureOf(const Joint& joint) {
     sig.anchor = joint.anchor;
     sig.axis = joint.axis;
     sig.enableCollision = joint.enableCollision;
-    if (const auto* hinge = dynamic_cast<const HingeJoint*>(&joint)) {
-        sig.useLimits = hinge->useLimits;
-        sig.limits = {hinge->minAngle, hinge->maxAngle, 0.0f};
-    } else if (const auto* cone = dynamic_cast<const ConeTwistJoint*>(&joint)) {
-        sig.limits = {cone->swingLimit1, cone->swingLimit2, cone->twistLimit};
-    }
+    const Joint::Limits limits = joint.limits();
+    sig.useLimits = limits.used;
+    sig.limits = limits.values;
     return sig;
 }
 
 }  // namespace
 
 void Simulation::addJoint(Joint& joint) {
-    for (const auto& entry : joints_)
-        if (entry->joint == &joint) return;
+    auto [it, inserted] = jointEntries_.try_emplace(&joint, nullptr);
+    if (!inserted) return;
     auto entry = std::make_unique<JointEntry>();
     entry->joint = &joint;
+    it->second = entry.get();
     joints_.push_back(std::move(entry));
 }
 
+// The entry is emptied now and dropped from the list at the next step, so a ragdoll's joints going
+// one by one do not each shift the whole list, and the order the rest are built in stays the same.
 void Simulation::removeJoint(Joint& joint) {
-    std::erase_if(joints_, [&](const std::unique_ptr<JointEntry>& entry) {
-        if (entry->joint != &joint) return false;
-        releaseJoint(*entry);
-        return true;
-    });
+    const auto it = jointEntries_.find(&joint);
+    if (it == jointEntries_.end()) return;
+    releaseJoint(*it->second);
+    it->second->joint = nullptr;
+    jointEntries_.erase(it);
+    removedJoints_ = true;
 }
 
 void Simulation::releaseJoint(JointEntry& entry) {
     if (entry.constraint) world_->removeConstraint(entry.constraint.get());
     entry.constraint.reset();
+    for (Body* body : {entry.a, entry.b})
+        if (body) std::erase(body->joints, &entry);
     entry.a = entry.b = nullptr;
 }
 
-void Simulation::releaseJointsOf(const Body& body) {
-    for (auto& entry : joints_)
-        if (entry->constraint && (entry->a == &body || entry->b == &body)) releaseJoint(*entry);
+void Simulation::releaseJointsOf(Body& body) {
+    const auto held = std::exchange(body.joints, {});
+    for (JointEntry* entry : held) releaseJoint(*entry);
 }
 
 void Simulation::buildJoints() {
+    if (std::exchange(removedJoints_, false))
+        std::erase_if(joints_, [](const std::unique_ptr<JointEntry>& entry) { return entry->joint == nullptr; });
     for (auto& entry : joints_) buildJoint(*entry);
 }
 
@@ -88,6 +95,8 @@ void Simulation::buildJoint(JointEntry& entry) {
     }
     entry.a = a;
     entry.b = b;
+    a->joints.push_back(&entry);
+    if (b && b != a) b->joints.push_back(&entry);
     world_->addConstraint(entry.constraint.get(), !joint.enableCollision);
 }
 

@@ -78,11 +78,13 @@ void Simulation::setUpRigid(Body& body) {
     rigid.updateInertiaTensor();
 
     // Its triggers move as it does.
-    for (auto& other : bodies_)
-        if (!other->isCompound() && other->rigidbody == body.rigidbody && other->motion != body.motion) {
-            other->motion = body.motion;
-            if (other->inWorld) world_->refreshBroadphaseProxy(other->object.get());
-        }
+    for (const Collider* collider : body.dependents) {
+        const auto it = colliders_.find(collider);
+        Body* other = it == colliders_.end() ? nullptr : it->second.body;
+        if (!other || other->isCompound() || other->motion == body.motion) continue;
+        other->motion = body.motion;
+        if (other->inWorld) world_->refreshBroadphaseProxy(other->object.get());
+    }
 }
 
 }  // namespace aegis::physics_detail

@@ -21,13 +21,16 @@ constexpr float SwayRate = 1.5f;
 }  // namespace
 
 void PackageEnemyChase::start() {
-    if (auto* agent = gameObject().getComponent<NavMeshAgent>()) agent->setSpeed(walkSpeed);
+    enemy_ = gameObject().getComponent<PackageEnemy>();
+    agent_ = gameObject().getComponent<NavMeshAgent>();
+    animator_ = gameObject().getComponentInChildren<Animator>();
+    if (NavMeshAgent* agent = agent_.get()) agent->setSpeed(walkSpeed);
     untilRetarget_ = 0.0f;
 }
 
 void PackageEnemyChase::update() {
-    const PackageEnemy* enemy = gameObject().getComponent<PackageEnemy>();
-    NavMeshAgent* agent = gameObject().getComponent<NavMeshAgent>();
+    const PackageEnemy* enemy = enemy_.get();
+    NavMeshAgent* agent = agent_.get();
     if (!enemy || enemy->isDead() || !agent) return;
     const float dt = engine().clock().deltaTime();
     if (enemy->isStaggered()) {
@@ -45,13 +48,13 @@ void PackageEnemyChase::update() {
         }
         if (holding_) facePlayer(dt);
     }
-    if (auto* animator = gameObject().getComponentInChildren<Animator>())
+    if (Animator* animator = animator_.get())
         animator->setFloat("Speed", agent->isStopped() ? 0.0f : glm::length(agent->velocity()));
 }
 
 void PackageEnemyChase::retarget() {
-    NavMeshAgent* agent = gameObject().getComponent<NavMeshAgent>();
-    const PackageEnemy* enemy = gameObject().getComponent<PackageEnemy>();
+    NavMeshAgent* agent = agent_.get();
+    const PackageEnemy* enemy = enemy_.get();
     const auto player = findPlayerTarget(world());
     if (!player) {
         agent->stop();

@@ -4,8 +4,16 @@
 // and with the player in sight it stops and turns to face the player. A flash-bang leaves it
 // swaying on the spot. The Animator's "Speed" follows its walking speed.
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+
+namespace aegis {
+class Animator;
+class NavMeshAgent;
+}  // namespace aegis
 
 namespace aegis::game {
+
+class PackageEnemy;
 
 class PackageEnemyChase : public Component {
 public:
@@ -26,6 +34,10 @@ private:
     void retarget();
     void facePlayer(float deltaTime);
 
+    // The enemy's own parts, found once in start rather than searched for every frame.
+    Ref<PackageEnemy> enemy_;
+    Ref<NavMeshAgent> agent_;
+    Ref<Animator> animator_;
     float untilRetarget_ = 0.0f;
     bool holding_ = false;
     float swayTime_ = 0.0f;

@@ -36,11 +36,17 @@ void PackageEnemyGun::trackPlayer(float dt) {
     lastPlayerPoint_ = player->aimPoint;
 }
 
+void PackageEnemyGun::start() {
+    enemy_ = gameObject().getComponent<PackageEnemy>();
+    chase_ = gameObject().getComponent<PackageEnemyChase>();
+    animator_ = gameObject().getComponentInChildren<Animator>();
+}
+
 void PackageEnemyGun::update() {
     const float dt = engine().clock().deltaTime();
     trackPlayer(dt);
-    const PackageEnemy* enemy = gameObject().getComponent<PackageEnemy>();
-    const PackageEnemyChase* chase = gameObject().getComponent<PackageEnemyChase>();
+    const PackageEnemy* enemy = enemy_.get();
+    const PackageEnemyChase* chase = chase_.get();
     const bool ready = enemy && !enemy->isDead() && !enemy->isStaggered() && chase && chase->holdingPosition();
     setShooting(ready);
     // Coming to fire (the player first seen, or seen again) takes a moment before the first shot.
@@ -80,7 +86,7 @@ void PackageEnemyGun::fire() {
 }
 
 void PackageEnemyGun::setShooting(bool shooting) {
-    if (auto* animator = gameObject().getComponentInChildren<Animator>())
+    if (Animator* animator = animator_.get())
         if (animator->enabled() && animator->getBool("IsShoot") != shooting) animator->setBool("IsShoot", shooting);
 }
 

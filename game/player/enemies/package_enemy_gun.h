@@ -11,8 +11,16 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+
+namespace aegis {
+class Animator;
+}  // namespace aegis
 
 namespace aegis::game {
+
+class PackageEnemy;
+class PackageEnemyChase;
 
 class PackageEnemyGun : public Component {
 public:
@@ -36,6 +44,7 @@ public:
     int shotsFired() const { return shotsFired_; }
     int hits() const { return hits_; }
 
+    void start() override;
     void update() override;
 
     std::string typeName() const override { return "PackageEnemyGun"; }
@@ -46,6 +55,10 @@ private:
 
     void trackPlayer(float dt);
 
+    // The enemy's own parts, found once in start rather than searched for every frame.
+    Ref<PackageEnemy> enemy_;
+    Ref<PackageEnemyChase> chase_;
+    Ref<Animator> animator_;
     float untilShot_ = 0.0f;
     bool wasReady_ = false;
     bool trackedPlayer_ = false;
