@@ -9,6 +9,7 @@ class PlayerCamera : public Component {
 public:
     float normalFieldOfView = 60.0f;  // degrees, unzoomed
     float fieldOfView = 60.0f;        // degrees, as drawn this frame
+    float kickDegrees = 0.0f;         // recoil tipping the view up, on top of the look (the view model sets it)
 
     void awake() override { fieldOfView = normalFieldOfView; }
     // Hands the field of view (zoomed or not) to the render camera on the same object.

@@ -36,6 +36,16 @@ bool PlayerShooting::isReloading() const {
     return weapon && weapon->isReloading();
 }
 
+float PlayerShooting::reloadFraction() const {
+    const PlayerWeapon* weapon = weapons ? weapons->current() : nullptr;
+    return weapon ? weapon->reloadFraction() : 0.0f;
+}
+
+bool PlayerShooting::looksThroughScope() const {
+    const PlayerWeapon* weapon = weapons ? weapons->current() : nullptr;
+    return zoomed_ && weapon && zoomsThroughScope(weapon->stats());
+}
+
 void PlayerShooting::update() {
     const PhysicsWorld* physics = physicsOf(*this);
     if (!input || !camera || !weapons || !physics) return;

@@ -11,8 +11,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/object_ref.h"
+#include "engine/physics/raycast_hit.h"
 
 namespace aegis::game {
+
+class CombatEffects;
 
 class PackageEnemyGun : public Component {
 public:
@@ -42,10 +46,13 @@ public:
 
 private:
     void fire();
+    // The muzzle flash, and the puff where a bullet that missed the player struck.
+    void showShot(const glm::vec3& muzzle, const glm::vec3& direction, const RaycastHit* missed);
     void setShooting(bool shooting);
 
     void trackPlayer(float dt);
 
+    Ref<CombatEffects> effects;
     float untilShot_ = 0.0f;
     bool wasReady_ = false;
     bool trackedPlayer_ = false;
