@@ -26,13 +26,13 @@ const std::array<EffectLook, 6> looks{{
      {1.0f, 0.45f, 0.1f, 0.0f}},
     {BillboardKind::Tracer, BillboardBlend::Additive, 0.07f, 1.0f, 1.0f, {1.0f, 0.9f, 0.6f, 0.9f},
      {1.0f, 0.7f, 0.3f, 0.0f}},
-    {BillboardKind::Impact, BillboardBlend::Alpha, 0.45f, 0.12f, 0.45f, {0.62f, 0.58f, 0.52f, 0.85f},
+    {BillboardKind::Impact, BillboardBlend::Alpha, 0.5f, 0.2f, 0.7f, {0.66f, 0.62f, 0.56f, 0.9f},
      {0.55f, 0.52f, 0.48f, 0.0f}, 40.0f},
-    {BillboardKind::Impact, BillboardBlend::Additive, 0.12f, 0.22f, 0.05f, {1.0f, 0.9f, 0.55f, 1.0f},
+    {BillboardKind::Impact, BillboardBlend::Additive, 0.14f, 0.35f, 0.08f, {1.0f, 0.9f, 0.55f, 1.0f},
      {1.0f, 0.5f, 0.15f, 0.0f}},
-    {BillboardKind::Smoke, BillboardBlend::Alpha, 0.6f, 0.15f, 0.55f, {0.55f, 0.45f, 0.32f, 0.8f},
+    {BillboardKind::Smoke, BillboardBlend::Alpha, 0.7f, 0.25f, 0.9f, {0.58f, 0.48f, 0.34f, 0.85f},
      {0.5f, 0.42f, 0.3f, 0.0f}, 30.0f},
-    {BillboardKind::Impact, BillboardBlend::Alpha, 0.3f, 0.12f, 0.35f, {0.6f, 0.02f, 0.02f, 0.95f},
+    {BillboardKind::Impact, BillboardBlend::Alpha, 0.35f, 0.18f, 0.5f, {0.62f, 0.02f, 0.02f, 0.95f},
      {0.35f, 0.0f, 0.0f, 0.0f}},
 }};
 
