@@ -40,7 +40,9 @@ void PlayerMovement::applyView() {
     // The recoil's kick tips the view on top of the look, springing back without moving the look itself.
     const float kick = camera ? camera->kickDegrees : 0.0f;
     const float viewPitch = std::clamp(pitch_ + kick, -maxPitch, maxPitch);
-    if (camera) camera->gameObject().setLocalRotation(math::fromEulerDegrees({viewPitch, 0.0f, 0.0f}));
+    if (!camera) return;
+    camera->gameObject().setLocalRotation(math::fromEulerDegrees({viewPitch, 0.0f, 0.0f}));
+    camera->appliedKickDegrees = viewPitch - pitch_;
 }
 
 void PlayerMovement::aimToward(const glm::vec3& point) {

@@ -52,7 +52,7 @@ void PlayerShooting::update() {
     if (world().clock().deltaTime() <= 0.0f) return;  // paused: no shots
     const GameObject& eye = camera->gameObject();
     const glm::vec3 origin = eye.position();
-    const glm::vec3 aim = eye.forward();
+    const glm::vec3 aim = camera->aimDirection();
 
     aimOnEnemy_ = aimRestsOnEnemy(*physics, origin, aim, shotMask);
     const bool automaticFire = !firesByHand(engine().service<SettingsStore>());

@@ -82,6 +82,8 @@ TEST_F(WeaponViewModelTest, AShotFlashesTheMuzzleAndKicksTheGunAndTheViewWhichTh
     const float kickedPitch = rig.camera->gameObject().localEulerAngles().x;
     EXPECT_GT(kickedPitch, 0.1f);
     EXPECT_FLOAT_EQ(rig.movement->pitch(), 0.0f) << "the look itself stays where it was";
+    EXPECT_NEAR(glm::length(rig.camera->aimDirection() - glm::vec3(0, 0, -1)), 0.0f, 1e-4f)
+        << "and so does the aim: the kick only shakes the view";
     run(0.8f);
     EXPECT_FALSE(muzzle->activeSelf()) << "the flash is gone";
     EXPECT_NEAR(rig.camera->kickDegrees, 0.0f, 1e-3f);
