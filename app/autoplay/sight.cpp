@@ -103,7 +103,7 @@ Sight look(Engine& engine) {
         sight.view.eyes = camera->gameObject().position();
         sight.view.bodyForward = glm::normalize(glm::vec3(player->forward().x, 0.0f, player->forward().z));
         sight.view.bodyRight = glm::normalize(glm::vec3(player->right().x, 0.0f, player->right().z));
-        sight.view.lookForward = camera->gameObject().forward();
+        sight.view.lookForward = camera->aimDirection();  // the look, not the recoil-shaken view
         sight.autoWalking = movement->isMovingToPoint();
     }
 

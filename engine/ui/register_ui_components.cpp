@@ -54,7 +54,9 @@ void registerUiComponents(TypeRegistry& registry) {
         .field("font", &Text::font)
         .field("fontSize", &Text::fontSize)
         .field("alignment", &Text::alignment)
-        .field("wrap", &Text::wrap);
+        .field("wrap", &Text::wrap)
+        .field("outlineColor", &Text::outlineColor)
+        .field("outlineWidth", &Text::outlineWidth);
 
     auto button = registry.add<Button>("Button");
     describeSelectable(button);

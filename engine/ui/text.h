@@ -38,6 +38,10 @@ public:
     TextAlignment alignment = TextAlignment::UpperLeft;
     // Lines too wide for the rectangle break at spaces; a single word too wide runs past it.
     bool wrap = true;
+    // A rim drawn under the letters so a label reads on a bright sky and a dark wall alike; an
+    // alpha of 0 draws none. The width is in canvas units.
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float outlineWidth = 1.5f;
 };
 
 }  // namespace aegis

@@ -14,6 +14,7 @@
 #include "game/hud/game_controller_relay.h"
 #include "game/hud/hud_text_effect_controller.h"
 #include "game/hud/radar/register_radar_components.h"
+#include "game/hud/register_weapon_feedback.h"
 #include "game/hud/touch_look_area.h"
 #include "game/hud/ui_controller.h"
 #include "game/hud/warning_animation_controller.h"
@@ -151,6 +152,7 @@ void registerHudComponents(TypeRegistry& registry) {
         .field("lowHealth", &CombatFeedback::lowHealth)
         .field("pulseAlpha", &CombatFeedback::pulseAlpha)
         .field("pulsePerSecond", &CombatFeedback::pulsePerSecond);
+    registerWeaponFeedback(registry);
     registry.add<Crosshair>("Crosshair")
         .field("shooting", &Crosshair::shooting)
         .field("ticks", &Crosshair::ticks)

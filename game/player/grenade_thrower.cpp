@@ -38,11 +38,12 @@ GameObject* GrenadeThrower::throwGrenade(GrenadeKind kind) {
     const GameObject& eye = camera->gameObject();
     GameObject& grenade = world().createObject(kind == GrenadeKind::Frag ? "FragGrenade" : "FlashBang");
     grenade.setLayer(PlayerLayer);
-    grenade.setPosition(eye.position() + eye.forward() * HandReach);
+    const glm::vec3 aim = camera->aimDirection();
+    grenade.setPosition(eye.position() + aim * HandReach);
     grenade.addComponent<SphereCollider>().radius = GrenadeRadius;
     auto& body = grenade.addComponent<Rigidbody>();
     body.mass = GrenadeMass;
-    body.addForce(eye.forward() * throwSpeed + glm::vec3(0.0f, liftSpeed, 0.0f), ForceMode::VelocityChange);
+    body.addForce(aim * throwSpeed + glm::vec3(0.0f, liftSpeed, 0.0f), ForceMode::VelocityChange);
     auto& fuse = grenade.addComponent<GrenadeFuse>();
     fuse.kind = kind;
     fuse.fuseSeconds = fuseSeconds;

@@ -37,7 +37,12 @@ void PlayerMovement::look(float deltaX, float deltaY) {
 
 void PlayerMovement::applyView() {
     gameObject().setRotation(math::fromEulerDegrees({0.0f, yaw_, 0.0f}));
-    if (camera) camera->gameObject().setLocalRotation(math::fromEulerDegrees({pitch_, 0.0f, 0.0f}));
+    // The recoil's kick tips the view on top of the look, springing back without moving the look itself.
+    const float kick = camera ? camera->kickDegrees : 0.0f;
+    const float viewPitch = std::clamp(pitch_ + kick, -maxPitch, maxPitch);
+    if (!camera) return;
+    camera->gameObject().setLocalRotation(math::fromEulerDegrees({viewPitch, 0.0f, 0.0f}));
+    camera->appliedKickDegrees = viewPitch - pitch_;
 }
 
 void PlayerMovement::aimToward(const glm::vec3& point) {

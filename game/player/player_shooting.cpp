@@ -36,13 +36,23 @@ bool PlayerShooting::isReloading() const {
     return weapon && weapon->isReloading();
 }
 
+float PlayerShooting::reloadFraction() const {
+    const PlayerWeapon* weapon = weapons ? weapons->current() : nullptr;
+    return weapon ? weapon->reloadFraction() : 0.0f;
+}
+
+bool PlayerShooting::looksThroughScope() const {
+    const PlayerWeapon* weapon = weapons ? weapons->current() : nullptr;
+    return zoomed_ && weapon && zoomsThroughScope(weapon->stats());
+}
+
 void PlayerShooting::update() {
     const PhysicsWorld* physics = physicsOf(*this);
     if (!input || !camera || !weapons || !physics) return;
     if (world().clock().deltaTime() <= 0.0f) return;  // paused: no shots
     const GameObject& eye = camera->gameObject();
     const glm::vec3 origin = eye.position();
-    const glm::vec3 aim = eye.forward();
+    const glm::vec3 aim = camera->aimDirection();
 
     aimOnEnemy_ = aimRestsOnEnemy(*physics, origin, aim, shotMask);
     const bool automaticFire = !firesByHand(engine().service<SettingsStore>());

@@ -23,6 +23,10 @@ public:
     int bulletsPerMagazine() const;
     // The held weapon is reloading: zoom is blocked meanwhile.
     bool isReloading() const;
+    // How far the held weapon's reload has come, 0..1; 0 when it is not reloading.
+    float reloadFraction() const;
+    // Zoomed in with a weapon whose zoom is a scope (the gun is put aside for the scope overlay).
+    bool looksThroughScope() const;
     bool isZoomed() const { return zoomed_; }
 
     void awake() override;

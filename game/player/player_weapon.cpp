@@ -1,11 +1,14 @@
 #include "game/player/player_weapon.h"
 
+#include <cmath>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/data/asset_registry.h"
 #include "engine/store/settings_store.h"
+#include "game/player/combat_effects.h"
 
 namespace aegis::game {
 
@@ -65,6 +68,7 @@ bool PlayerWeapon::trigger(bool held, const PhysicsWorld& physics, const BulletP
     }
     nextShotTime_ = now + stats().fireInterval;
     --bulletsLeft_;
+    ++shotsFired_;
     playSound(shotSound);
     shoot(physics, aim, attacker, tally);
     return true;
@@ -79,11 +83,36 @@ void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, Gam
     shot.fromPlayer = true;
     BulletPath pellet = aim;
     pellet.range = weapon.range;
+    CombatEffects* effects = CombatEffects::in(world());
+    std::optional<RaycastHit> lastHit;
     for (int i = 0; i < weapon.pellets; ++i) {
         pellet.direction = scatter(aim.direction, weapon.spread, random_.value(), random_.value());
         const auto hit = fireBullet(physics, pellet, shot);
         if (hit && tally) tally->count(*hit);
+        if (hit && effects) effects->bulletHit(*hit);
+        lastHit = hit;
     }
+    if (effects) showTracer(*effects, pellet, lastHit);
+}
+
+void PlayerWeapon::showTracer(CombatEffects& effects, const BulletPath& pellet, const std::optional<RaycastHit>& hit) const {
+    const int every = stats().tracerEvery;
+    if (every <= 0 || shotsFired_ % every != 0) return;
+    // From about where the muzzle shows (below and right of the eyes) to where the bullet stopped.
+    const glm::vec3 direction = glm::normalize(pellet.direction);
+    const glm::vec3 reference = std::abs(direction.y) < 0.95f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    const glm::vec3 right = glm::normalize(glm::cross(direction, reference));
+    const glm::vec3 up = glm::cross(right, direction);
+    const glm::vec3 muzzle = pellet.origin + direction * 0.7f + right * 0.14f - up * 0.12f;
+    const glm::vec3 end = hit ? hit->point : pellet.origin + direction * pellet.range;
+    effects.spawn(CombatEffect::Tracer, muzzle, end);
+}
+
+float PlayerWeapon::reloadFraction() const {
+    if (!reloading_) return 0.0f;
+    const float time = stats().reloadTime;
+    if (!(time > 0.0f)) return 1.0f;
+    return glm::clamp(static_cast<float>(world().clock().time() - reloadStart_) / time, 0.0f, 1.0f);
 }
 
 void PlayerWeapon::playSound(const std::shared_ptr<const AudioClip>& clip) const {
@@ -94,6 +123,7 @@ void PlayerWeapon::playSound(const std::shared_ptr<const AudioClip>& clip) const
 bool PlayerWeapon::reload() {
     if (reloading_ || bulletsLeft_ >= stats().magazineSize || !isActiveAndEnabled()) return false;
     reloading_ = true;
+    reloadStart_ = world().clock().time();
     playSound(reloadSound);
     startRoutine(reloadRoutine(++reloadTicket_));
     return true;

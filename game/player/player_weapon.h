@@ -4,6 +4,7 @@
 // the weapon decides whether a shot goes off (automatic weapons keep firing while held, others
 // fire once per pull).
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <glm/glm.hpp>
@@ -15,6 +16,8 @@
 #include "game/player/weapon_record.h"
 
 namespace aegis::game {
+
+class CombatEffects;
 
 // The stored setting (int, 1 when absent) that lets a pull on an empty magazine start the reload.
 inline constexpr std::string_view autoReloadKey = "AutoReload";
@@ -32,6 +35,10 @@ public:
     int bulletsLeft() const { return bulletsLeft_; }
     int bulletsPerMagazine() const { return stats().magazineSize; }
     bool isReloading() const { return reloading_; }
+    // How far the reload in progress has come, 0..1 over the record's reloadTime; 0 when not reloading.
+    float reloadFraction() const;
+    // Shots gone off since the weapon was made (the view model kicks on each new one).
+    int shotsFired() const { return shotsFired_; }
     // Not reloading and past the fire interval: a pull now would shoot (or start the reload when empty).
     bool readyToFire() const;
 
@@ -55,7 +62,11 @@ private:
     void playSound(const std::shared_ptr<const AudioClip>& clip) const;
     void loadRecordSounds();
 
+    void showTracer(CombatEffects& effects, const BulletPath& pellet, const std::optional<RaycastHit>& hit) const;
+
     int bulletsLeft_ = 0;
+    int shotsFired_ = 0;
+    double reloadStart_ = 0.0;
     bool loaded_ = false;  // the magazine was filled once: waking later keeps what is left
     bool reloading_ = false;
     int reloadTicket_ = 0;  // which reload a waiting routine belongs to

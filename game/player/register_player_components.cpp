@@ -2,6 +2,7 @@
 
 #include "engine/data/asset_registry.h"
 #include "engine/data/type_registry.h"
+#include "game/player/combat_effects.h"
 #include "game/player/grenade_fuse.h"
 #include "game/player/grenade_thrower.h"
 #include "game/player/player_camera.h"
@@ -11,6 +12,8 @@
 #include "game/player/player_shooting.h"
 #include "game/player/player_weapon.h"
 #include "game/player/player_weapons.h"
+#include "game/player/surface_material.h"
+#include "game/player/weapon_view_model.h"
 #include "game/player/weapon_record.h"
 
 namespace aegis::game {
@@ -79,6 +82,16 @@ void registerArms(TypeRegistry& types) {
         .field("liftSpeed", &GrenadeThrower::liftSpeed)
         .field("fuseSeconds", &GrenadeThrower::fuseSeconds);
     types.add<GrenadeFuse>("GrenadeFuse").field("fuseSeconds", &GrenadeFuse::fuseSeconds);
+    types.add<WeaponViewModel>("WeaponViewModel")
+        .field("weapons", &WeaponViewModel::weapons)
+        .field("shooting", &WeaponViewModel::shooting)
+        .field("camera", &WeaponViewModel::camera)
+        .field("fallbackModel", &WeaponViewModel::fallbackModel);
+}
+
+void registerEffects(TypeRegistry& types) {
+    types.add<CombatEffects>("CombatEffects").field("poolSize", &CombatEffects::poolSize);
+    types.add<SurfaceMaterial>("SurfaceMaterial").field("kind", &SurfaceMaterial::kind);
 }
 
 }  // namespace
@@ -86,6 +99,7 @@ void registerArms(TypeRegistry& types) {
 void registerPlayerComponents(TypeRegistry& types, AssetRegistry& assets) {
     registerInputAndBody(types);
     registerArms(types);
+    registerEffects(types);
     assets.setLoader<WeaponRecord>([](const std::string& name, AssetRegistry& registry, std::string& error) {
         return loadWeaponRecord(name, registry, error);
     });

@@ -9,10 +9,10 @@
 namespace aegis::game {
 namespace {
 
-constexpr std::array<std::string_view, 13> recordKeys{"weaponName", "damage",   "fireInterval",   "magazineSize",
+constexpr std::array<std::string_view, 16> recordKeys{"weaponName", "damage",   "fireInterval",   "magazineSize",
                                                        "reloadTime", "range",    "automatic",      "zoomFieldOfView",
                                                        "spread",     "pellets",  "shotSound",      "reloadSound",
-                                                       "emptySound"};
+                                                       "emptySound", "viewModel", "recoil",        "tracerEvery"};
 
 // Reads one optional key into `out` with the codecs scene fields use; "" or the reason.
 template <class T>
@@ -34,6 +34,8 @@ std::string checkValues(const WeaponRecord& record) {
     if (record.zoomFieldOfView < 0.0f || record.zoomFieldOfView >= 180.0f) return "zoomFieldOfView: must be 0 to 180";
     if (record.spread < 0.0f || record.spread >= 90.0f) return "spread: must be 0 to 90";
     if (record.pellets < 1) return "pellets: must be at least 1";
+    if (!(record.recoil >= 0.0f && record.recoil <= 20.0f)) return "recoil: must be 0 to 20";
+    if (record.tracerEvery < 0) return "tracerEvery: must not be negative";
     return {};
 }
 
@@ -63,7 +65,9 @@ std::shared_ptr<WeaponRecord> parseWeaponRecord(const Json& document, const std:
                       readKey(document, "spread", record->spread), readKey(document, "pellets", record->pellets),
                       readKey(document, "shotSound", record->shotSound),
                       readKey(document, "reloadSound", record->reloadSound),
-                      readKey(document, "emptySound", record->emptySound)})
+                      readKey(document, "emptySound", record->emptySound),
+                      readKey(document, "viewModel", record->viewModel), readKey(document, "recoil", record->recoil),
+                      readKey(document, "tracerEvery", record->tracerEvery)})
         if (reason.empty()) reason = next;
     if (reason.empty()) reason = checkValues(*record);
     if (!reason.empty()) {
@@ -95,6 +99,7 @@ std::shared_ptr<const WeaponRecord> fallbackWeaponRecord() {
     record->reloadTime = 1.2f;
     record->range = 60.0f;
     record->spread = 1.0f;
+    record->viewModel = "weapons/pistol";
     record->setAssetName("fallback");
     return record;
 }

@@ -22,7 +22,17 @@ struct WeaponRecord : Asset {
     int pellets = 1;             // bullets per shot
     // Sounds by their names in content/sounds ("rifle_shot"); empty: none.
     std::string shotSound, reloadSound, emptySound;
+    // The first-person model, a prefab name ("weapons/pistol"); empty: the view shows its fallback.
+    std::string viewModel;
+    float recoil = 1.0f;   // degrees the view kicks up on a shot (the gun kicks with it), recovering
+    int tracerEvery = 0;   // every Nth shot draws a tracer; 0: none
 };
+
+// Zoomed this far in (or further), the sight is a scope: the gun is put aside for the scope overlay.
+inline constexpr float scopeFieldOfView = 25.0f;
+inline bool zoomsThroughScope(const WeaponRecord& record) {
+    return record.zoomFieldOfView > 0.0f && record.zoomFieldOfView <= scopeFieldOfView;
+}
 
 // Reads a record from its JSON document; null with `error` saying what is wrong, prefixed by `label`.
 std::shared_ptr<WeaponRecord> parseWeaponRecord(const Json& document, const std::string& label, std::string& error);

@@ -42,6 +42,9 @@ TEST_F(WeaponRecords, ShippedWeaponsLoadWithTheirCharacter) {
             EXPECT_FALSE(sound->empty());
             EXPECT_TRUE(std::filesystem::exists(assets.contentRoot() / "sounds" / (*sound + ".wav"))) << *sound;
         }
+        // And seen: its own first-person model, shipped as a prefab.
+        EXPECT_EQ(record->viewModel, std::string("weapons/") + c.record);
+        EXPECT_TRUE(std::filesystem::exists(assets.contentRoot() / "prefabs" / (record->viewModel + ".json")));
     }
     // The sniper zooms deepest of all.
     const float sniperZoom = assets.get<WeaponRecord>("sniper_rifle")->zoomFieldOfView;
@@ -79,6 +82,10 @@ TEST(WeaponRecordFiles, BadRecordsAreErrorsNamingTheFileAndTheFault) {
         {"empty magazine", R"({"weaponName": "X", "magazineSize": 0})", "magazineSize"},
         {"no pellets", R"({"weaponName": "X", "pellets": 0})", "pellets"},
         {"no range", R"({"weaponName": "X", "range": -1})", "range"},
+        {"negative recoil", R"({"weaponName": "X", "recoil": -2})", "recoil"},
+        {"wild recoil", R"({"weaponName": "X", "recoil": 400})", "recoil"},
+        {"negative tracers", R"({"weaponName": "X", "tracerEvery": -1})", "tracerEvery"},
+        {"view model not a name", R"({"weaponName": "X", "viewModel": 3})", "viewModel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -113,6 +120,9 @@ TEST(WeaponRecordFiles, AGoodRecordKeepsEveryValueAndDefaultsTheRest) {
     EXPECT_FLOAT_EQ(record->spread, 0.5f);
     EXPECT_FLOAT_EQ(record->zoomFieldOfView, 0.0f);
     EXPECT_EQ(record->pellets, 1);
+    EXPECT_EQ(record->viewModel, "");
+    EXPECT_FLOAT_EQ(record->recoil, 1.0f);
+    EXPECT_EQ(record->tracerEvery, 0);
 }
 
 TEST_F(WeaponRecords, AWeaponWhoseRecordCannotLoadIsLoggedAndFiresAsAPistol) {

@@ -296,5 +296,42 @@ TEST_F(UiQuadTest, LabelsWrapToTheirElementsWidthUnlessTold) {
     EXPECT_LT(*highest - *lowest, 10.0f) << "one line, running past the element";
 }
 
+TEST_F(UiQuadTest, AnOutlinedLabelDrawsItsRimAroundAndUnderTheLetters) {
+    GameObject& root = canvas();
+    GameObject& box = element(root, "Ammo", {0.0f, 0.0f}, {200, 100}, {200, 40}, false);
+    auto& label = box.addComponent<Text>();
+    label.text = "30";
+    label.fontSize = 24;
+    label.color = {1, 1, 1, 0.5f};
+    build();
+    ASSERT_EQ(quadCount(), 2u);
+    const auto plain = std::vector<UiVertex>(mesh.vertices().begin(), mesh.vertices().end());
+
+    label.outlineColor = {0, 0, 0, 0.8f};
+    label.outlineWidth = 2.0f;
+    build();
+    ASSERT_EQ(quadCount(), 18u) << "eight rims of two letters, then the letters";
+    // The letters come last, where they were, in their colour; the rims before them in the outline's,
+    // under the label's own opacity, each shifted by the width one way round.
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const UiVertex& letter = mesh.vertices()[16 * 6 + i];
+        EXPECT_EQ(letter.position, plain[i].position);
+        EXPECT_EQ(letter.color, plain[i].color);
+    }
+    float widest = 0.0f;
+    for (std::size_t rim = 0; rim < 8; ++rim) {
+        const UiVertex& v = mesh.vertices()[rim * 2 * 6];
+        EXPECT_EQ(v.color, glm::vec4(0, 0, 0, 0.4f)) << "rim " << rim;
+        const float shift = glm::length(v.position - plain[0].position);
+        EXPECT_GT(shift, 0.5f) << "rim " << rim;
+        widest = std::max(widest, shift);
+    }
+    EXPECT_LT(widest, 3.5f) << "about the outline's width away";
+
+    label.outlineColor.a = 0.0f;
+    build();
+    EXPECT_EQ(quadCount(), 2u) << "a clear outline draws nothing";
+}
+
 }  // namespace
 }  // namespace aegis::uitest

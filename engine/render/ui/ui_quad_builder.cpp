@@ -1,5 +1,6 @@
 #include "engine/render/ui/ui_quad_builder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -37,14 +38,14 @@ void snapToPixels(std::array<glm::vec2, 4>& corners, glm::vec2 pen) {
     for (glm::vec2& corner : corners) corner += shift;
 }
 
-// Lets the object's running effects change the vertices the graphic just made. They see the graphic's
-// own colour; the groups' opacity goes on what they leave.
-void applyMeshEffects(std::span<UiVertex> made, const std::vector<MeshEffect*>& effects, const Graphic& graphic,
-                      float groupAlpha) {
-    if (made.empty()) return;
+// Lets the object's running effects change the vertices the graphic just made. They see each vertex's
+// own colour (the graphic's, or a text outline's) without the groups' opacity, which goes on what they leave.
+void applyMeshEffects(std::span<UiVertex> made, const std::vector<MeshEffect*>& effects, float groupAlpha) {
+    if (made.empty() || groupAlpha <= 0.0f) return;
     std::vector<UiEffectVertex> vertices;
     vertices.reserve(made.size());
-    for (const UiVertex& vertex : made) vertices.push_back({vertex.position, graphic.color});
+    for (const UiVertex& vertex : made)
+        vertices.push_back({vertex.position, glm::vec4(glm::vec3(vertex.color), vertex.color.a / groupAlpha)});
     for (const MeshEffect* effect : effects)
         if (effect->isActiveAndEnabled()) effect->modifyMesh(vertices);
     for (std::size_t i = 0; i < made.size(); ++i)
@@ -80,11 +81,25 @@ void addText(UiMesh& mesh, const Text& text, const Placement& placement, float g
     if (text.wrap) style.wrapWidth = placement.rect.size().x;
     const glm::vec4 color = drawnColor(text, groupAlpha);
     const bool upright = isUpright(placement);
-    for (const PlacedGlyph& glyph : layoutText(text.text, fonts.face(text.font), style, placement.rect)) {
-        auto corners = cornersOf(placement, glyph.box);
-        if (upright) snapToPixels(corners, glm::vec2(placement.toScreen * glm::vec4(glyph.pen, 0.0f, 1.0f)));
-        mesh.addQuad(nullptr, corners, glyph.uv, color);
+    const std::vector<PlacedGlyph> glyphs = layoutText(text.text, fonts.face(text.font), style, placement.rect);
+    const auto addGlyphs = [&](glm::vec2 shift, const glm::vec4& tint) {
+        for (const PlacedGlyph& glyph : glyphs) {
+            auto corners = cornersOf(placement, UiRect{glyph.box.min + shift, glyph.box.max + shift});
+            if (upright)
+                snapToPixels(corners, glm::vec2(placement.toScreen * glm::vec4(glyph.pen + shift, 0.0f, 1.0f)));
+            mesh.addQuad(nullptr, corners, glyph.uv, tint);
+        }
+    };
+    // The outline is the letters drawn eight times around their place in its colour, then the letters over them.
+    const float rim = std::isfinite(text.outlineWidth) ? std::clamp(text.outlineWidth, 0.0f, 8.0f) : 0.0f;
+    if (text.outlineColor.a > 0.0f && rim > 0.0f) {
+        const glm::vec4 rimColor{glm::vec3(text.outlineColor), text.outlineColor.a * color.a};
+        for (int i = 0; i < 8; ++i) {
+            const float turn = static_cast<float>(i) * 0.25f * 3.14159265f;
+            addGlyphs(glm::vec2(std::cos(turn), std::sin(turn)) * rim, rimColor);
+        }
     }
+    addGlyphs(glm::vec2(0.0f), color);
 }
 
 void buildUiMesh(const World& world, glm::vec2 screenSize, const FontAtlas& fonts, UiMesh& mesh) {
@@ -100,7 +115,7 @@ void buildUiMesh(const World& world, glm::vec2 screenSize, const FontAtlas& font
                 addImage(mesh, *image, placement, groups.alpha, white);
             else if (const auto* text = dynamic_cast<const Text*>(graphic))
                 addText(mesh, *text, placement, groups.alpha, fonts);
-            if (!effects.empty()) applyMeshEffects(mesh.verticesFrom(first), effects, *graphic, groups.alpha);
+            if (!effects.empty()) applyMeshEffects(mesh.verticesFrom(first), effects, groups.alpha);
         }
     });
 }

@@ -20,6 +20,7 @@
 #include "game/enemies/terrorist/terrorist_rocket.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
+#include "game/player/combat_effects.h"
 #include "game/player/enemies/enemy_corpse_removal.h"
 #include "game/player/enemies/enemy_radar.h"
 #include "game/player/shot.h"
@@ -67,6 +68,8 @@ void TerroristController::spawnBullet() {
     }
     shot->setPosition(at);
     shot->setRotation(aim);
+    if (CombatEffects* effects = CombatEffects::in(world()))
+        effects->spawn(CombatEffect::MuzzleFlash, muzzle + aim * glm::vec3(0.0f, 0.0f, -0.3f));
     if (auto* flight = shot->getComponent<bulletNormal>()) flight->shooter = &gameObject();
     world().adopt(std::move(shot));
     ++shotsFired_;

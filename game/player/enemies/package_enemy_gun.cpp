@@ -1,5 +1,7 @@
 #include "game/player/enemies/package_enemy_gun.h"
 
+#include "game/player/combat_effects.h"
+
 #include <algorithm>
 
 #include "engine/anim/animator.h"
@@ -80,9 +82,19 @@ void PackageEnemyGun::fire() {
     const glm::vec3 direction = scatter(aim, aimSpread, u, v);
     ++shotsFired_;
     const auto hit = physics->raycast(muzzle, direction, range, enemySightMask());
+    showShot(muzzle, direction, hit && !hitsPlayer(*hit, *player) ? &*hit : nullptr);
     if (!hit || !hitsPlayer(*hit, *player) || !player->health) return;
     ++hits_;
     player->health->damage(damagePerHit, &gameObject(), false);
+}
+
+void PackageEnemyGun::showShot(const glm::vec3& muzzle, const glm::vec3& direction, const RaycastHit* missed) {
+    if (!effects) effects = CombatEffects::in(world());
+    CombatEffects* shown = effects.get();
+    if (!shown) return;
+    // The flash a little ahead of the figure's chest, where its rifle's muzzle is, so the player sees who fires.
+    shown->spawn(CombatEffect::MuzzleFlash, muzzle + glm::normalize(direction) * 0.6f);
+    if (missed) shown->bulletHit(*missed);
 }
 
 void PackageEnemyGun::setShooting(bool shooting) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "engine/physics/raycast_hit.h"
 
 namespace aegis {
 class Animator;
@@ -19,6 +20,7 @@ class Animator;
 
 namespace aegis::game {
 
+class CombatEffects;
 class PackageEnemy;
 class PackageEnemyChase;
 
@@ -51,6 +53,8 @@ public:
 
 private:
     void fire();
+    // The muzzle flash, and the puff where a bullet that missed the player struck.
+    void showShot(const glm::vec3& muzzle, const glm::vec3& direction, const RaycastHit* missed);
     void setShooting(bool shooting);
 
     void trackPlayer(float dt);
@@ -59,6 +63,7 @@ private:
     Ref<PackageEnemy> enemy_;
     Ref<PackageEnemyChase> chase_;
     Ref<Animator> animator_;
+    Ref<CombatEffects> effects;
     float untilShot_ = 0.0f;
     bool wasReady_ = false;
     bool trackedPlayer_ = false;
