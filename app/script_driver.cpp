@@ -15,6 +15,8 @@
 #include "app/script_ad_commands.h"
 #include "app/script_devices.h"
 #include "app/script_tokens.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -111,6 +113,7 @@ private:
             {"pad-axis", &Driver::padAxis},     {"pad-button", &Driver::padButton},
             {"remember", &Driver::remember},    {"expect-change", &Driver::expectChange},
             {"autoplay", &Driver::autoplay},
+            {"expect-plays", &Driver::expectPlays},
         };
         return table;
     }
@@ -611,6 +614,23 @@ private:
                             : glm::degrees(std::acos(std::clamp(glm::dot(object->forward(), it->second.forward), -1.0f, 1.0f)));
         if (change >= low && change <= high) return ok();
         return failed(path + " " + what + " " + line.words[3].text + " to " + line.words[4].text, std::to_string(change));
+    }
+
+    // `expect-plays CLIP MIN MAX`: the clip has been started MIN..MAX times since the run began. Only
+    // the silent sound of headless runs keeps that count.
+    Outcome expectPlays(const ScriptLine& line) {
+        if (auto a = arity(line, 3, 3, "expect-plays CLIP MIN MAX"); a.kind) return a;
+        double low = 0, high = 0;
+        if (!number(line.words[2], low) || !number(line.words[3], high))
+            return malformed("usage: expect-plays CLIP MIN MAX");
+        const AudioSystem* audio = engine_.service<AudioSystem>();
+        const SilentAudioBackend* silent = audio ? audio->silentBackend() : nullptr;
+        if (!silent) return malformed("expect-plays needs the silent sound of a headless run");
+        const int plays = silent->playsOf(line.words[1].text);
+        if (plays >= low && plays <= high) return ok();
+        return failed("'" + line.words[1].text + "' played " + line.words[2].text + " to " + line.words[3].text +
+                          " times",
+                      std::to_string(plays));
     }
 
     static bool number(const ScriptWord& word, double& out) {

@@ -1,11 +1,14 @@
 #include "game/player/player_weapon.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/data/asset_registry.h"
 #include "engine/store/settings_store.h"
+#include "game/player/player_weapons.h"
+#include "game/player/shot_delivery.h"
 
 namespace aegis::game {
 
@@ -79,11 +82,23 @@ void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, Gam
     shot.fromPlayer = true;
     BulletPath pellet = aim;
     pellet.range = weapon.range;
+    std::optional<RaycastHit> heard;  // one landing sound a shot, a body before a wall
     for (int i = 0; i < weapon.pellets; ++i) {
         pellet.direction = scatter(aim.direction, weapon.spread, random_.value(), random_.value());
         const auto hit = fireBullet(physics, pellet, shot);
         if (hit && tally) tally->count(*hit);
+        if (hit && hit->gameObject && (!heard || (!findShotReceiver(*heard->gameObject) && findShotReceiver(*hit->gameObject))))
+            heard = hit;
     }
+    if (heard) playLanding(*heard);
+}
+
+void PlayerWeapon::playLanding(const RaycastHit& hit) const {
+    const PlayerWeapons* arsenal = gameObject().getComponentInParent<PlayerWeapons>();
+    AudioSystem* audio = engine().service<AudioSystem>();
+    if (!arsenal || !audio) return;
+    const auto& clip = findShotReceiver(*hit.gameObject) ? arsenal->enemyHitSound : arsenal->impactSound;
+    if (clip) audio->playClipAtPoint(clip, hit.point);
 }
 
 void PlayerWeapon::playSound(const std::shared_ptr<const AudioClip>& clip) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -73,6 +74,7 @@ void PackageEnemyGun::fire() {
     const float v = random.value();
     const glm::vec3 direction = scatter(aim, aimSpread, u, v);
     ++shotsFired_;
+    if (AudioSource* source = gameObject().getComponent<AudioSource>(); source && shotSound) source->playOneShot(shotSound);
     const auto hit = physics->raycast(muzzle, direction, range, enemySightMask());
     if (!hit || !hitsPlayer(*hit, *player) || !player->health) return;
     ++hits_;
