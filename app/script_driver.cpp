@@ -113,7 +113,7 @@ private:
             {"pad-axis", &Driver::padAxis},     {"pad-button", &Driver::padButton},
             {"remember", &Driver::remember},    {"expect-change", &Driver::expectChange},
             {"autoplay", &Driver::autoplay},
-            {"expect-plays", &Driver::expectPlays},
+            {"expect-plays", &Driver::expectPlays},   {"expect-sounding", &Driver::expectSounding},
         };
         return table;
     }
@@ -623,14 +623,34 @@ private:
         double low = 0, high = 0;
         if (!number(line.words[2], low) || !number(line.words[3], high))
             return malformed("usage: expect-plays CLIP MIN MAX");
-        const AudioSystem* audio = engine_.service<AudioSystem>();
-        const SilentAudioBackend* silent = audio ? audio->silentBackend() : nullptr;
+        const SilentAudioBackend* silent = silentSound();
         if (!silent) return malformed("expect-plays needs the silent sound of a headless run");
         const int plays = silent->playsOf(line.words[1].text);
         if (plays >= low && plays <= high) return ok();
         return failed("'" + line.words[1].text + "' played " + line.words[2].text + " to " + line.words[3].text +
                           " times",
                       std::to_string(plays));
+    }
+
+    // `expect-sounding CLIP true|false`: whether a voice of the clip is sounding now (a loop still
+    // going, a sound cut off).
+    Outcome expectSounding(const ScriptLine& line) {
+        if (auto a = arity(line, 2, 2, "expect-sounding CLIP true|false"); a.kind) return a;
+        const std::string& want = line.words[2].text;
+        if (want != "true" && want != "false") return malformed("expect-sounding takes true or false, got '" + want + "'");
+        const SilentAudioBackend* silent = silentSound();
+        if (!silent) return malformed("expect-sounding needs the silent sound of a headless run");
+        const auto voices = silent->voices();
+        const bool sounding = std::any_of(voices.begin(), voices.end(), [&](const SilentVoice& v) {
+            return v.clip == line.words[1].text && !v.paused;
+        });
+        if (sounding == (want == "true")) return ok();
+        return failed("'" + line.words[1].text + "' sounding " + want, sounding ? "true" : "false");
+    }
+
+    const SilentAudioBackend* silentSound() const {
+        const AudioSystem* audio = engine_.service<AudioSystem>();
+        return audio ? audio->silentBackend() : nullptr;
     }
 
     static bool number(const ScriptWord& word, double& out) {
