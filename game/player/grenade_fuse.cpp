@@ -18,7 +18,8 @@ void GrenadeFuse::detonate() {
     for (Collider* shell : gameObject().getComponents<Collider>()) shell->setEnabled(false);
     if (const PhysicsWorld* physics = physicsOf(*this)) {
         const glm::vec3 center = gameObject().position();
-        if (AudioSystem* audio = engine().service<AudioSystem>(); audio && blastSound) audio->playClipAtPoint(blastSound, center);
+        AudioSystem* audio = engine().service<AudioSystem>();
+        if (audio && blastSound) audio->playClipAtPoint(blastSound, center);
         if (kind == GrenadeKind::Frag)
             explodeFrag(*physics, center, frag);
         else

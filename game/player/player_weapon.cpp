@@ -82,13 +82,14 @@ void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, Gam
     shot.fromPlayer = true;
     BulletPath pellet = aim;
     pellet.range = weapon.range;
-    std::optional<RaycastHit> heard;  // one landing sound a shot, a body before a wall
+    // One landing sound a shot however many pellets it has, a body before a wall.
+    std::optional<RaycastHit> heard;
+    const auto inBody = [](const RaycastHit& h) { return findShotReceiver(*h.gameObject) != nullptr; };
     for (int i = 0; i < weapon.pellets; ++i) {
         pellet.direction = scatter(aim.direction, weapon.spread, random_.value(), random_.value());
         const auto hit = fireBullet(physics, pellet, shot);
         if (hit && tally) tally->count(*hit);
-        if (hit && hit->gameObject && (!heard || (!findShotReceiver(*heard->gameObject) && findShotReceiver(*hit->gameObject))))
-            heard = hit;
+        if (hit && hit->gameObject && (!heard || (!inBody(*heard) && inBody(*hit)))) heard = hit;
     }
     if (heard) playLanding(*heard);
 }

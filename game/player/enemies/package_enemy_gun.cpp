@@ -74,7 +74,8 @@ void PackageEnemyGun::fire() {
     const float v = random.value();
     const glm::vec3 direction = scatter(aim, aimSpread, u, v);
     ++shotsFired_;
-    if (AudioSource* source = gameObject().getComponent<AudioSource>(); source && shotSound) source->playOneShot(shotSound);
+    AudioSource* voice = gameObject().getComponent<AudioSource>();
+    if (voice && shotSound) voice->playOneShot(shotSound);
     const auto hit = physics->raycast(muzzle, direction, range, enemySightMask());
     if (!hit || !hitsPlayer(*hit, *player) || !player->health) return;
     ++hits_;
