@@ -15,6 +15,8 @@
 #include "app/script_ad_commands.h"
 #include "app/script_devices.h"
 #include "app/script_tokens.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -118,6 +120,7 @@ private:
             {"remember", &Driver::remember},    {"expect-change", &Driver::expectChange},
             {"autoplay", &Driver::autoplay},
             {"load-budget", &Driver::loadBudget},
+            {"expect-plays", &Driver::expectPlays},   {"expect-sounding", &Driver::expectSounding},
         };
         return table;
     }
@@ -634,6 +637,43 @@ private:
                             : glm::degrees(std::acos(std::clamp(glm::dot(object->forward(), it->second.forward), -1.0f, 1.0f)));
         if (change >= low && change <= high) return ok();
         return failed(path + " " + what + " " + line.words[3].text + " to " + line.words[4].text, std::to_string(change));
+    }
+
+    // `expect-plays CLIP MIN MAX`: the clip has been started MIN..MAX times since the run began. Only
+    // the silent sound of headless runs keeps that count.
+    Outcome expectPlays(const ScriptLine& line) {
+        if (auto a = arity(line, 3, 3, "expect-plays CLIP MIN MAX"); a.kind) return a;
+        double low = 0, high = 0;
+        if (!number(line.words[2], low) || !number(line.words[3], high))
+            return malformed("usage: expect-plays CLIP MIN MAX");
+        const SilentAudioBackend* silent = silentSound();
+        if (!silent) return malformed("expect-plays needs the silent sound of a headless run");
+        const int plays = silent->playsOf(line.words[1].text);
+        if (plays >= low && plays <= high) return ok();
+        return failed("'" + line.words[1].text + "' played " + line.words[2].text + " to " + line.words[3].text +
+                          " times",
+                      std::to_string(plays));
+    }
+
+    // `expect-sounding CLIP true|false`: whether a voice of the clip is sounding now (a loop still
+    // going, a sound cut off).
+    Outcome expectSounding(const ScriptLine& line) {
+        if (auto a = arity(line, 2, 2, "expect-sounding CLIP true|false"); a.kind) return a;
+        const std::string& want = line.words[2].text;
+        if (want != "true" && want != "false") return malformed("expect-sounding takes true or false, got '" + want + "'");
+        const SilentAudioBackend* silent = silentSound();
+        if (!silent) return malformed("expect-sounding needs the silent sound of a headless run");
+        const auto voices = silent->voices();
+        const bool sounding = std::any_of(voices.begin(), voices.end(), [&](const SilentVoice& v) {
+            return v.clip == line.words[1].text && !v.paused;
+        });
+        if (sounding == (want == "true")) return ok();
+        return failed("'" + line.words[1].text + "' sounding " + want, sounding ? "true" : "false");
+    }
+
+    const SilentAudioBackend* silentSound() const {
+        const AudioSystem* audio = engine_.service<AudioSystem>();
+        return audio ? audio->silentBackend() : nullptr;
     }
 
     static bool number(const ScriptWord& word, double& out) {

@@ -12,6 +12,7 @@
 #include "game/player/enemies/register_package_enemies.h"
 #include "game/player/register_player_components.h"
 #include "game/props/register_props_components.h"
+#include "game/sound/register_sound_components.h"
 #include "game/state/game_configuration.h"
 #include "game/state/initializer.h"
 #include "game/state/intro_scene_controller.h"
@@ -52,6 +53,7 @@ void registerGameComponents(aegis::TypeRegistry& registry, aegis::AssetRegistry&
     registerAdsComponents(registry);
     registerIntroComponents(registry);
     registerPropsComponents(registry);
+    registerSoundComponents(registry);
 }
 
 }  // namespace aegis::game

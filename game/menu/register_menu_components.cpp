@@ -142,6 +142,7 @@ void registerWeaponStore(TypeRegistry& registry) {
         .field("weapons", &WeaponStore::weapons)
         .field("itemWeapon", &WeaponStore::itemWeapon)
         .field("pnl_WeaponShowCase", &WeaponStore::pnl_WeaponShowCase)
+        .field("purchaseSound", &WeaponStore::purchaseSound)
         .field("columns", &WeaponStore::columns)
         .field("itemSpacing", &WeaponStore::itemSpacing)
         .field("spr_Cash", &WeaponStore::spr_Cash)

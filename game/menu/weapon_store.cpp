@@ -178,6 +178,7 @@ void WeaponStore::purchase(PurchaseType type) {
         return;
     }
     if (result != PurchaseResult::Bought) return;
+    GameConfiguration::PlayMenuSound(purchaseSound);
     CurrentWeaponDetail(i);
     refreshStrip();
     if (UIManager* ui = UIManager::Instance()) ui->UpdateValues();

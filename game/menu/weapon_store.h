@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "engine/ui/button.h"
@@ -30,6 +31,7 @@ public:
     Ref<Text> txt_WeaponPrice;
     Ref<Image> img_WeaponPriceIcon;
     Ref<Button> btn_Next;
+    std::shared_ptr<const AudioClip> purchaseSound;  // the till, over the click, when a weapon is bought
     Ref<WeaponItem> currentWeaponItem;
     std::vector<Ref<WeaponItem>> ref_Weapons;
     int i = 0;  // the weapon on show

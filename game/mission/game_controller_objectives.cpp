@@ -73,6 +73,8 @@ void GameController::detotanteBomb() {
     const GameObject* body = playerBody ? playerBody.get() : mainPlayer.get();
     const float d = bomb && body ? glm::distance(body->position(), bomb->position()) : 0.0f;
     if (level->bombParticles) level->bombParticles->setActive(true);
+    // The bomb has gone off: its beeping ends with it.
+    if (AudioSource* beep = bomb ? bomb->getComponent<AudioSource>() : nullptr) beep->stop();
     if (AudioSource* blastSound = level->gameObject().getComponent<AudioSource>()) blastSound->play();
 
     if (d < safeBlastDistance) {

@@ -1,5 +1,7 @@
 #include "game/player/grenade_fuse.h"
 
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
@@ -16,6 +18,8 @@ void GrenadeFuse::detonate() {
     for (Collider* shell : gameObject().getComponents<Collider>()) shell->setEnabled(false);
     if (const PhysicsWorld* physics = physicsOf(*this)) {
         const glm::vec3 center = gameObject().position();
+        AudioSystem* audio = engine().service<AudioSystem>();
+        if (audio && blastSound) audio->playClipAtPoint(blastSound, center);
         if (kind == GrenadeKind::Frag)
             explodeFrag(*physics, center, frag);
         else

@@ -50,6 +50,7 @@ GameObject* GrenadeThrower::throwGrenade(GrenadeKind kind) {
     fuse.frag = frag;
     fuse.frag.attacker = &gameObject();
     fuse.flash = flash;
+    if (kind == GrenadeKind::Frag) fuse.blastSound = fragSound;
     return &grenade;
 }
 

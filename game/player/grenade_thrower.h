@@ -3,6 +3,7 @@
 // the armed kind (the weapon manager's grenade slot) from the camera, forward and a little up. The
 // next-grenade flag switches between frag and flash-bang. How many grenades are left is the
 // mission's business: it only raises the flag when the player has one.
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "game/player/grenade_fuse.h"
 #include "game/player/player_camera.h"
@@ -23,6 +24,8 @@ public:
     float fuseSeconds = 3.0f;
     FragBlast frag;
     FlashBurst flash;
+    // Heard where a frag goes off (the mission plays the flash-bang's bang itself).
+    std::shared_ptr<const AudioClip> fragSound;
 
     // Puts the grenade in hand away: the grenade flag's next release throws nothing.
     void putAway() { grenadeHeld_ = false; }

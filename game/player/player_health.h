@@ -2,6 +2,9 @@
 // The player's life: `Health` from 100 down to 0, lowered by enemy hits and blasts; at 0 the player
 // is dead and the mission hears of it once. Enemy bullets reach it as shots (it is a ShotReceiver
 // on the object tagged "Player") or through damage() directly.
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "game/player/mission_reporter.h"
 #include "game/player/shot.h"
@@ -13,6 +16,8 @@ public:
     static constexpr float FullHealth = 100.0f;
 
     float Health = FullHealth;
+    // Heard on the player's own sound source at each blow; a burst of fire is one grunt.
+    std::shared_ptr<const AudioClip> hurtSound;
 
     // Lowers Health by `amount` (never below 0; non-positive amounts do nothing); the blow that
     // reaches 0 reports the death.
@@ -28,6 +33,9 @@ public:
     std::string typeName() const override { return "PlayerHealth"; }
 
 private:
+    void playHurt();
+
+    double lastHurtSound_ = -1.0e9;
     bool dead_ = false;
     bool lastHitMelee_ = false;
     Ref<GameObject> lastAttacker_;

@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/data/asset_registry.h"
 #include "engine/store/settings_store.h"
 #include "game/player/combat_effects.h"
+#include "game/player/player_weapons.h"
+#include "game/player/shot_delivery.h"
 
 namespace aegis::game {
 
@@ -85,14 +88,27 @@ void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, Gam
     pellet.range = weapon.range;
     CombatEffects* effects = CombatEffects::in(world());
     std::optional<RaycastHit> lastHit;
+    // One landing sound a shot however many pellets it has, a body before a wall.
+    std::optional<RaycastHit> heard;
+    const auto inBody = [](const RaycastHit& h) { return findShotReceiver(*h.gameObject) != nullptr; };
     for (int i = 0; i < weapon.pellets; ++i) {
         pellet.direction = scatter(aim.direction, weapon.spread, random_.value(), random_.value());
         const auto hit = fireBullet(physics, pellet, shot);
         if (hit && tally) tally->count(*hit);
         if (hit && effects) effects->bulletHit(*hit);
+        if (hit && hit->gameObject && (!heard || (!inBody(*heard) && inBody(*hit)))) heard = hit;
         lastHit = hit;
     }
+    if (heard) playLanding(*heard);
     if (effects) showTracer(*effects, pellet, lastHit);
+}
+
+void PlayerWeapon::playLanding(const RaycastHit& hit) const {
+    const PlayerWeapons* arsenal = gameObject().getComponentInParent<PlayerWeapons>();
+    AudioSystem* audio = engine().service<AudioSystem>();
+    if (!arsenal || !audio) return;
+    const auto& clip = findShotReceiver(*hit.gameObject) ? arsenal->enemyHitSound : arsenal->impactSound;
+    if (clip) audio->playClipAtPoint(clip, hit.point);
 }
 
 void PlayerWeapon::showTracer(CombatEffects& effects, const BulletPath& pellet, const std::optional<RaycastHit>& hit) const {

@@ -60,6 +60,8 @@ private:
     Routine reloadRoutine(int ticket);
     void shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker, HitTally* tally);
     void playSound(const std::shared_ptr<const AudioClip>& clip) const;
+    // Where a shot landed, heard there: the arsenal's impact or body-hit sound.
+    void playLanding(const RaycastHit& hit) const;
     void loadRecordSounds();
 
     void showTracer(CombatEffects& effects, const BulletPath& pellet, const std::optional<RaycastHit>& hit) const;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "game/player/player_weapon.h"
 
@@ -19,6 +20,8 @@ public:
     float switchTime = 0.4f;              // seconds to bring up another weapon
     // The grenades as held in the hand, shown and hidden by the HUD code: [0] frag, [1] flash-bang.
     std::vector<Ref<GameObject>> grenadeList;
+    // What the player's bullets sound like where they land, on a wall or crate and in a body.
+    std::shared_ptr<const AudioClip> impactSound, enemyHitSound;
 
     // The slot the mission starts with, from "selectedWeapon"; clamped into the list with a log line.
     void setFirstWeaponSlot(int slot);

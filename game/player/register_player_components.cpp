@@ -50,7 +50,7 @@ void registerInputAndBody(TypeRegistry& types) {
         .operation("allowAim", &PlayerMovement::allowAim)
         .operation("aimAt", &PlayerMovement::aimAt)
         .operation("moveToPoint", &PlayerMovement::moveToPoint);
-    types.add<PlayerHealth>("PlayerHealth").field("Health", &PlayerHealth::Health);
+    types.add<PlayerHealth>("PlayerHealth").field("Health", &PlayerHealth::Health).field("hurtSound", &PlayerHealth::hurtSound);
 }
 
 void registerArms(TypeRegistry& types) {
@@ -65,6 +65,8 @@ void registerArms(TypeRegistry& types) {
         .field("weaponList", &PlayerWeapons::weaponList)
         .field("switchTime", &PlayerWeapons::switchTime)
         .field("grenadeList", &PlayerWeapons::grenadeList)
+        .field("impactSound", &PlayerWeapons::impactSound)
+        .field("enemyHitSound", &PlayerWeapons::enemyHitSound)
         .operation("setFirstWeaponSlot", &PlayerWeapons::setFirstWeaponSlot)
         .operation("equipSelectedWeapon", &PlayerWeapons::equipSelectedWeapon)
         .operation("selectWeapon", &PlayerWeapons::switchToSlot)
@@ -80,7 +82,8 @@ void registerArms(TypeRegistry& types) {
         .field("weapons", &GrenadeThrower::weapons)
         .field("throwSpeed", &GrenadeThrower::throwSpeed)
         .field("liftSpeed", &GrenadeThrower::liftSpeed)
-        .field("fuseSeconds", &GrenadeThrower::fuseSeconds);
+        .field("fuseSeconds", &GrenadeThrower::fuseSeconds)
+        .field("fragSound", &GrenadeThrower::fragSound);
     types.add<GrenadeFuse>("GrenadeFuse").field("fuseSeconds", &GrenadeFuse::fuseSeconds);
     types.add<WeaponViewModel>("WeaponViewModel")
         .field("weapons", &WeaponViewModel::weapons)

@@ -70,11 +70,25 @@ bool GameConfiguration::HasKey(std::string_view keyName) {
     return store && store->hasKey(keyName);
 }
 
-void GameConfiguration::PlayButtonSound() {
-    if (GetIntegerGameKeyValue(gameSoundKey) != 0 || !Engine::hasCurrent()) return;
+namespace {
+
+// The menus' own sound source while the menu sound is on; null otherwise.
+AudioSource* menuSoundSource() {
+    if (GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameSoundKey) != 0 || !Engine::hasCurrent())
+        return nullptr;
     const GameObject* button = Engine::current().world().find(playButtonName);
-    if (!button) return;
-    if (AudioSource* source = button->getComponent<AudioSource>()) source->play();
+    return button ? button->getComponent<AudioSource>() : nullptr;
+}
+
+}  // namespace
+
+void GameConfiguration::PlayButtonSound() {
+    if (AudioSource* source = menuSoundSource()) source->play();
+}
+
+void GameConfiguration::PlayMenuSound(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip) return;
+    if (AudioSource* source = menuSoundSource()) source->playOneShot(clip);
 }
 
 namespace {

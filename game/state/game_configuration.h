@@ -2,10 +2,15 @@
 // The game's persistent keys and typed access to the settings store. Every operation is static so
 // any part of the game can call it without a reference; each reaches the store of the running
 // engine and, when there is none, logs one line and returns the default (setters do nothing).
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/component.h"
+
+namespace aegis {
+class AudioClip;
+}
 
 namespace aegis::game {
 
@@ -46,6 +51,8 @@ public:
 
     // The menus' click: plays the "PlayButton" object's sound while the menu sound is on ("sound" 0).
     static void PlayButtonSound();
+    // Another sound of the menus (a purchase) through the same source and switch, over the click.
+    static void PlayMenuSound(const std::shared_ptr<const AudioClip>& clip);
 
     // First run: writes the defaults once, marked by "default" = 1.
     static void CheckForDefaultValues();

@@ -37,6 +37,7 @@
 #include "game/player/enemies/register_package_enemies.h"
 #include "game/player/register_player_components.h"
 #include "game/props/register_props_components.h"
+#include "game/sound/register_sound_components.h"
 
 namespace aegis::game {
 namespace {
@@ -66,6 +67,7 @@ protected:
         registerAdsComponents(types);  // the end screen's reward offers
         registerMissionComponents(types);
         registerPropsComponents(types);  // the levels' fans and lamps
+        registerSoundComponents(types);  // footsteps and the levels' ground surfaces
     }
     void play(float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 30.0f + 0.5f); ++i) engine.frame(1.0f / 30.0f);

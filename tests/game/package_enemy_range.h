@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/register_animation.h"
+#include "engine/audio/register_audio_components.h"
 #include "engine/core/log.h"
 #include "engine/data/scene_loader.h"
 #include "engine/nav/navigation_service.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/install_ui.h"
 #include "game/hud/radar/register_radar_components.h"
 #include "game/player/enemies/register_package_enemies.h"
+#include "game/sound/register_sound_components.h"
 #include "game/player/player_health.h"
 #include "game/player/player_layers.h"
 #include "tests/game/player_test_range.h"
@@ -46,6 +48,8 @@ protected:
         registerRenderComponents(types);  // the enemy's figure
         registerPackageEnemyComponents(types);
         registerRadarComponents(types);  // its HUD radar marker
+        registerAudioComponents(types, assets);  // its rifle and steps
+        registerSoundComponents(types);
         installUi(engine);               // the pictures of its icons
         box("Floor", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
     }

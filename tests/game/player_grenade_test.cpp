@@ -1,3 +1,6 @@
+#include "engine/audio/audio_system.h"
+#include "engine/audio/install_audio.h"
+#include "engine/audio/silent_audio_backend.h"
 #include "game/player/grenade_blast.h"
 #include "tests/game/player_test_range.h"
 
@@ -105,6 +108,28 @@ TEST_F(Throwing, LettingGoOfAHeldGrenadeThrowsOneThatGoesOffWhenItsFuseRunsOut) 
     EXPECT_EQ(nearby.shots.front().attacker.get(), rig.root);
     EXPECT_TRUE(distant.shots.empty());
     EXPECT_LT(rig.health->Health, PlayerHealth::FullHealth) << "a grenade at one's feet hurts its thrower too";
+}
+
+TEST_F(Throwing, AFragIsHeardWhereItGoesOffAndAFlashBangLeavesItsBangToTheMission) {
+    AudioSystem& audio = installAudio(engine, /*silent=*/true);
+    rig.thrower->fragSound = std::make_shared<const AudioClip>("blast", 1.5);
+    throwOne();
+    run(2.9f);
+    ASSERT_EQ(grenadesInFlight(), 1u);
+    const glm::vec3 lying = engine.world().findObjectsOfType<GrenadeFuse>().front()->gameObject().position();
+    run(0.3f);
+    ASSERT_EQ(grenadesInFlight(), 0u);
+    ASSERT_EQ(audio.silentBackend()->playsOf("blast"), 1);
+    const auto voices = audio.silentBackend()->voices();
+    ASSERT_EQ(voices.size(), 1u) << "the blast sounds on after the grenade is gone";
+    EXPECT_TRUE(voices.front().params.spatial);
+    EXPECT_LT(glm::distance(voices.front().params.position, lying), 0.5f);
+
+    rig.weapons->setGrenadeSlot(1);
+    throwOne();
+    run(3.2f);
+    EXPECT_EQ(grenadesInFlight(), 0u);
+    EXPECT_EQ(audio.silentBackend()->totalPlays(), 1) << "the flash-bang's bang is the mission's to play";
 }
 
 TEST_F(Throwing, TheGrenadeSlotAndTheNextGrenadeFlagChooseWhatIsThrown) {

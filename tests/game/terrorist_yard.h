@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/audio/audio_source.h"
-#include "engine/audio/register_audio_components.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/ui/install_ui.h"
@@ -25,7 +24,6 @@ class TerroristYard : public PackageEnemyYard {
 protected:
     TerroristYard() {
         Random::global().seed(7);
-        registerAudioComponents(types, assets);
         installUi(engine);
         registerUiComponents(types);
         registerTerroristComponents(types);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -81,6 +82,8 @@ void PackageEnemyGun::fire() {
     const float v = random.value();
     const glm::vec3 direction = scatter(aim, aimSpread, u, v);
     ++shotsFired_;
+    AudioSource* voice = gameObject().getComponent<AudioSource>();
+    if (voice && shotSound) voice->playOneShot(shotSound);
     const auto hit = physics->raycast(muzzle, direction, range, enemySightMask());
     showShot(muzzle, direction, hit && !hitsPlayer(*hit, *player) ? &*hit : nullptr);
     if (!hit || !hitsPlayer(*hit, *player) || !player->health) return;

@@ -8,8 +8,11 @@
 // to `aimSpread` degrees and stops at walls. A bullet that reaches the player takes `damagePerHit`
 // off the player's health. The Animator's "IsShoot" is set while it fires. The figures are the enemy
 // record's (the prefab's fields); the defaults here only stand in for a record that leaves one out.
+#include <memory>
+
 #include <glm/glm.hpp>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
 #include "engine/physics/raycast_hit.h"
@@ -39,6 +42,8 @@ public:
     float movingHitFactor = 0.5f;  // the chance is multiplied by this while the player moves
     float movingSpeed = 1.5f;      // metres per second above which the player counts as moving
     float missOffset = 1.0f;       // metres beside the player a shot aimed to miss goes
+    // Heard from the enemy's own (spatial) sound source at every shot.
+    std::shared_ptr<const AudioClip> shotSound;
 
     // The chance that a shot at `distance` metres is aimed true, the player moving or not.
     float hitChance(float distance, bool playerMoving) const;

@@ -23,6 +23,7 @@ void registerPackageEnemyComponents(TypeRegistry& registry) {
         .field("eyeHeight", &PackageEnemyChase::eyeHeight);
     registry.add<PackageEnemyGun>("PackageEnemyGun")
         .field("fireInterval", &PackageEnemyGun::fireInterval)
+        .field("shotSound", &PackageEnemyGun::shotSound)
         .field("damagePerHit", &PackageEnemyGun::damagePerHit)
         .field("aimSpread", &PackageEnemyGun::aimSpread)
         .field("range", &PackageEnemyGun::range)
