@@ -71,7 +71,7 @@ void AudioSystem::play(AudioSource& source, const std::shared_ptr<const AudioCli
     if (ownClip) stopVoices(source, true);
     const VoiceParams params = onBus(source.voiceParams(listenerPose().position, volumeScale, ownClip), source.bus);
     if (const VoiceId id = backend_->play(clip, params))
-        voices_.push_back(Voice{id, &source, Ref<AudioSource>(source), volumeScale, ownClip});
+        voices_.push_back(Voice{id, &source, Ref<AudioSource>(source), volumeScale, ownClip, {}});
 }
 
 void AudioSystem::stopVoices(const AudioSource& source, bool onlyOwnClip) {

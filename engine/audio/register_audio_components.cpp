@@ -5,7 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/asset_registry.h"
 #include "engine/data/type_registry.h"
-#include "engine/ui/named_enum_codec.h"
+#include "engine/data/named_enum_codec.h"
 
 namespace aegis {
 

@@ -46,9 +46,18 @@ public:
     void awake() override;
     void start() override;
 
+    // The "Rate Us" popup is on screen (shown by the reminder or the button, not yet answered).
+    bool ratingReminderShown() const { return rateUsShown_; }
+
     std::string typeName() const override { return "UIMain"; }
 
 private:
+    // The reminders that come by themselves: only when no other prompt is on screen.
+    void remindToRate();
+    // Read when the menu is created, as the stand-alone rating reminder does: whichever of the two
+    // marks the first play, neither then takes this first run for a later one.
+    bool playedBefore_ = false;
+    bool rateUsShown_ = false;
     void Defaultpopup();
     // Shows a video that pays `pay`, or tells the player none is ready.
     void offerVideo(const char* what, std::function<void()> pay);
