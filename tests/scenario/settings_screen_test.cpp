@@ -172,14 +172,14 @@ TEST_F(SettingsScreenTest, OnlyOneRatingReminderComesAtATime) {
 
 TEST_F(SettingsScreenTest, ThePrivacyNoticeComesUntilItIsAccepted) {
     start();
-    expectPlays("expect-active /Canvas/PrivacyNotice false\n"
-                "expect-active /Canvas/PrivacyNotice(Clone) true\n"
+    expectPlays("expect-active /Canvas/Menu/MainMenu/PrivacyNotice false\n"
+                "expect-active /Canvas/Menu/MainMenu/PrivacyNotice(Clone) true\n"
                 "press /Canvas/Menu/MainMenu/Play\nwait 0.6\n"
-                "press /Canvas/PrivacyNotice(Clone)/Read\n"
-                "press /Canvas/PrivacyNotice(Clone)/Accept\nframes 1\n"
-                "expect-absent /Canvas/PrivacyNotice(Clone)\nexpect-pref PolicyAgreed 1\n");
+                "press /Canvas/Menu/MainMenu/PrivacyNotice(Clone)/Read\n"
+                "press /Canvas/Menu/MainMenu/PrivacyNotice(Clone)/Accept\nframes 1\n"
+                "expect-absent /Canvas/Menu/MainMenu/PrivacyNotice(Clone)\nexpect-pref PolicyAgreed 1\n");
     start();
-    expectPlays("frames 2\nexpect-absent /Canvas/PrivacyNotice(Clone)\n");
+    expectPlays("frames 2\nexpect-absent /Canvas/Menu/MainMenu/PrivacyNotice(Clone)\n");
 }
 
 }  // namespace

@@ -10,9 +10,9 @@ TRACK = [0.05, 0.06, 0.08, 0.95]
 # What the keys and the mouse do, as docs/controls.md has them.
 KEYS = [("W / Up", "move forward"), ("S / Down", "move back"), ("Q / Left", "strafe left"),
         ("E / Right", "strafe right"), ("Space", "jump"), ("Ctrl", "crouch"), ("Shift", "sprint"),
-        ("R", "reload"), ("G", "grenade"), ("F", "flash-bang"), ("Escape", "start, pause, resume"),
-        ("M", "mouse look on / off"), ("Left mouse", "fire (mouse look on)"),
-        ("Right mouse", "look (held) / zoom"), ("F11", "fullscreen on / off")]
+        ("R", "reload"), ("G", "grenade"), ("F", "flash-bang"), ("Escape", "pause, resume"),
+        ("M", "mouse look on / off"), ("Left mouse", "fire (mouse look)"),
+        ("Right mouse", "look, zoom"), ("F11", "fullscreen")]
 
 
 def settings_call(operation):
@@ -27,7 +27,7 @@ def panel(name, heading, pos, size, rows):
 
 
 def row(name, caption, index, control):
-    y = -58 - index * 50
+    y = -56 - index * 46
     return m.obj(name, m.rect((24, y), (532, 44), (0, 1), pivot=(0, 1)), children=[
         m.obj("Caption", m.rect((0, 0), (260, 44), (0, 0.5), pivot=(0, 0.5)),
               m.text(caption, 21, m.WHITE, "middleLeft", True, wrap=False)),
@@ -44,11 +44,10 @@ def slider():
 
 
 def switch():
-    return m.obj("Toggle", m.rect((0, 0), (96, 36), (1, 0.5), pivot=(1, 0.5)), m.image(TRACK, "menu_button"),
-                 {"type": "Toggle", "fields": {"graphic": "./On", "isOn": False}},
-                 children=[m.label("OFF", 16, m.GREY, name="Off"),
-                           m.obj("On", m.stretch(), m.image(m.AMBER, "menu_button", False),
-                                 children=[m.label("ON", 16, m.DARK_TEXT)])])
+    """A check box: the amber mark inside shows while it is on."""
+    return m.obj("Toggle", m.rect((0, 0), (38, 38), (1, 0.5), pivot=(1, 0.5)), m.image(TRACK, "menu_button"),
+                 {"type": "Toggle", "fields": {"graphic": "./Check", "isOn": False}},
+                 children=[m.obj("Check", m.rect((0, 0), (24, 24)), m.image(m.AMBER, "menu_button", False))])
 
 
 def sound_button():
@@ -60,13 +59,13 @@ def key_columns():
     half = (len(KEYS) + 1) // 2
     columns = []
     for i, part in enumerate([KEYS[:half], KEYS[half:]]):
-        x = 24 + i * 270
+        x = 24 + i * 272
         keys = "\n".join(k for k, _ in part)
         does = "\n".join(d for _, d in part)
-        columns += [m.obj(f"Keys{i + 1}", m.rect((x, -52), (104, 170), (0, 1), pivot=(0, 1)),
-                          m.text(keys, 15, m.AMBER, "upperLeft", True)),
-                    m.obj(f"Does{i + 1}", m.rect((x + 106, -52), (160, 170), (0, 1), pivot=(0, 1)),
-                          m.text(does, 15, m.WHITE, "upperLeft"))]
+        columns += [m.obj(f"Keys{i + 1}", m.rect((x, -50), (122, 150), (0, 1), pivot=(0, 1)),
+                          m.text(keys, 15, m.AMBER, "upperLeft", True, wrap=False)),
+                    m.obj(f"Does{i + 1}", m.rect((x + 124, -50), (146, 150), (0, 1), pivot=(0, 1)),
+                          m.text(does, 15, m.WHITE, "upperLeft", wrap=False))]
     return columns
 
 
@@ -83,20 +82,20 @@ def settings_screen():
         m.back_button(),
         m.obj("Heading", m.rect((230, -96), (700, 56), (0, 1), pivot=(0, 1)),
               m.text("SETTINGS", 40, m.WHITE, "middleLeft", True, wrap=False)),
-        panel("Audio", "SOUND", (40, -160), (580, 220), [
+        panel("Audio", "SOUND", (40, -196), (580, 200), [
             row("MenuSound", "MENU SOUND", 0, sound_button()),
             row("Music", "MUSIC VOLUME", 1, slider()),
             row("Effects", "EFFECTS VOLUME", 2, slider())]),
-        panel("Display", "DISPLAY", (660, -160), (580, 220), [
+        panel("Display", "DISPLAY", (660, -196), (580, 200), [
             row("Fullscreen", "FULLSCREEN", 0, switch()),
             row("VSync", "VSYNC", 1, switch()),
             row("ShowFPS", "SHOW FRAME TIME", 2, switch())]),
-        panel("Controls", "CONTROLS", (40, -396), (580, 270), [
+        panel("Controls", "CONTROLS", (40, -410), (580, 244), [
             row("LookSensitivity", "LOOK SENSITIVITY", 0, slider()),
             row("MouseSensitivity", "MOUSE SENSITIVITY", 1, slider()),
             row("InvertY", "INVERT MOUSE Y", 2, switch()),
             row("AutoReload", "AUTO RELOAD", 3, switch())]),
-        panel("Keys", "KEYS", (660, -396), (580, 226), key_columns()),
+        panel("Keys", "KEYS", (660, -410), (580, 196), key_columns()),
         m.button("Done", "DONE", (-40, 22), (240, 60), (1, 0), (1, 0), primary=True, font=26,
                  on_click=settings_call("OnDone")),
     ], back="./BackButton")
@@ -132,13 +131,14 @@ def rate_us_prompt():
 
 
 def privacy_notice_template():
-    """A banner at the top right, under the top bar: the menu stays usable while it is up."""
+    """A banner at the foot of the main menu, on its right: the menu stays usable while it is up, and it
+    fades with the main menu and dims under a popup as the menu does."""
     def small(name, caption, pos, size, on_click, primary=False):
         return m.button(name, caption, pos, size, (1, 1), (1, 1), primary=primary, font=15, on_click=on_click)
     read = small("Read", "POLICY", (-104, -64), (76, 30),
-                 [m.call("/Canvas/PrivacyNotice/Read", "PolicyUIButton", "PrivacyPolicyBtn")])
+                 [m.call("/Canvas/Menu/MainMenu/PrivacyNotice/Read", "PolicyUIButton", "PrivacyPolicyBtn")])
     read["components"].append({"type": "PolicyUIButton"})
-    return m.obj("PrivacyNotice", m.rect((-20, -82), (560, 104), (1, 1), pivot=(1, 1)),
+    return m.obj("PrivacyNotice", m.rect((-28, 64), (560, 104), (1, 0), pivot=(1, 0)),
                  m.image([0.09, 0.11, 0.15, 0.97], "menu_panel"), children=[
                      m.obj("Title", m.rect((18, -10), (360, 26), (0, 1), pivot=(0, 1)),
                            m.text("YOUR PRIVACY", 18, m.AMBER, "middleLeft", True)),
@@ -154,8 +154,8 @@ def privacy_notice_template():
 
 
 def privacy_prompt():
-    return m.obj("PrivacyPrompt", {"type": "PolicyPopUp", "fields": {"popUp": "/Canvas/PrivacyNotice",
-                                                                     "popUpParent": "/Canvas"}})
+    return m.obj("PrivacyPrompt", {"type": "PolicyPopUp", "fields": {"popUp": m.MENU + "/MainMenu/PrivacyNotice",
+                                                                     "popUpParent": m.MENU + "/MainMenu"}})
 
 
 def frame_rate_readout():
@@ -207,9 +207,8 @@ def add_to(scene):
     main = find(screens, "MainMenu")
     main["children"].insert(next(i for i, o in enumerate(main["children"]) if o["name"] == "Exit"), settings_button())
     next(c for c in main["components"] if c["type"] == "UIMain")["fields"]["btn_Setting"] = "./Settings"
-    find(objects, "/Canvas")["children"].append(privacy_notice_template())
+    main["children"].append(privacy_notice_template())
+    objects += [privacy_prompt(), rate_us_prompt(), frame_rate_readout()]
     for o in objects:
         add_gradients(o)
-    objects += [privacy_prompt(), rate_us_prompt(), frame_rate_readout()]
-    add_gradients(objects[-2])
     return scene
