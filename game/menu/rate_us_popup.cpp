@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
 #include "game/menu/external_links.h"
-#include "game/menu/prompt_turns.h"
+#include "game/menu/rating_reminders.h"
 #include "game/state/game_configuration.h"
 
 namespace aegis::game {
@@ -18,7 +18,7 @@ void RateUS_Popup::awake() {
     }
     instance = Ref<RateUS_Popup>(*this);
     if (!gameObject().parent()) gameObject().markSurvivesLoads();
-    playedBefore_ = GameConfiguration::GetIntegerGameKeyValue(isPlayedOnce) == 1;
+    playedBefore_ = playedBeforeThisVisit();
     invoke(&RateUS_Popup::Defaultpopup, reminderDelay);
 }
 
@@ -28,19 +28,11 @@ void RateUS_Popup::start() {
 }
 
 void RateUS_Popup::Defaultpopup() {
-    if (!playedBefore_) {
-        GameConfiguration::SetIntegerGameKeyValue(isPlayedOnce, 1);
-        return;
-    }
-    if (GameConfiguration::GetIntegerGameKeyValue(isRated) == 0) showPanel();
+    if (entryReminderDue(playedBefore_)) showPanel();
 }
 
 void RateUS_Popup::CheckRateUS() {
-    if (GameConfiguration::GetIntegerGameKeyValue(isRated) != 0) return;
-    if (++rateUScount > displayPopupAfter) {
-        rateUScount = 0;
-        showPanel();
-    }
+    if (checkReminderDue(rateUScount, displayPopupAfter)) showPanel();
 }
 
 void RateUS_Popup::showPanel() {

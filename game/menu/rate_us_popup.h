@@ -38,10 +38,7 @@ public:
 private:
     void Defaultpopup();
     void showPanel();
-    // Whether the game had been played before this run, read when the reminder is created: the main
-    // menu's reminder, created with it, marks the first play too, and must not make this one think
-    // the first run is a later one.
-    bool playedBefore_ = false;
+    bool playedBefore_ = false;  // read when created (see rating_reminders.h)
 };
 
 }  // namespace aegis::game

@@ -7,7 +7,7 @@
 #include "game/ads/reward_callback.h"
 #include "game/menu/external_links.h"
 #include "game/menu/menu_rewards.h"
-#include "game/menu/prompt_turns.h"
+#include "game/menu/rating_reminders.h"
 #include "game/menu/ui_manager.h"
 #include "game/state/game_configuration.h"
 
@@ -45,7 +45,7 @@ void UIMain::awake() {
     bind(btn_FreeCash, *this, &UIMain::OnFreeCash);
     bind(btn_Exit, *this, &UIMain::OnExit);
     bind(btn_Play, *this, &UIMain::OnPlay);
-    playedBefore_ = GameConfiguration::GetIntegerGameKeyValue(isPlayedOnce) == 1;
+    playedBefore_ = playedBeforeThisVisit();
     invoke(&UIMain::Defaultpopup, rateReminderDelay);
 }
 
@@ -55,11 +55,7 @@ void UIMain::start() {
 }
 
 void UIMain::Defaultpopup() {
-    if (!playedBefore_) {
-        GameConfiguration::SetIntegerGameKeyValue(isPlayedOnce, 1);
-        return;
-    }
-    if (GameConfiguration::GetIntegerGameKeyValue(isRated) == 0) remindToRate();
+    if (entryReminderDue(playedBefore_)) remindToRate();
 }
 
 void UIMain::remindToRate() {
@@ -161,11 +157,7 @@ void UIMain::payDailyBonus() {
 }
 
 void UIMain::CheckRateUS() {
-    if (GameConfiguration::GetIntegerGameKeyValue(isRated) != 0) return;
-    if (++rateUScount > displayPopupAfter) {
-        rateUScount = 0;
-        remindToRate();
-    }
+    if (checkReminderDue(rateUScount, displayPopupAfter)) remindToRate();
 }
 
 void UIMain::SetGameAsRated() { GameConfiguration::SetIntegerGameKeyValue(isRated, 1); }

@@ -54,9 +54,7 @@ public:
 private:
     // The reminders that come by themselves: only when no other prompt is on screen.
     void remindToRate();
-    // Read when the menu is created, as the stand-alone rating reminder does: whichever of the two
-    // marks the first play, neither then takes this first run for a later one.
-    bool playedBefore_ = false;
+    bool playedBefore_ = false;  // read when created (see rating_reminders.h)
     bool rateUsShown_ = false;
     void Defaultpopup();
     // Shows a video that pays `pay`, or tells the player none is ready.

@@ -25,6 +25,7 @@ private:
     // What the settings last asked: asked again (each scene applies them) it changes nothing, so a
     // window the player took fullscreen with F11 stays so.
     std::optional<bool> askedFullscreen_;
+    std::optional<bool> askedVSync_;
 };
 
 }  // namespace aegis
