@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
+#include "engine/platform/application.h"
 #include "engine/platform/display_modes.h"
 #include "game/props/fps_display.h"
 #include "tests/scenario/driver_fixture.h"
@@ -174,10 +175,10 @@ TEST_F(SettingsScreenTest, ThePrivacyNoticeComesUntilItIsAccepted) {
     start();
     expectPlays("expect-active /Canvas/Menu/MainMenu/PrivacyNotice false\n"
                 "expect-active /Canvas/Menu/MainMenu/PrivacyNotice(Clone) true\n"
-                "press /Canvas/Menu/MainMenu/Play\nwait 0.6\n"
                 "press /Canvas/Menu/MainMenu/PrivacyNotice(Clone)/Read\n"
                 "press /Canvas/Menu/MainMenu/PrivacyNotice(Clone)/Accept\nframes 1\n"
                 "expect-absent /Canvas/Menu/MainMenu/PrivacyNotice(Clone)\nexpect-pref PolicyAgreed 1\n");
+    EXPECT_EQ(session->engine().service<Application>()->openedAddresses().back(), "https://operation-aegis.example/privacy");
     start();
     expectPlays("frames 2\nexpect-absent /Canvas/Menu/MainMenu/PrivacyNotice(Clone)\n");
 }
