@@ -6,6 +6,7 @@
 #include "app/game_session.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window/window.h"
+#include "engine/platform/window/window_display_modes.h"
 #include "engine/platform/window/window_input.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/offscreen_gl_context.h"
@@ -49,7 +50,7 @@ bool attachTarget(GameSession& session, FrameTarget target, std::string& error) 
 
 }  // namespace
 
-bool attachWindow(GameSession& session, Window& window, std::string& error) {
+bool attachWindow(GameSession& session, Window& window, std::string& error, bool vsyncAllowed) {
     FrameTarget target;
     target.framebufferSize = [&window] { return window.drawableSize(); };
     target.bind = [&window] { window.bindFramebuffer(); };
@@ -58,6 +59,7 @@ bool attachWindow(GameSession& session, Window& window, std::string& error) {
     if (!attachTarget(session, std::move(target), error)) return false;
     // The window reports the left button as finger 0; routed as the mouse too, each press would count twice.
     if (auto* events = session.engine().service<EventSystem>()) events->setRoutesMouse(false);
+    if (!window.isOffscreen()) installDisplayModes(session.engine(), std::make_unique<WindowDisplayModes>(window, vsyncAllowed));
     return true;
 }
 

@@ -30,7 +30,9 @@ std::chrono::nanoseconds frameBudget(std::optional<int> fpsCap);
 
 // Makes the GL renderer on the window's context and has the session draw every frame into the window.
 // False with the reason in `error` when the renderer cannot start.
-bool attachWindow(GameSession& session, Window& window, std::string& error);
+// The settings' fullscreen and vsync go to the window from then on; `vsyncAllowed` false (--no-vsync)
+// keeps vsync off.
+bool attachWindow(GameSession& session, Window& window, std::string& error, bool vsyncAllowed = true);
 
 // A frame drawn without a display: an EGL context of its own (surfaceless, on Mesa) when one can be
 // made, else a hidden window (SDL's offscreen video driver, else a hidden window on $DISPLAY).

@@ -20,6 +20,7 @@
 #include "engine/packages/ads/scripted_ad_service.h"
 #include "engine/packages/ads/widget_ad_presenter.h"
 #include "engine/platform/application.h"
+#include "engine/platform/display_modes.h"
 #include "engine/platform/window/look_input.h"
 #include "engine/render/camera_frame_readback.h"
 #include "engine/render/register_render_components.h"
@@ -46,6 +47,8 @@ GameSession::GameSession(const SessionConfig& config)
     engine_->addStageHandler(FrameStage::Input, [&keys] { keys.beginFrame(); });
     installLookInput(*engine_);  // moving, looking and the named buttons, from whatever device
     installApplication(*engine_, config.headless);
+    // Until a desktop window attaches, fullscreen and vsync have nothing to change.
+    installDisplayModes(*engine_, std::make_unique<WindowlessDisplayModes>());
 
     TypeRegistry& registry = installDataServices(*engine_, contentRoot_);
     registerUiComponents(registry);

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     app::GameSession session(config);
     if (window || offscreen) {
         std::string error;
-        if (!(window ? app::attachWindow(session, *window, error) : app::attachOffscreen(session, *offscreen, error))) {
+        if (!(window ? app::attachWindow(session, *window, error, options.vsync) : app::attachOffscreen(session, *offscreen, error))) {
             std::cerr << build::executableName << ": the renderer cannot start: " << error << "\n";
             return 1;
         }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_bus.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/playback_timer.h"
 #include "engine/core/component.h"
@@ -25,6 +26,7 @@ public:
     float spatialBlend = 0.0f;  // 0: heard at the listener's ears (UI, music); 1: at this object in the world
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
+    AudioBus bus = AudioBus::Effects;  // whose volume control scales it
 
     // Starts the clip from its beginning; nothing without a clip or while the source is not active.
     void play();

@@ -29,13 +29,24 @@ void AudioSystem::setListenerVolume(float volume) {
     backend_->setListener(listenerPose(), listenerVolume_);
 }
 
+void AudioSystem::setBusVolume(AudioBus bus, float volume) {
+    busVolumes_[static_cast<std::size_t>(bus)] = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+}
+
+VoiceParams AudioSystem::onBus(VoiceParams params, AudioBus bus) const {
+    params.gain *= busVolume(bus);
+    return params;
+}
+
 void AudioSystem::playClipAtPoint(std::shared_ptr<const AudioClip> clip, const glm::vec3& position, float volume) {
     if (!clip) return;
     VoiceParams params;
     params.gain = std::clamp(volume, 0.0f, 1.0f);
     params.spatial = true;
     params.position = position;
-    if (const VoiceId id = backend_->play(clip, params)) voices_.push_back(Voice{id, nullptr, {}, 1.0f, false});
+    // Left in the world, it is an effect: the explosion of a grenade, a shell casing.
+    if (const VoiceId id = backend_->play(clip, onBus(params, AudioBus::Effects)))
+        voices_.push_back(Voice{id, nullptr, {}, 1.0f, false, params});
 }
 
 void AudioSystem::update() {
@@ -43,11 +54,14 @@ void AudioSystem::update() {
     backend_->setListener(pose, listenerVolume_);
     std::erase_if(voices_, [&](const Voice& voice) {
         if (backend_->finished(voice.id)) return true;
-        if (!voice.owner) return false;
+        if (!voice.owner) {
+            backend_->update(voice.id, onBus(voice.atPoint, AudioBus::Effects));
+            return false;
+        }
         // A source destroyed this frame is stopped by its onDisable when the world releases it.
         const AudioSource* source = voice.ownerAlive.get();
         if (!source) return false;
-        backend_->update(voice.id, source->voiceParams(pose.position, voice.volumeScale, voice.ownClip));
+        backend_->update(voice.id, onBus(source->voiceParams(pose.position, voice.volumeScale, voice.ownClip), source->bus));
         return false;
     });
 }
@@ -55,9 +69,9 @@ void AudioSystem::update() {
 void AudioSystem::play(AudioSource& source, const std::shared_ptr<const AudioClip>& clip, float volumeScale,
                        bool ownClip) {
     if (ownClip) stopVoices(source, true);
-    const VoiceParams params = source.voiceParams(listenerPose().position, volumeScale, ownClip);
+    const VoiceParams params = onBus(source.voiceParams(listenerPose().position, volumeScale, ownClip), source.bus);
     if (const VoiceId id = backend_->play(clip, params))
-        voices_.push_back(Voice{id, &source, Ref<AudioSource>(source), volumeScale, ownClip});
+        voices_.push_back(Voice{id, &source, Ref<AudioSource>(source), volumeScale, ownClip, {}});
 }
 
 void AudioSystem::stopVoices(const AudioSource& source, bool onlyOwnClip) {

@@ -1,6 +1,8 @@
 #pragma once
 // The audio service: owns the backend, knows which voices belong to which source, and once a frame
 // (after late updates) moves the listener to its camera and spatial voices to their objects.
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_bus.h"
 #include "engine/core/object_ref.h"
 
 namespace aegis {
@@ -33,6 +36,11 @@ public:
     void setListenerVolume(float volume);
     float listenerVolume() const { return listenerVolume_; }
 
+    // The player's music and effects volumes: each scales the sounds of its bus, under the listener
+    // volume; kept within 0..1 (not a number reads as 0). Playing voices follow from the next frame.
+    void setBusVolume(AudioBus bus, float volume);
+    float busVolume(AudioBus bus) const { return busVolumes_[static_cast<std::size_t>(bus)]; }
+
     // A sound left in the world at `position` (an explosion, a shell casing): it plays to its end
     // whatever happens to the object that made it.
     void playClipAtPoint(std::shared_ptr<const AudioClip> clip, const glm::vec3& position, float volume = 1.0f);
@@ -51,6 +59,7 @@ private:
         Ref<AudioSource> ownerAlive;
         float volumeScale = 1.0f;
         bool ownClip = false;  // the source's clip, which follows its loop flag, rather than a one-shot
+        VoiceParams atPoint;   // a sound played at a point: what it was started with, before its bus
     };
 
     void play(AudioSource& source, const std::shared_ptr<const AudioClip>& clip, float volumeScale, bool ownClip);
@@ -60,12 +69,15 @@ private:
     void listenerEnabled(AudioListener& listener);
     void listenerDisabled(const AudioListener& listener);
     ListenerPose listenerPose() const;
+    // What the device is told for a voice: its own parameters scaled by its bus.
+    VoiceParams onBus(VoiceParams params, AudioBus bus) const;
 
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Voice> voices_;
     std::vector<Ref<AudioListener>> listeners_;  // enabled ones, the one heard last
     float listenerVolume_ = 1.0f;
+    std::array<float, audioBusNames.size()> busVolumes_{1.0f, 1.0f};
     int stageHandler_ = 0;
 };
 

@@ -5,8 +5,16 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/asset_registry.h"
 #include "engine/data/type_registry.h"
+#include "engine/data/named_enum_codec.h"
 
 namespace aegis {
+
+template <>
+struct EnumNames<AudioBus> {
+    static constexpr auto names = audioBusNames;
+};
+template <>
+struct FieldCodec<AudioBus> : NamedEnumCodec<AudioBus> {};
 
 void registerAudioComponents(TypeRegistry& registry, AssetRegistry& assets) {
     registry.add<AudioSource>("AudioSource")
@@ -19,6 +27,7 @@ void registerAudioComponents(TypeRegistry& registry, AssetRegistry& assets) {
         .field("spatialBlend", &AudioSource::spatialBlend)
         .field("minDistance", &AudioSource::minDistance)
         .field("maxDistance", &AudioSource::maxDistance)
+        .field("bus", &AudioSource::bus)
         .operation("play", &AudioSource::play)
         .operation("stop", &AudioSource::stop)
         .operation("pause", &AudioSource::pause)

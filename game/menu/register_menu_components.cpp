@@ -7,6 +7,9 @@
 #include "game/menu/game_store_manager.h"
 #include "game/menu/item_game_level.h"
 #include "game/menu/level_btn_controller.h"
+#include "game/menu/policy_pop_up.h"
+#include "game/menu/policy_ui.h"
+#include "game/menu/rate_us_popup.h"
 #include "game/menu/rotate.h"
 #include "game/menu/store_script.h"
 #include "game/menu/ui_level_selection.h"
@@ -16,6 +19,7 @@
 #include "game/menu/ui_screen.h"
 #include "game/menu/ui_store.h"
 #include "game/menu/ui_store_sub_category.h"
+#include "game/menu/ui_setting.h"
 #include "game/menu/weapon.h"
 #include "game/menu/weapon_item.h"
 #include "game/menu/weapon_store.h"
@@ -212,6 +216,58 @@ void registerStorePacks(TypeRegistry& registry) {
         .operation("closeCashPopup", &storeScript::closeCashPopup);
 }
 
+// The settings screen.
+void registerSettings(TypeRegistry& registry) {
+    registry.add<UISetting>("UISetting")
+        .field("btn_Sound", &UISetting::btn_Sound)
+        .field("btn_Done", &UISetting::btn_Done)
+        .field("slider_Sensitivity", &UISetting::slider_Sensitivity)
+        .field("spr_On", &UISetting::spr_On)
+        .field("spr_Off", &UISetting::spr_Off)
+        .field("slider_MusicVolume", &UISetting::slider_MusicVolume)
+        .field("slider_EffectsVolume", &UISetting::slider_EffectsVolume)
+        .field("slider_MouseSensitivity", &UISetting::slider_MouseSensitivity)
+        .field("toggle_InvertY", &UISetting::toggle_InvertY)
+        .field("toggle_Fullscreen", &UISetting::toggle_Fullscreen)
+        .field("toggle_VSync", &UISetting::toggle_VSync)
+        .field("toggle_ShowFPS", &UISetting::toggle_ShowFPS)
+        .field("toggle_AutoReload", &UISetting::toggle_AutoReload)
+        .operation("Init", &UISetting::Init)
+        .operation("OnSoundToggle", &UISetting::OnSoundToggle)
+        .operation("OnSensitivity", &UISetting::OnSensitivity)
+        .operation("UpdateSprite", &UISetting::UpdateSprite)
+        .operation("OnDone", &UISetting::OnDone)
+        .operation("OnMusicVolume", &UISetting::OnMusicVolume)
+        .operation("OnEffectsVolume", &UISetting::OnEffectsVolume)
+        .operation("OnMouseSensitivity", &UISetting::OnMouseSensitivity)
+        .operation("OnInvertY", &UISetting::OnInvertY)
+        .operation("OnFullscreen", &UISetting::OnFullscreen)
+        .operation("OnVSync", &UISetting::OnVSync)
+        .operation("OnShowFPS", &UISetting::OnShowFPS)
+        .operation("OnAutoReload", &UISetting::OnAutoReload);
+}
+
+// The rating reminder and the privacy prompts.
+void registerPrompts(TypeRegistry& registry) {
+    registry.add<RateUS_Popup>("RateUS_Popup")
+        .field("displayPopupAfter", &RateUS_Popup::displayPopupAfter)
+        .field("popUp", &RateUS_Popup::popUp)
+        .field("rateUScount", &RateUS_Popup::rateUScount)
+        .field("textObject", &RateUS_Popup::textObject)
+        .operation("CheckRateUS", &RateUS_Popup::CheckRateUS)
+        .operation("SetGameAsRated", &RateUS_Popup::SetGameAsRated)
+        .operation("btnRateClick", &RateUS_Popup::btnRateClick)
+        .operation("btnNoClick", &RateUS_Popup::btnNoClick);
+    registry.add<PolicyPopUp>("PolicyPopUp")
+        .field("popUp", &PolicyPopUp::popUp)
+        .field("popUpParent", &PolicyPopUp::popUpParent)
+        .field("DelayNextToShow", &PolicyPopUp::DelayNextToShow)
+        .operation("Agree", &PolicyPopUp::Agree)
+        .operation("Close", &PolicyPopUp::Close);
+    registry.add<PolicyUI>("PolicyUI").field("accountName", &PolicyUI::accountName).operation("PrivacyPolicyBtn", &PolicyUI::PrivacyPolicyBtn);
+    registry.add<PolicyUIButton>("PolicyUIButton").operation("PrivacyPolicyBtn", &PolicyUIButton::PrivacyPolicyBtn);
+}
+
 }  // namespace
 
 void registerMenuComponents(TypeRegistry& registry, AssetRegistry& assets) {
@@ -220,6 +276,8 @@ void registerMenuComponents(TypeRegistry& registry, AssetRegistry& assets) {
     registerLevelSelection(registry);
     registerWeaponStore(registry);
     registerStorePacks(registry);
+    registerSettings(registry);
+    registerPrompts(registry);
     assets.setLoader<CampaignRecord>([](const std::string& name, AssetRegistry& owner, std::string& error) {
         return loadCampaignRecord(name, owner, error);
     });

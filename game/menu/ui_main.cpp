@@ -7,6 +7,7 @@
 #include "game/ads/reward_callback.h"
 #include "game/menu/external_links.h"
 #include "game/menu/menu_rewards.h"
+#include "game/menu/rating_reminders.h"
 #include "game/menu/ui_manager.h"
 #include "game/state/game_configuration.h"
 
@@ -44,6 +45,7 @@ void UIMain::awake() {
     bind(btn_FreeCash, *this, &UIMain::OnFreeCash);
     bind(btn_Exit, *this, &UIMain::OnExit);
     bind(btn_Play, *this, &UIMain::OnPlay);
+    playedBefore_ = playedBeforeThisVisit();
     invoke(&UIMain::Defaultpopup, rateReminderDelay);
 }
 
@@ -53,14 +55,15 @@ void UIMain::start() {
 }
 
 void UIMain::Defaultpopup() {
-    if (GameConfiguration::GetIntegerGameKeyValue(isPlayedOnce) != 1) {
-        GameConfiguration::SetIntegerGameKeyValue(isPlayedOnce, 1);
-        return;
-    }
-    if (GameConfiguration::GetIntegerGameKeyValue(isRated) == 0) OnRateUs();
+    if (entryReminderDue(playedBefore_)) remindToRate();
+}
+
+void UIMain::remindToRate() {
+    if (!aRatingReminderIsOnScreen(world())) OnRateUs();
 }
 
 void UIMain::OnNo() {
+    rateUsShown_ = false;
     GameConfiguration::PlayButtonSound();
     if (UIManager* ui = manager()) ui->DismissPopup();
 }
@@ -83,6 +86,7 @@ void UIMain::OnRateUs() {
     confirm(PopupInEffects::Right, "Rate Us",
             "Please take a moment to rate " + std::string(Application::productName()) + " game?",
             [this] { openOwnStorePage(); OnNo(); }, [this] { OnNo(); });
+    rateUsShown_ = true;
 }
 
 void UIMain::OnExit() {
@@ -153,11 +157,7 @@ void UIMain::payDailyBonus() {
 }
 
 void UIMain::CheckRateUS() {
-    if (GameConfiguration::GetIntegerGameKeyValue(isRated) != 0) return;
-    if (++rateUScount > displayPopupAfter) {
-        rateUScount = 0;
-        OnRateUs();
-    }
+    if (checkReminderDue(rateUScount, displayPopupAfter)) remindToRate();
 }
 
 void UIMain::SetGameAsRated() { GameConfiguration::SetIntegerGameKeyValue(isRated, 1); }

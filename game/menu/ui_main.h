@@ -46,9 +46,16 @@ public:
     void awake() override;
     void start() override;
 
+    // The "Rate Us" popup is on screen (shown by the reminder or the button, not yet answered).
+    bool ratingReminderShown() const { return rateUsShown_; }
+
     std::string typeName() const override { return "UIMain"; }
 
 private:
+    // The reminders that come by themselves: only when no other prompt is on screen.
+    void remindToRate();
+    bool playedBefore_ = false;  // read when created (see rating_reminders.h)
+    bool rateUsShown_ = false;
     void Defaultpopup();
     // Shows a video that pays `pay`, or tells the player none is ready.
     void offerVideo(const char* what, std::function<void()> pay);

@@ -61,6 +61,7 @@ void GameController::setUpMission() {
     updateAmmoInfo();
     setUpSound();
     if (music) {
+        music->bus = AudioBus::Music;  // the settings' music volume, whatever the scene says
         music->volume = 0.0f;
         music->play();
         fade_ = MusicFade::In;

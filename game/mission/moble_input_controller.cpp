@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "game/hud/touch_look_area.h"
 #include "game/player/player_input.h"
+#include "game/state/player_settings.h"
 
 namespace aegis::game {
 namespace touch_look {
@@ -41,9 +42,12 @@ glm::vec2 moveTravel(glm::vec2 move, bool sprintHeld) {
     return {move.x, std::clamp(move.y, -walkTravel, walkTravel)};
 }
 
-glm::vec2 look(glm::vec2 mousePixels, glm::vec2 stick, float frameTime, float sensitivity) {
+glm::vec2 look(glm::vec2 mousePixels, glm::vec2 stick, float frameTime, float sensitivity, DeviceLookSettings settings) {
     if (!(frameTime > 0.0f)) return glm::vec2(0.0f);  // paused: nothing turns, nothing is kept for later
-    return (mousePixels * mouseGain + stick * (stickPixelsPerSecond * frameTime * touch_look::gain)) * sensitivity;
+    glm::vec2 turn = mousePixels * (mouseGain * settings.mouseScale) +
+                     stick * (stickPixelsPerSecond * frameTime * touch_look::gain);
+    if (settings.invertY) turn.y = -turn.y;
+    return turn * sensitivity;
 }
 
 }  // namespace device_look
@@ -60,6 +64,8 @@ void MobleInputController::awake() { updateSensitivity(); }
 
 void MobleInputController::updateSensitivity() {
     sensitivity = touch_look::clampSensitivity(sensitivityReader_.read("MobleInputController"));
+    const PlayerSettings settings = readPlayerSettings();
+    deviceLook_ = {device_look::mouseScaleFor(settings.mouseSensitivity), settings.invertY};
 }
 
 void MobleInputController::update() {
@@ -89,7 +95,8 @@ bool MobleInputController::isOverControl(const Touch& touch) const {
 void MobleInputController::readLook() {
     glm::vec2 look = touchLook();
     if (const LookInput* devices = engine().service<LookInput>())
-        look += device_look::look(devices->lookDelta(), devices->lookStick(), engine().clock().deltaTime(), sensitivity);
+        look += device_look::look(devices->lookDelta(), devices->lookStick(), engine().clock().deltaTime(), sensitivity,
+                                  deviceLook_);
     // This frame's turn only: a finger resting on the screen, or a mouse held still, turns no further.
     input->lookX = look.x;
     input->lookY = look.y;

@@ -45,10 +45,20 @@ inline constexpr float stickPixelsPerSecond = 1800.0f;
 // Keys and sticks walk; they sprint (past the touch stick's 0.9) only while sprint is held.
 inline constexpr float walkTravel = 0.9f;
 
+// The settings screen's mouse sensitivity (stored 0..1) and invert-Y: the mouse's pixels count
+// 0.25 to 1.75 times (1 at the default 0.5); invert-Y turns the mouse's and the look stick's up into
+// looking down. The touch drag keeps to its own sensitivity and is never inverted.
+struct DeviceLookSettings {
+    float mouseScale = 1.0f;
+    bool invertY = false;
+};
+constexpr float mouseScaleFor(float storedMouseSensitivity) { return 0.25f + storedMouseSensitivity * 1.5f; }
+
 // The stick travel (-1..1 each axis) that the devices' movement stands for.
 glm::vec2 moveTravel(glm::vec2 move, bool sprintHeld);
 // The look axes of this frame's mouse motion (pixels) and look stick (-1..1) at a sensitivity.
-glm::vec2 look(glm::vec2 mousePixels, glm::vec2 stick, float frameTime, float sensitivity);
+glm::vec2 look(glm::vec2 mousePixels, glm::vec2 stick, float frameTime, float sensitivity,
+               DeviceLookSettings settings = {});
 }  // namespace device_look
 
 class MobleInputController : public Component {
@@ -60,6 +70,7 @@ public:
     void update() override;
     void onDisable() override;
 
+    // Reads the look sensitivity, and the mouse's sensitivity and invert-Y, from the settings again.
     void updateSensitivity();
     float currentSensitivity() const { return sensitivity; }
 
@@ -84,6 +95,7 @@ private:
     glm::vec2 touchLook();
 
     float sensitivity = 1.0f;
+    device_look::DeviceLookSettings deviceLook_;
     StoredSensitivityReader sensitivityReader_;
 };
 

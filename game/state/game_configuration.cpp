@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/store/settings_store.h"
+#include "game/state/player_settings.h"
 #include "game/state/stored_number.h"
 
 namespace aegis::game {
@@ -68,6 +69,11 @@ void GameConfiguration::SetStringGameKeyValue(std::string_view keyName, std::str
 bool GameConfiguration::HasKey(std::string_view keyName) {
     const SettingsStore* store = settingsStore(keyName);
     return store && store->hasKey(keyName);
+}
+
+void GameConfiguration::awake() {
+    CheckForDefaultValues();
+    applyStoredPlayerSettings();
 }
 
 namespace {

@@ -58,7 +58,8 @@ public:
     static void CheckForDefaultValues();
     static void AssignDefaultValues();
 
-    void awake() override { CheckForDefaultValues(); }
+    // Every scene carries one: the stored volumes and display modes are applied as it starts.
+    void awake() override;
 };
 
 }  // namespace aegis::game

@@ -2,6 +2,8 @@
 // listener and the voices, and when voices end.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "audio_test_support.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
@@ -184,6 +186,52 @@ TEST_F(AudioSystemTest, ClipsPlayedAtAPointRingOutWhateverHappensToTheirMaker) {
     EXPECT_EQ(silent.voices().size(), 1u);
     runFrames(engine, 2);
     EXPECT_TRUE(silent.voices().empty());
+}
+
+TEST_F(AudioSystemTest, MusicAndEffectsVolumesScaleOnlyTheirOwnBusUnderTheListener) {
+    AudioSource& music = addSource("music_loop", {}, 10.0);
+    music.loop = true;
+    music.bus = AudioBus::Music;
+    music.volume = 0.5f;
+    music.play();
+    AudioSource& rifle = addSource("rifle_shot", {}, 10.0);
+    rifle.play();
+    audio.playClipAtPoint(timedClip("grenade_explosion", 10.0), {2.0f, 0.0f, 0.0f}, 0.8f);
+    const auto gainOf = [&](const std::string& clip) {
+        for (const SilentVoice& voice : silent.voices())
+            if (voice.clip == clip) return voice.params.gain;
+        ADD_FAILURE() << clip << " is not sounding";
+        return -1.0f;
+    };
+    const struct {
+        float music, effects;
+        float musicGain, rifleGain, explosionGain;
+    } cases[] = {
+        {1.0f, 1.0f, 0.5f, 1.0f, 0.8f},
+        {0.2f, 1.0f, 0.1f, 1.0f, 0.8f},
+        {1.0f, 0.25f, 0.5f, 0.25f, 0.2f},
+        {0.0f, 0.5f, 0.0f, 0.5f, 0.4f},
+        {2.0f, -1.0f, 0.5f, 0.0f, 0.0f},                    // kept within 0..1
+        {std::nanf(""), 1.0f, 0.0f, 1.0f, 0.8f},            // not a number: silent, not NaN
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.music << " / " << c.effects);
+        audio.setBusVolume(AudioBus::Music, c.music);
+        audio.setBusVolume(AudioBus::Effects, c.effects);
+        runFrames(engine, 1);
+        EXPECT_FLOAT_EQ(gainOf("music_loop"), c.musicGain);
+        EXPECT_FLOAT_EQ(gainOf("rifle_shot"), c.rifleGain);
+        EXPECT_FLOAT_EQ(gainOf("grenade_explosion"), c.explosionGain);
+    }
+    // A sound started on a turned-down bus starts at its bus's volume, not at full for a frame.
+    audio.setBusVolume(AudioBus::Effects, 0.5f);
+    addSource("click", {}).play();
+    EXPECT_FLOAT_EQ(gainOf("click"), 0.5f);
+    // The master on/off stays on top of both: muting it leaves the bus volumes as they were.
+    audio.setListenerVolume(0.0f);
+    runFrames(engine, 1);
+    EXPECT_FLOAT_EQ(silent.listenerGain(), 0.0f);
+    EXPECT_FLOAT_EQ(audio.busVolume(AudioBus::Effects), 0.5f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -348,6 +349,44 @@ TEST_F(DeviceInputTest, MouseMotionTurnsTheViewOnceAndAFingerDragAddsToIt) {
     look.addLookDelta({10.0f, 0.0f});
     frames();
     EXPECT_NEAR(input->lookX, (20.0f + 10.0f) * 0.08f * 0.5f, 1e-4f);
+}
+
+TEST_F(DeviceInputTest, TheSettingsMouseSensitivityAndInvertYDriveTheMouseLook) {
+    struct Case {
+        const char* what;
+        std::optional<float> mouseSensitivity;
+        std::optional<int> invertY;
+        glm::vec2 look;  // of 20 px right and 10 px up, at the default look sensitivity (0.5)
+    };
+    const Case cases[] = {
+        {"never set: as a finger's drag", {}, {}, {0.8f, 0.4f}},
+        {"lowest", 0.0f, 0, {0.2f, 0.1f}},
+        {"highest", 1.0f, 0, {1.4f, 0.7f}},
+        {"inverted", 0.5f, 1, {0.8f, -0.4f}},
+        {"stored past the slider: its end, with a log line", 7.0f, 0, {1.4f, 0.7f}},
+        {"an invert-Y that is neither 0 nor 1 counts as on", 0.5f, 5, {0.8f, -0.4f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->deleteKey("MouseSensitivity");
+        store->deleteKey("InvertY");
+        if (c.mouseSensitivity) store->setFloat("MouseSensitivity", *c.mouseSensitivity);
+        if (c.invertY) store->setInt("InvertY", *c.invertY);
+        MobleInputController& mouse = controller();
+        look.addLookDelta({20.0f, 10.0f});
+        frames();
+        EXPECT_NEAR(input->lookX, c.look.x, 1e-5f);
+        EXPECT_NEAR(input->lookY, c.look.y, 1e-5f);
+        engine.world().destroy(mouse.gameObject());
+        frames();
+    }
+    controller();
+    // The finger's drag keeps its own sensitivity and is never inverted.
+    touches.fingerDown(0, openScreen);
+    frames();
+    touches.fingerMove(0, openScreen + glm::vec2(0.0f, 20.0f));
+    frames();
+    EXPECT_NEAR(input->lookY, 20.0f * 0.08f * 0.5f, 1e-4f);
 }
 
 TEST_F(DeviceInputTest, AStoredSensitivityTheSliderCannotLeaveIsClampedAndSaidOnce) {

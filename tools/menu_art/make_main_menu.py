@@ -8,6 +8,7 @@ import os
 import sys
 
 import store_packs
+import settings_screens
 
 AMBER = [0.96, 0.66, 0.18, 1]
 DARK_TEXT = [0.07, 0.07, 0.09, 1]
@@ -377,6 +378,7 @@ def main():
                                                               "scenes", "main_menu.json")
     scene = {"objects": world_objects() + [canvas()]}
     store_packs.add_store(scene, sys.modules[__name__])
+    settings_screens.add_to(scene)  # the settings screen, the prompts and the shading
     with open(out, "w") as f:
         json.dump(scene, f, indent=1)
         f.write("\n")

@@ -163,9 +163,18 @@ bool Window::isFullscreen() const {
     return (SDL_GetWindowFlags(impl_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void Window::toggleFullscreen() {
-    if (isOffscreen()) return;
-    SDL_SetWindowFullscreen(impl_->window.get(), isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void Window::toggleFullscreen() { setFullscreen(!isFullscreen()); }
+
+void Window::setFullscreen(bool on) {
+    if (isOffscreen() || on == isFullscreen()) return;
+    SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::setVSync(bool on) {
+    if (isOffscreen()) return false;
+    if (SDL_GL_SetSwapInterval(on ? 1 : 0) == 0) return on;
+    if (on) Log::write("This display cannot wait for vsync; frames are not synchronised");
+    return false;
 }
 
 void Window::setRelativeMouse(bool on) {

@@ -49,6 +49,10 @@ public:
     bool isOffscreen() const { return kind_ == WindowKind::Offscreen; }
     bool isFullscreen() const;
     void toggleFullscreen();
+    void setFullscreen(bool on);
+    // Waits for the display between frames, or not; true when vsync is on afterwards (an offscreen
+    // window, or a display that cannot wait, leaves it off).
+    bool setVSync(bool on);
     // Relative mouse mode: the pointer is hidden and held, and motion arrives as deltas.
     void setRelativeMouse(bool on);
     bool isRelativeMouse() const;

@@ -1,0 +1,45 @@
+#pragma once
+// Enumerations written by name in scene data ("filled" rather than 1), so a scene reads as what it
+// means and a misspelt value is an error that lists the right ones. An enum opts in with
+//   template <> struct EnumNames<ImageType> { static constexpr std::array<std::string_view, 2> names{"simple", "filled"}; };
+//   template <> struct FieldCodec<ImageType> : NamedEnumCodec<ImageType> {};
+// where names[i] is the name of the value i.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/data/field_codec.h"
+
+namespace aegis {
+
+template <class E>
+struct EnumNames;
+
+template <class E>
+struct NamedEnumCodec {
+    static constexpr const char* typeName = "enum";
+
+    static std::string read(const Json& j, E& out, ReadContext&) {
+        const auto& names = EnumNames<E>::names;
+        if (j.is_string()) {
+            const std::string given = j.get<std::string>();
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (names[i] == given) {
+                    out = static_cast<E>(i);
+                    return {};
+                }
+        }
+        std::string expected = "expected one of";
+        for (std::size_t i = 0; i < names.size(); ++i)
+            expected += (i == 0 ? " \"" : ", \"") + std::string(names[i]) + "\"";
+        return expected + ", got " + (j.is_string() ? "\"" + j.get<std::string>() + "\"" : describeJson(j));
+    }
+
+    static Json write(const E& value, WriteContext&) {
+        const auto& names = EnumNames<E>::names;
+        const auto index = static_cast<std::size_t>(value);
+        return index < names.size() ? Json(std::string(names[index])) : Json(nullptr);
+    }
+};
+
+}  // namespace aegis

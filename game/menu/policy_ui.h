@@ -1,0 +1,55 @@
+#pragma once
+// Buttons that open privacy-policy pages through the platform's opener: `PolicyUI` the page of the
+// publisher account it names (`None` opens nothing), `PolicyUIButton` the game's own page.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/data/named_enum_codec.h"
+
+namespace aegis::game {
+
+enum class Accounts {
+    None,
+    AegisStudio,
+    AegisStudioArcade,
+    AegisStudioKids,
+    NorthgateGames,
+    NorthgateMobile,
+    RedHarborGames,
+    RedHarborPuzzles,
+    TallPinesInteractive,
+    TallPinesCasual,
+};
+
+// The privacy page of an account; empty for `None` (and for any value outside the list).
+std::string_view privacyPageOf(Accounts account);
+// The game's own privacy page.
+inline constexpr std::string_view gamePrivacyPage = "https://operation-aegis.example/privacy";
+
+class PolicyUI : public Component {
+public:
+    Accounts accountName = Accounts::None;
+    void PrivacyPolicyBtn();
+    std::string typeName() const override { return "PolicyUI"; }
+};
+
+class PolicyUIButton : public Component {
+public:
+    void PrivacyPolicyBtn();
+    std::string typeName() const override { return "PolicyUIButton"; }
+};
+
+}  // namespace aegis::game
+
+namespace aegis {
+template <>
+struct EnumNames<game::Accounts> {
+    static constexpr std::array<std::string_view, 10> names{
+        "None",          "AegisStudio",      "AegisStudioArcade", "AegisStudioKids",      "NorthgateGames",
+        "NorthgateMobile", "RedHarborGames", "RedHarborPuzzles",  "TallPinesInteractive", "TallPinesCasual"};
+};
+template <>
+struct FieldCodec<game::Accounts> : NamedEnumCodec<game::Accounts> {};
+}  // namespace aegis

@@ -1,0 +1,123 @@
+#include "game/menu/ui_setting.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "game/menu/ui_manager.h"
+#include "game/player/look_sensitivity.h"
+#include "game/props/fps_display.h"
+#include "game/state/game_configuration.h"
+#include "game/state/player_settings.h"
+#include "game/state/stored_number.h"
+
+namespace aegis::game {
+namespace {
+
+using namespace player_settings;
+static_assert(showFpsKey == FPSDisplay::settingKey, "the toggle writes the key the read-out reads");
+
+template <class Value>
+void listen(const Ref<Slider>& slider, UISetting& screen, void (UISetting::*handler)(Value)) {
+    if (slider) slider->onValueChanged.addListener([&screen, handler](float v) { (screen.*handler)(v); });
+}
+
+void listen(const Ref<Toggle>& toggle, UISetting& screen, void (UISetting::*handler)(bool)) {
+    if (toggle) toggle->onValueChanged.addListener([&screen, handler](bool on) { (screen.*handler)(on); });
+}
+
+void show(const Ref<Slider>& slider, float value) {
+    if (slider) slider->setValueWithoutNotify(value);
+}
+
+void show(const Ref<Toggle>& toggle, bool on) {
+    if (toggle) toggle->setIsOnWithoutNotify(on);
+}
+
+bool menuSoundOn() { return GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameSoundKey) == 0; }
+
+}  // namespace
+
+void UISetting::awake() {
+    if (btn_Sound) btn_Sound->onClick.addListener([this] { OnSoundToggle(); });
+    listen(slider_Sensitivity, *this, &UISetting::OnSensitivity);
+    listen(slider_MusicVolume, *this, &UISetting::OnMusicVolume);
+    listen(slider_EffectsVolume, *this, &UISetting::OnEffectsVolume);
+    listen(slider_MouseSensitivity, *this, &UISetting::OnMouseSensitivity);
+    listen(toggle_InvertY, *this, &UISetting::OnInvertY);
+    listen(toggle_Fullscreen, *this, &UISetting::OnFullscreen);
+    listen(toggle_VSync, *this, &UISetting::OnVSync);
+    listen(toggle_ShowFPS, *this, &UISetting::OnShowFPS);
+    listen(toggle_AutoReload, *this, &UISetting::OnAutoReload);
+}
+
+void UISetting::Init() {
+    // Shown without notifying: opening the screen must not write the slider's own value (or a
+    // default) over what the player set, here or in the pause menu.
+    show(slider_Sensitivity, readStoredSensitivity(DefaultStoredSensitivity));
+    const PlayerSettings settings = readPlayerSettings();
+    show(slider_MusicVolume, settings.musicVolume);
+    show(slider_EffectsVolume, settings.effectsVolume);
+    show(slider_MouseSensitivity, settings.mouseSensitivity);
+    show(toggle_InvertY, settings.invertY);
+    show(toggle_Fullscreen, settings.fullscreen);
+    show(toggle_VSync, settings.vsync);
+    show(toggle_ShowFPS, settings.showFps);
+    show(toggle_AutoReload, settings.autoReload);
+    UpdateSprite("");
+}
+
+void UISetting::UpdateSprite(std::string) {
+    const bool on = menuSoundOn();
+    if (btn_Sound)
+        if (Image* picture = btn_Sound->gameObject().getComponent<Image>()) picture->sprite = on ? spr_On : spr_Off;
+    // The menu's own sound (its music) plays from the camera.
+    if (const GameObject* camera = world().findWithTag("MainCamera"))
+        if (AudioSource* audio = camera->getComponent<AudioSource>()) audio->mute = !on;
+}
+
+void UISetting::OnSoundToggle() {
+    GameConfiguration::SetIntegerGameKeyValue(GameConfiguration::gameSoundKey, menuSoundOn() ? 1 : 0);
+    UpdateSprite("");
+    GameConfiguration::PlayButtonSound();  // heard only when the sound has just come on
+}
+
+void UISetting::OnSensitivity(float value) { GameConfiguration::SetFloatGameKeyValue(GameConfiguration::sensitivityKey, value); }
+
+void UISetting::OnDone() {
+    if (UIManager* ui = UIManager::Instance()) ui->GoBack();
+    GameConfiguration::PlayButtonSound();
+}
+
+void UISetting::OnMusicVolume(float value) {
+    GameConfiguration::SetFloatGameKeyValue(musicVolumeKey, value);
+    applyStoredVolumes();
+}
+
+void UISetting::OnEffectsVolume(float value) {
+    GameConfiguration::SetFloatGameKeyValue(effectsVolumeKey, value);
+    applyStoredVolumes();
+}
+
+void UISetting::OnMouseSensitivity(float value) { GameConfiguration::SetFloatGameKeyValue(mouseSensitivityKey, value); }
+
+void UISetting::OnInvertY(bool on) { storeSwitch(invertYKey, on); }
+
+void UISetting::OnFullscreen(bool on) {
+    storeSwitch(fullscreenKey, on);
+    applyStoredDisplayModes();
+}
+
+void UISetting::OnVSync(bool on) {
+    storeSwitch(vsyncKey, on);
+    applyStoredDisplayModes();
+}
+
+void UISetting::OnShowFPS(bool on) {
+    storeSwitch(showFpsKey, on);
+    for (FPSDisplay* readout : world().findObjectsOfType<FPSDisplay>()) readout->refreshSetting();
+}
+
+void UISetting::OnAutoReload(bool on) { storeSwitch(autoReloadKey, on); }
+
+}  // namespace aegis::game
