@@ -83,7 +83,8 @@ void registerUiFields(ComponentType<UIController>& type) {
         .field("rewardedgrenade", &UIController::rewardedgrenade)
         .field("failureCauseText", &UIController::failureCauseText)
         .field("failureFiguresText", &UIController::failureFiguresText)
-        .field("nextMissionBtn", &UIController::nextMissionBtn);
+        .field("nextMissionBtn", &UIController::nextMissionBtn)
+        .field("campaignCompleteText", &UIController::campaignCompleteText);
 }
 
 void registerUiOperations(ComponentType<UIController>& type) {

@@ -72,11 +72,12 @@ public:
     bool isAutoAim = false;
     Ref<Text> enemyCount;
     Ref<GameObject> rewardedgrenade;
-    // The end screens' own lines: why a mission was lost and its figures, and the way on to the
-    // next mission after a win.
+    // The end screens' own lines: why a mission was lost and its figures, the way on to the
+    // next mission after a win, and the line that says the last win finished the campaign.
     Ref<Text> failureCauseText;
     Ref<Text> failureFiguresText;
     Ref<GameObject> nextMissionBtn;
+    Ref<GameObject> campaignCompleteText;
 
     void awake() override;
     void onEnable() override;

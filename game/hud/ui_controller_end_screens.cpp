@@ -109,6 +109,7 @@ Routine UIController::missionCompleteRoutine(int enemiesKilled, int enemiesRewar
     setShown(missionCompleteParent, true);
     setShown(plantBombCompletedParent, ending_.ending == MissionEnding::BombCleared);
     setShown(hostageLevelCompleteParent, ending_.ending == MissionEnding::HostagesFreed);
+    setShown(campaignCompleteText, false);
     setLabel(enemiesKilledVal, std::to_string(enemiesKilled));
     setLabel(enemiesKilledBonus, std::to_string(enemiesReward));
     setLabel(headShotsVal, std::to_string(headShots));
@@ -123,6 +124,7 @@ Routine UIController::missionCompleteRoutine(int enemiesKilled, int enemiesRewar
         tweenScale(*levelClearHeading, glm::vec3(1.0f), headingSlamSeconds, "linear", {}, realTime);
     }
     co_await waitRealtime(0.5);
+    if (ending_.campaignComplete) popIn(campaignCompleteText);
     popIn(totalRewardParent);
     co_await waitRealtime(0.5);
     popIn(centerLine);

@@ -105,6 +105,7 @@ void registerLevelSelection(TypeRegistry& registry) {
         .field("unlocked_sprt", &UILevelSelection::unlocked_sprt)
         .field("columns", &UILevelSelection::columns)
         .field("itemSpacing", &UILevelSelection::itemSpacing)
+        .field("campaignCompleteText", &UILevelSelection::campaignCompleteText)
         .operation("selectBtn", &UILevelSelection::selectBtn)
         .operation("openlevelsButton", &UILevelSelection::openlevelsButton)
         .operation("OnNext", &UILevelSelection::OnNext);

@@ -6,6 +6,7 @@
 #include "game/menu/grid_placement.h"
 #include "game/menu/level_btn_controller.h"
 #include "game/menu/ui_manager.h"
+#include "game/mission/mission_progress.h"
 #include "game/state/game_configuration.h"
 #include "game/state/ui_loading.h"
 
@@ -70,6 +71,7 @@ void UILevelSelection::openlevelsButton() {
     Log::line("UILevelSelection: ", GameConfiguration::GetIntegerGameKeyValue(openLevelsKey), " level(s) open of ",
               levelCount());
     if (btn_Next) btn_Next->setInteractable(false);
+    if (campaignCompleteText) campaignCompleteText->setActive(isCampaignComplete(levelCount()));
     for (const auto& entry : ref_levels) {
         if (!entry) continue;
         const bool open = isUnlocked(entry->level.lvl_Index);

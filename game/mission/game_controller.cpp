@@ -169,6 +169,9 @@ MissionEndingDetails GameController::endingDetails(MissionEnding ending) const {
     details.ending = ending;
     details.figures = missionRewards(level ? level->enemiesKilled : 0, headShots_, playerHP_);
     details.hasNextMission = Globals::currentLevelNumber < static_cast<int>(levels.size());
+    // Said once the last mission is won with every other one behind the player.
+    details.campaignComplete =
+        isWin(ending) && !details.hasNextMission && isCampaignComplete(static_cast<int>(levels.size()));
     return details;
 }
 
@@ -178,7 +181,7 @@ void GameController::playWin(MissionEnding ending) {
     endingPlayed_ = true;
     if (PlayerInput* in = packageInput()) in->fire = false;
     fade_ = MusicFade::Out;
-    recordLevelCleared(Globals::currentLevelNumber - 1);
+    recordLevelCleared(Globals::currentLevelNumber - 1, static_cast<int>(levels.size()));
     const MissionEndingDetails details = endingDetails(ending);
     hud_->showEndingDetails(details);
     hud_->showMissionCompleteUI(details.figures);

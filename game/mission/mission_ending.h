@@ -22,12 +22,13 @@ constexpr bool isWin(MissionEnding ending) {
            ending == MissionEnding::HostagesFreed;
 }
 
-// What an end screen needs beyond its panel: why the mission ended, the mission's figures, and
-// whether a next mission follows the one just played.
+// What an end screen needs beyond its panel: why the mission ended, the mission's figures,
+// whether a next mission follows the one just played, and whether this win finished the campaign.
 struct MissionEndingDetails {
     MissionEnding ending = MissionEnding::KillTarget;
     MissionRewards figures;
     bool hasNextMission = false;
+    bool campaignComplete = false;
 };
 
 // The ending as the log names it ("kill target", "bomb cleared", ...).

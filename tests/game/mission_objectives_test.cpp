@@ -94,11 +94,35 @@ TEST_P(WinProgress, RecordsTheSameKeysForTheLevelPlayed) {
     EXPECT_FALSE(store->hasKey("Level 6"));
     ASSERT_EQ(hud->endings.size(), 1u);
     EXPECT_FALSE(hud->endings[0].hasNextMission) << "the last level has no next mission";
+    EXPECT_FALSE(hud->endings[0].campaignComplete) << "the levels before it were never cleared";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWin, WinProgress,
                          ::testing::Values(MissionEnding::KillTarget, MissionEnding::BombCleared,
                                            MissionEnding::HostagesFreed));
+
+struct CampaignCase {
+    int played;
+    bool othersCleared, complete;
+};
+
+class CampaignEnd : public MissionTest, public ::testing::WithParamInterface<CampaignCase> {};
+
+TEST_P(CampaignEnd, OnlyTheLastLevelWonWithTheOthersClearedCompletesTheCampaign) {
+    const CampaignCase c = GetParam();
+    if (c.othersCleared)
+        for (int i = 0; i < 3; ++i)
+            if (i != c.played) store->setString("mylevel" + std::to_string(i), "Clear");
+    store->setInt("SelectedLevel", c.played);
+    mission(std::vector<LevelSetup>(3));
+    for (int i = 0; i < 3; ++i) level(static_cast<std::size_t>(c.played)).EnemyKilled(nullptr);
+    ASSERT_EQ(hud->endings.size(), 1u);
+    EXPECT_EQ(hud->endings[0].campaignComplete, c.complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(LastOrNot, CampaignEnd,
+                         ::testing::Values(CampaignCase{2, true, true}, CampaignCase{2, false, false},
+                                           CampaignCase{1, true, false}));
 
 using Progress = testing::GameTest;
 
@@ -112,7 +136,7 @@ TEST_F(Progress, TotalLevelClearOpensOneMoreButtonAtMostTen) {
         if (c.played == 9)
             for (int i = 0; i < 9; ++i) store->setString("mylevel" + std::to_string(i), "Clear");
         store->setInt("TotalLevelClear", c.openBefore);
-        recordLevelCleared(c.played);
+        recordLevelCleared(c.played, 10);
         EXPECT_EQ(store->getInt("TotalLevelClear", 0), c.openAfter) << c.played;
     }
 }
@@ -124,9 +148,41 @@ TEST_F(Progress, LevelsClearedKeepsTheHighestLevelNumber) {
     const Case cases[] = {{5, 2, 5}, {2, 2, 3}, {0, 0, 1}};
     for (const Case& c : cases) {
         store->setInt("LevelsCleared", c.stored);
-        recordLevelCleared(c.played);
+        recordLevelCleared(c.played, 10);
         EXPECT_EQ(store->getInt("LevelsCleared", 0), c.after);
     }
+}
+
+TEST_F(Progress, AWinOpensTheNextLevelByItsOwnKeyAndNoLevelPastTheLast) {
+    struct Case {
+        int played, levels;
+        const char* nextKey;  // null: no level follows
+    };
+    // Played out of order (a store whose count lags behind): the next level opens all the same.
+    const Case cases[] = {{0, 10, "Level 2"}, {5, 10, "Level 7"}, {6, 10, "Level 8"}, {8, 10, "Level 10"},
+                          {9, 10, nullptr}, {2, 3, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.played);
+        store->deleteAll();
+        recordLevelCleared(c.played, c.levels);
+        EXPECT_EQ(store->getInt("Level " + std::to_string(c.played + 1), 0), 1) << "the level played";
+        if (c.nextKey)
+            EXPECT_EQ(store->getInt(c.nextKey, 0), 1);
+        else
+            EXPECT_FALSE(store->hasKey("Level " + std::to_string(c.played + 2)));
+    }
+}
+
+TEST_F(Progress, TheCampaignIsCompleteOnlyWithEveryLevelCleared) {
+    EXPECT_FALSE(isCampaignComplete(10));
+    for (int i = 9; i >= 1; --i) recordLevelCleared(i, 10);
+    EXPECT_FALSE(isCampaignComplete(10)) << "the first level is still to clear";
+    recordLevelCleared(0, 10);
+    EXPECT_TRUE(isCampaignComplete(10));
+    EXPECT_TRUE(isCampaignComplete(3)) << "a shorter campaign counts its own levels";
+    store->setString("mylevel4", "");
+    EXPECT_FALSE(isCampaignComplete(10));
+    EXPECT_FALSE(isCampaignComplete(0)) << "no campaign is never complete";
 }
 
 class BombMission : public MissionTest {

@@ -52,6 +52,28 @@ TEST_F(WeaponRecords, ShippedWeaponsLoadWithTheirCharacter) {
         EXPECT_LT(sniperZoom, assets.get<WeaponRecord>(other)->zoomFieldOfView) << other;
 }
 
+// The six weapons are each chosen for something: no two share a damage, magazine, rate of fire,
+// spread, zoom or reload time.
+TEST_F(WeaponRecords, NoTwoShippedWeaponsShareAFigure) {
+    const char* names[] = {"pistol", "smg", "assault_rifle", "shotgun", "sniper_rifle", "lmg"};
+    struct Figure {
+        const char* label;
+        float WeaponRecord::*value;
+    };
+    const Figure figures[] = {{"damage", &WeaponRecord::damage},         {"fireInterval", &WeaponRecord::fireInterval},
+                              {"reloadTime", &WeaponRecord::reloadTime}, {"spread", &WeaponRecord::spread},
+                              {"zoomFieldOfView", &WeaponRecord::zoomFieldOfView}};
+    for (std::size_t a = 0; a < std::size(names); ++a)
+        for (std::size_t b = a + 1; b < std::size(names); ++b) {
+            SCOPED_TRACE(std::string(names[a]) + " and " + names[b]);
+            const auto first = assets.get<WeaponRecord>(names[a]);
+            const auto second = assets.get<WeaponRecord>(names[b]);
+            ASSERT_TRUE(first && second);
+            for (const Figure& f : figures) EXPECT_NE((*first).*f.value, (*second).*f.value) << f.label;
+            EXPECT_NE(first->magazineSize, second->magazineSize) << "magazineSize";
+        }
+}
+
 // A content folder of its own, holding whatever record files a case writes.
 class RecordFolder {
 public:

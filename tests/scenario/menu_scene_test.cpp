@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -121,15 +123,27 @@ TEST(MenuRecordsTest, TheCampaignAndTheStoreMatchTheMissionTheyLeadInto) {
     EXPECT_EQ(campaign["levels"].size(), levels.size()) << "one level button per level of the mission";
     ASSERT_TRUE(weaponList.is_array());
     ASSERT_FALSE(storeWeapons.empty());
+    EXPECT_EQ(storeWeapons.size(), weaponList.size()) << "every weapon of the mission is on sale";
     bool freeDefault = false;
+    // Prices by currency (0 cash, 1 gold): every weapon for sale has one, and no two of a currency
+    // cost the same.
+    std::map<int, std::set<int>> prices;
+    int forSale = 0;
     for (const auto& weapon : storeWeapons) {
         const int index = weapon["weaponIndex"];
         ASSERT_GE(index, 0);
         ASSERT_LT(index, static_cast<int>(weaponList.size()));
         EXPECT_EQ(weapon["record"], weaponList[index]) << "the store's record is the weapon the mission equips";
         if (index == 1) freeDefault = !weapon["isWeaponPurchaseable"].get<bool>();
+        if (!weapon["isWeaponPurchaseable"].get<bool>()) continue;
+        ++forSale;
+        const int price = weapon.value("weaponPrice", 0);
+        EXPECT_GT(price, 0) << weapon["record"] << " is for sale at no price";
+        prices[weapon.value("purchaseType", 0)].insert(price);
     }
     EXPECT_TRUE(freeDefault) << "weapon 1, the first-run default, is free and owned";
+    EXPECT_EQ(prices.size(), 2u) << "weapons are sold for cash and for gold";
+    EXPECT_EQ(static_cast<int>(prices[0].size() + prices[1].size()), forSale) << "two weapons share a price";
 }
 
 }  // namespace

@@ -316,7 +316,7 @@ def level_selection():
                    active=False)
     selection = {"campaign": "campaign", "item_Level": "./Levels/LevelTemplate", "pnl_LevelShowCase": "./Levels",
                  "btn_Next": "./Next", "locked_sprt": "menu_dot", "unlocked_sprt": "menu_dot",
-                 "columns": 5, "itemSpacing": [232, 152]}
+                 "columns": 5, "itemSpacing": [232, 152], "campaignCompleteText": "./CampaignComplete"}
     return screen("LevelSelection", 2, [{"type": "UILevelSelection", "fields": selection}], [
         back_button(),
         obj("Heading", rect((230, -96), (700, 56), (0, 1), pivot=(0, 1)),
@@ -325,6 +325,9 @@ def level_selection():
         obj("Levels", stretch(), children=[template]),
         obj("Hint", rect((40, 60), (700, 40), (0, 0), pivot=(0, 0)),
             text("Missions open one after another as you clear them.", 20, GREY, "middleLeft")),
+        obj("CampaignComplete", rect((-40, -104), (620, 48), (1, 1), pivot=(1, 1)),
+            text("CAMPAIGN COMPLETE: every mission cleared", 24, [0.6, 0.95, 0.6, 1], "middleRight", True, wrap=False),
+            active=False),
         button("Next", "START MISSION", (-40, 40), (340, 80), (1, 0), (1, 0), primary=True, font=28),
     ], back="./BackButton")
 
