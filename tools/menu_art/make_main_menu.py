@@ -101,10 +101,12 @@ def back_button():
 
 # --- The 3-D backdrop: a walled compound the camera circles slowly. ---------------------------
 
-def box(name, pos, size, colour, rotation=None, shadows=True):
-    o = {"name": name, "position": list(pos),
-         "components": [{"type": "MeshRenderer", "fields": {"shape": "box", "size": list(size), "color": colour,
-                                                            "castShadows": shadows}}]}
+def box(name, pos, size, colour, rotation=None, shadows=True, material=None):
+    fields = {"shape": "box"}
+    if material:
+        fields["material"] = material  # from content/materials.json: its texture, tiling and tint
+    fields.update({"size": list(size), "color": colour, "castShadows": shadows})
+    o = {"name": name, "position": list(pos), "components": [{"type": "MeshRenderer", "fields": fields}]}
     if rotation:
         o["rotation"] = list(rotation)
     return o
@@ -133,7 +135,18 @@ def compound():
         parts.append(box(f"Crate{i + 1}", (x, s / 2, z), (s, s, s), crate, rotation=(0, yaw, 0)))
     parts += [box("Barrier1", (-1, 0.5, -2), (3, 1, 0.5), [0.7, 0.68, 0.62, 1], rotation=(0, 15, 0)),
               box("Barrier2", (4, 0.5, 6), (3, 1, 0.5), [0.7, 0.68, 0.62, 1], rotation=(0, -25, 0))]
+    for part in parts:
+        material = BACKDROP_MATERIALS.get(part["name"].rstrip("0123456789"))
+        if material:
+            part["components"][0]["fields"] = {"shape": "box", "material": material,
+                                               **{k: v for k, v in part["components"][0]["fields"].items() if k != "shape"}}
     return {"name": "Backdrop", "children": parts}
+
+
+# What each backdrop piece is made of (by name, numbers dropped).
+BACKDROP_MATERIALS = {"Ground": "asphalt", "Yard": "concrete", "Wall": "concrete", "Depot": "container",
+                      "DepotRoof": "roof", "Door": "metal", "Container": "container", "Tower": "metal",
+                      "TowerDeck": "metal", "TowerRoof": "roof", "Crate": "crate", "Barrier": "concrete"}
 
 
 # --- The weapons on show in the store, in front of the camera. --------------------------------
@@ -189,7 +202,7 @@ def world_objects():
             "skyHorizonColor": [0.78, 0.62, 0.45], "skyBottomColor": [0.3, 0.28, 0.26]}}]},
         {"name": "Sun", "rotation": [-28, -50, 0], "components": [{"type": "Light", "fields": {
             "type": "directional", "color": [1.0, 0.86, 0.68], "intensity": 1.15, "castShadows": True,
-            "shadowDistance": 45, "shadowMapSize": 2048}}]},
+            "shadowDistance": 45, "shadowMapSize": 1024}}]},
         compound(),
         {"name": "CameraRig", "components": [{"type": "Rotate", "fields": {"axis": 1, "speed": 0.04}}],
          "children": [{"name": "MainCamera", "tag": "MainCamera", "position": [0, 3.4, 17], "rotation": [-9, 0, 0],
@@ -250,7 +263,8 @@ def stat_row(name, caption, y):
 
 
 def weapon_selection():
-    store = {"weapons": [f"/CameraRig/MainCamera/WeaponShowCase/{w[1].replace(' ', '')}" for w in WEAPONS],
+    store = {"purchaseSound": "purchase",  # the till, on a purchase
+             "weapons": [f"/CameraRig/MainCamera/WeaponShowCase/{w[1].replace(' ', '')}" for w in WEAPONS],
              "itemWeapon": "./Strip/ItemTemplate", "pnl_WeaponShowCase": "./Strip",
              "spr_Cash": "menu_cash", "spr_Gold": "menu_gold",
              "txt_WeaponName": "./Details/WeaponName", "txt_WeaponDamage": "./Details/Damage/Value",

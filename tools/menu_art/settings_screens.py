@@ -200,7 +200,7 @@ def add_to(scene):
     camera = find(objects, "/CameraRig/MainCamera")
     # The menu's music plays from the camera, where the settings' menu sound mutes it.
     camera["components"].append({"type": "AudioSource", "fields": {
-        "clip": "music_loop", "loop": True, "playOnAwake": True, "volume": 0.35, "bus": "music"}})
+        "clip": "menu_music", "loop": True, "playOnAwake": True, "volume": 0.5, "bus": "music"}})
     menu = find(objects, m.MENU)
     screens = menu["children"]
     screens.insert(next(i for i, o in enumerate(screens) if o["name"] == "Dim"), settings_screen())
