@@ -3,7 +3,8 @@
 // loading bar moves while it loads. A Piecewise<T> is a lazily started coroutine that yields a T;
 // one awaits another as a function call, and `co_await pieces.pieceDone()` ends a piece: it
 // suspends the whole chain when the Pieces it runs under says its time is up, and costs nothing
-// otherwise. Run to the end at once (deadline never reached), it is an ordinary recursive call.
+// otherwise. Run to the end at once (deadline never reached), it still stops every few pieces so
+// the stack unwinds, and the driver goes straight on.
 #include <chrono>
 #include <coroutine>
 #include <cstddef>
@@ -22,7 +23,7 @@ public:
         Pieces& pieces;
         bool await_ready() noexcept {
             ++pieces.done_;
-            return !pieces.timeIsUp();
+            return !pieces.timeIsUp() && pieces.done_ % piecesBetweenBreaths != 0;
         }
         void await_suspend(std::coroutine_handle<> here) noexcept { pieces.resumeAt_ = here; }
         void await_resume() noexcept {}
@@ -34,12 +35,21 @@ public:
     // piece) or it is over.
     void runUntil(Clock::time_point deadline) {
         deadline_ = deadline;
-        if (auto here = std::exchange(resumeAt_, {})) here.resume();
+        do {
+            auto here = std::exchange(resumeAt_, {});
+            if (!here) return;
+            here.resume();
+        } while (resumeAt_ && !timeIsUp());
     }
     void start(std::coroutine_handle<> top) { resumeAt_ = top; }
     bool suspended() const { return static_cast<bool>(resumeAt_); }
 
 private:
+    // A job also stops every this many pieces, whatever the clock says, and runUntil goes straight
+    // on: a chain of coroutines handing over to each other is a chain of calls on the stack in an
+    // unoptimised build, and a scene of thousands of objects would overflow it.
+    static constexpr std::size_t piecesBetweenBreaths = 64;
+
     bool timeIsUp() const { return deadline_ != Clock::time_point::max() && Clock::now() >= deadline_; }
 
     Clock::time_point deadline_ = Clock::time_point::max();

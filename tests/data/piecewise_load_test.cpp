@@ -118,6 +118,30 @@ TEST_F(PiecewiseLoad, AFrameOfTheBudgetBuildsTheWholeOfASmallScene) {
     EXPECT_NE(engine_.world().findByPath("/Command/Guard/Rifle"), nullptr);
 }
 
+TEST_F(PiecewiseLoad, AHugeSceneBuiltInOneGoDoesNotNestOnTheStack) {
+    // Each object entry hands over to the next: without a pause now and then the chain of hand-overs
+    // grows the stack by every entry and a scene of this size overflows it in an unoptimised build.
+    std::string objects;
+    constexpr int crates = 20000;
+    for (int i = 0; i < crates; ++i) objects += std::string(i ? "," : "") + R"({ "name": "Crate" })";
+    content_.write("scenes/yard.json", R"({ "objects": [ )" + objects + " ] }");
+    content_.write("scenes.json", R"({ "scenes": [
+        { "name": "Base", "buildIndex": 0, "file": "scenes/base.json" },
+        { "name": "Yard", "buildIndex": 1, "file": "scenes/yard.json" } ] })");
+    std::string error;
+    ASSERT_TRUE(registerContentScenes(engine_, content_.root(), error)) << error;
+
+    ASSERT_TRUE(engine_.scenes().loadSceneNow("Yard"));
+    EXPECT_EQ(engine_.world().roots().size(), static_cast<std::size_t>(crates));
+
+    ASSERT_TRUE(engine_.scenes().loadSceneNow("Base"));
+    engine_.scenes().setLoadBudget(3600.0);  // the whole build in the first frame
+    const auto op = engine_.scenes().loadSceneAsync("Yard");
+    for (int i = 0; i < 4 && !op->isDone(); ++i) frame();
+    ASSERT_TRUE(op->isDone());
+    EXPECT_EQ(engine_.world().roots().size(), static_cast<std::size_t>(crates));
+}
+
 TEST_F(PiecewiseLoad, ABadPrefabFailsTheLoadLeavesTheSceneAndStaysOutOfTheAssets) {
     engine_.scenes().setLoadBudget(0.0);
     const auto op = engine_.scenes().loadSceneAsync("Wreck");
