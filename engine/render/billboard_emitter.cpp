@@ -26,7 +26,7 @@ void BillboardEmitter::makePool() {
         auto& effect = particle.addComponent<BillboardEffect>();
         effect.destroyWhenDone = false;
         effect.setEnabled(false);
-        pool_.push_back(Particle{Ref<BillboardEffect>(&effect), {}, false});
+        pool_.push_back(Particle{Ref<Component>(static_cast<Component*>(&effect)), {}, false});
     }
 }
 
@@ -39,7 +39,7 @@ void BillboardEmitter::onEnable() {
 
 void BillboardEmitter::onDisable() {
     for (Particle& p : pool_) {
-        if (p.effect) p.effect->setEnabled(false);
+        if (BillboardEffect* e = p.effect()) e->setEnabled(false);
         p.alive = false;
     }
 }
@@ -57,8 +57,8 @@ void BillboardEmitter::emit(int count) {
 
 bool BillboardEmitter::spawn() {
     for (Particle& p : pool_) {
-        if (p.alive || !p.effect) continue;
-        BillboardEffect& e = *p.effect;
+        if (p.alive || !p.effect()) continue;
+        BillboardEffect& e = *p.effect();
         e.kind = kind;
         e.blend = blend;
         e.lifetime = std::max(0.01f, lifetime) * Random::Range(0.75f, 1.0f);
@@ -82,13 +82,14 @@ void BillboardEmitter::update() {
     if (!(dt > 0.0f)) return;
     for (Particle& p : pool_) {
         if (!p.alive) continue;
-        if (!p.effect || p.effect->finished()) {
-            if (p.effect) p.effect->setEnabled(false);
+        BillboardEffect* e = p.effect();
+        if (!e || e->finished()) {
+            if (e) e->setEnabled(false);
             p.alive = false;
             continue;
         }
         p.velocity += acceleration * dt;
-        GameObject& o = p.effect->gameObject();
+        GameObject& o = e->gameObject();
         o.setLocalPosition(o.localPosition() + p.velocity * dt);
     }
     if (emitting()) {

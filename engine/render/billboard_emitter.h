@@ -50,9 +50,11 @@ public:
 
 private:
     struct Particle {
-        Ref<BillboardEffect> effect;
+        // Held as a Component: the effect's own `lifetime` field hides the reference's hook.
+        Ref<Component> ref;
         glm::vec3 velocity{0.0f};
         bool alive = false;
+        BillboardEffect* effect() const { return static_cast<BillboardEffect*>(ref.get()); }
     };
     void makePool();
     bool spawn();
