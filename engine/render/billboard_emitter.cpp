@@ -44,7 +44,9 @@ void BillboardEmitter::onDisable() {
     }
 }
 
-bool BillboardEmitter::emitting() const { return isActiveAndEnabled() && rate > 0.0f && (duration <= 0.0f || elapsed_ < duration); }
+bool BillboardEmitter::emitting() const {
+    return isActiveAndEnabled() && rate > 0.0f && (duration <= 0.0f || elapsed_ < duration);
+}
 
 int BillboardEmitter::aliveCount() const {
     return static_cast<int>(std::count_if(pool_.begin(), pool_.end(), [](const Particle& p) { return p.alive; }));
