@@ -155,7 +155,7 @@ TEST_F(PackageEnemyDamage, AHitMakesTheEnemyFlinchAndAMissDoesNot) {
     Animator& animator = *figure.getComponent<Animator>();
     const int flinchLayer = 2;
     run(0.3f);
-    const glm::quat calmSpine = limb(figure, "Spine").localRotation();
+    const glm::quat calmHead = limb(figure, "Head").localRotation();
 
     BulletPath path;
     path.direction = {0.0f, 0.0f, 1.0f};
@@ -170,11 +170,11 @@ TEST_F(PackageEnemyDamage, AHitMakesTheEnemyFlinchAndAMissDoesNot) {
     ASSERT_TRUE(fireBullet(physics, path, playerShot(10.0f)));
     play(4, Frame);
     EXPECT_EQ(animator.currentState(flinchLayer).name, "Flinch");
-    EXPECT_GT(math::angle(limb(figure, "Spine").localRotation(), calmSpine), 8.0f) << "the spine jerks back";
+    EXPECT_GT(math::angle(limb(figure, "Head").localRotation(), calmHead), 8.0f) << "the head jerks back";
 
     run(0.8f);
     EXPECT_EQ(animator.currentState(flinchLayer).name, "None") << "the flinch is short";
-    EXPECT_LT(math::angle(limb(figure, "Spine").localRotation(), calmSpine), 3.0f);
+    EXPECT_LT(math::angle(limb(figure, "Head").localRotation(), calmHead), 3.0f);
 
     part(figure, "Spine").receiveShot(playerShot(500.0f));
     EXPECT_FALSE(animator.getTrigger("Hit")) << "a dead enemy falls without flinching";

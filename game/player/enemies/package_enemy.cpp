@@ -30,8 +30,9 @@ void PackageEnemy::damage(float amount, const glm::vec3& direction, const glm::v
         die(direction);
         return;
     }
-    // A hit it survives makes it flinch: the controller's top layer lays a short recoil of spine and
-    // head over whatever it is doing, so a player sees the hit land.
+    // A hit it survives makes it flinch: the controller's top layer lays a short recoil of the
+    // head over whatever it is doing, so a player sees the hit land. The chest stays put: a steady aim
+    // (and automatic fire) keeps finding it.
     if (auto* animator = gameObject().getComponentInChildren<Animator>()) animator->setTrigger("Hit");
 }
 
