@@ -83,9 +83,7 @@ void registerArms(TypeRegistry& types) {
         .field("throwSpeed", &GrenadeThrower::throwSpeed)
         .field("liftSpeed", &GrenadeThrower::liftSpeed)
         .field("fuseSeconds", &GrenadeThrower::fuseSeconds)
-        .field("fragSound", &GrenadeThrower::fragSound)
-        .field("fragEffect", &GrenadeThrower::fragEffect)
-        .field("flashEffect", &GrenadeThrower::flashEffect);
+        .field("fragSound", &GrenadeThrower::fragSound);
     types.add<GrenadeFuse>("GrenadeFuse").field("fuseSeconds", &GrenadeFuse::fuseSeconds);
     types.add<WeaponViewModel>("WeaponViewModel")
         .field("weapons", &WeaponViewModel::weapons)
