@@ -204,6 +204,8 @@ private:
     // it for a few seconds and reload.
     Routine standUp();
     Routine firingRun(int minSeconds, int maxSeconds);
+    // The cover routines' firing spell: up from the crouch, fire for FireTime, reload if empty.
+    Routine standAndFire();
     // The notation's steps: a wait drawn from a level's two-entry range; a wait while the per-frame
     // step has not cleared an arrival flag; "reload; wait; magazine full" and the same when empty.
     Routine waitRange(const WholeRange& range);

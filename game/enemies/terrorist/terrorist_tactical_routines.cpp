@@ -152,16 +152,9 @@ Routine TerroristController::tacticalCoverInOut() {
     setBool(lean, false);
     coverCount = nextIndexOf(CoverInOut, coverCount);
     co_await wait(1.0);
-    // 3.-4. Stand and fire.
+    // 3.-6. Stand, fire and reload.
     CurrentBehave = Behave::TacticalShoot;
-    setBool("isCrouch", false);
-    co_await wait(0.5);
-    setFloat("StandingPose", 0.1f);
-    co_await waitRange(FireTime);
-    // 5.-6.
-    setBool("IsShoot", false);
-    reloadSound();
-    co_await reloadIfEmpty(2.0);
+    co_await standAndFire();
     startRoutine(tacticalCoverInOut());
 }
 
@@ -174,14 +167,8 @@ Routine TerroristController::coverThenAlertAndAttack() {
     CurrentBehave = Behave::TacticalShoot;
     WaitForAttackDelay = !isFireWhileRunning;
     co_await waitWhile(WaitForAttackDelay);
-    // 3.-5. The firing spell.
-    setBool("isCrouch", false);
-    co_await wait(0.5);
-    setFloat("StandingPose", 0.1f);
-    co_await waitRange(FireTime);
-    setBool("IsShoot", false);
-    reloadSound();
-    co_await reloadIfEmpty(2.0);
+    // 3.-5. The firing spell and its reload.
+    co_await standAndFire();
     // 6.-7. Back to its cover point.
     if (!CoverPoints.empty()) goTo(CoverPoints[wrapped(CurrentCoverPoint, CoverPoints.size())]);
     RunningAnim();
@@ -193,6 +180,16 @@ Routine TerroristController::coverThenAlertAndAttack() {
     up_down_index = nextIndexOf(Up_Down, up_down_index);
     co_await waitRange(CoverDelay);
     startRoutine(coverThenAlertAndAttack());
+}
+
+Routine TerroristController::standAndFire() {
+    setBool("isCrouch", false);
+    co_await wait(0.5);
+    setFloat("StandingPose", 0.1f);
+    co_await waitRange(FireTime);
+    setBool("IsShoot", false);
+    reloadSound();
+    co_await reloadIfEmpty(2.0);
 }
 
 }  // namespace aegis::game
