@@ -53,6 +53,11 @@ void dress(BillboardEffect& billboard, const EffectLook& look) {
 
 CombatEffects* CombatEffects::in(const World& world) { return world.findObjectOfType<CombatEffects>(); }
 
+CombatEffects* CombatEffects::in(const World& world, Ref<CombatEffects>& cache) {
+    if (!cache) cache = in(world);
+    return cache.get();
+}
+
 void CombatEffects::awake() {
     const int size = std::clamp(poolSize, 1, 1024);
     pool_.reserve(static_cast<std::size_t>(size));

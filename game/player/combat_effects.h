@@ -28,6 +28,8 @@ public:
     int poolSize = 64;  // billboards in the pool; the most that show at once
 
     static CombatEffects* in(const World& world);
+    // The same, looked up once into `cache` and kept while it lives: shooters ask on every shot.
+    static CombatEffects* in(const World& world, Ref<CombatEffects>& cache);
 
     // One effect at `at`; a tracer streaks from `at` to `tracerEnd`.
     void spawn(CombatEffect effect, const glm::vec3& at, const glm::vec3& tracerEnd = glm::vec3(0.0f));

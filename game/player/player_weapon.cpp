@@ -86,7 +86,7 @@ void PlayerWeapon::shoot(const PhysicsWorld& physics, const BulletPath& aim, Gam
     shot.fromPlayer = true;
     BulletPath pellet = aim;
     pellet.range = weapon.range;
-    CombatEffects* effects = CombatEffects::in(world());
+    CombatEffects* effects = CombatEffects::in(world(), effects_);
     std::optional<RaycastHit> lastHit;
     // One landing sound a shot however many pellets it has, a body before a wall.
     std::optional<RaycastHit> heard;

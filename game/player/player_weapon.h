@@ -57,6 +57,7 @@ public:
     std::string typeName() const override { return "PlayerWeapon"; }
 
 private:
+    Ref<CombatEffects> effects_;  // the world's effects pool, found on the first shot
     Routine reloadRoutine(int ticket);
     void shoot(const PhysicsWorld& physics, const BulletPath& aim, GameObject* attacker, HitTally* tally);
     void playSound(const std::shared_ptr<const AudioClip>& clip) const;

@@ -68,7 +68,7 @@ void TerroristController::spawnBullet() {
     }
     shot->setPosition(at);
     shot->setRotation(aim);
-    if (CombatEffects* effects = CombatEffects::in(world()))
+    if (CombatEffects* effects = CombatEffects::in(world(), effects_))
         effects->spawn(CombatEffect::MuzzleFlash, muzzle + aim * glm::vec3(0.0f, 0.0f, -0.3f));
     if (auto* flight = shot->getComponent<bulletNormal>()) flight->shooter = &gameObject();
     world().adopt(std::move(shot));

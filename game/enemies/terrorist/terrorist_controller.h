@@ -30,6 +30,8 @@ class Prefab;
 
 namespace aegis::game {
 
+class CombatEffects;
+
 class EnemyLocator;
 class EnemyCorpseRemoval;
 struct Shot;
@@ -187,6 +189,7 @@ public:
     std::string typeName() const override { return "TerroristController"; }
 
 private:
+    Ref<CombatEffects> effects_;  // the world's effects pool, found on the first shot
     // The alert routines of the simple types; each loops by starting itself again.
     Routine roamingLeg();
     Routine standingShooting();

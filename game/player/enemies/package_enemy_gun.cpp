@@ -92,8 +92,7 @@ void PackageEnemyGun::fire() {
 }
 
 void PackageEnemyGun::showShot(const glm::vec3& muzzle, const glm::vec3& direction, const RaycastHit* missed) {
-    if (!effects) effects = CombatEffects::in(world());
-    CombatEffects* shown = effects.get();
+    CombatEffects* shown = CombatEffects::in(world(), effects);
     if (!shown) return;
     // The flash a little ahead of the figure's chest, where its rifle's muzzle is, so the player sees who fires.
     shown->spawn(CombatEffect::MuzzleFlash, muzzle + glm::normalize(direction) * 0.6f);
