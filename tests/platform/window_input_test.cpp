@@ -98,14 +98,47 @@ TEST_F(WindowInputTest, TheLeftButtonIsFingerZeroAtTheScreenPixel) {
 
 TEST_F(WindowInputTest, MouseLookTurnsTheButtonsIntoFireAndZoom) {
     start(false);
+    LookInput& look = *engine.service<LookInput>();
+    look.lookAreaShown();  // the mission's view is on screen
     pushKey(SDLK_m, true);
     pushButton(SDL_BUTTON_LEFT, true, 10, 10);
     pushButton(SDL_BUTTON_RIGHT, true, 10, 10);
     frame();
     EXPECT_TRUE(input->mouseLook());
-    EXPECT_TRUE(engine.service<LookInput>()->isHeld(LookButton::Fire));
-    EXPECT_TRUE(engine.service<LookInput>()->isHeld(LookButton::Zoom));
+    EXPECT_TRUE(look.isHeld(LookButton::Fire));
+    EXPECT_TRUE(look.isHeld(LookButton::Zoom));
     EXPECT_EQ(engine.service<TouchInput>()->touchCount(), 0);
+}
+
+TEST_F(WindowInputTest, MouseLookRestsWhileNoViewIsShown) {
+    start(false);
+    LookInput& look = *engine.service<LookInput>();
+    look.lookAreaShown();
+    pushKey(SDLK_m, true);
+    pushButton(SDL_BUTTON_LEFT, true, 10, 10);
+    frame();
+    ASSERT_TRUE(look.isHeld(LookButton::Fire));
+
+    // The view hides (a pause, an end screen): the held fire lets go and the left button is a touch again.
+    look.lookAreaHidden();
+    frame();
+    EXPECT_FALSE(look.isHeld(LookButton::Fire));
+    pushButton(SDL_BUTTON_LEFT, false, 10, 10);
+    pushButton(SDL_BUTTON_LEFT, true, 20, 20);
+    frame();
+    EXPECT_FALSE(look.isHeld(LookButton::Fire));
+    EXPECT_NE(engine.service<TouchInput>()->findTouch(0), nullptr);
+    EXPECT_TRUE(input->mouseLook()) << "M's choice is kept for when the view is back";
+
+    // The view is back: the touch is lifted and the button fires again.
+    look.lookAreaShown();
+    frame();
+    frame();
+    EXPECT_EQ(engine.service<TouchInput>()->findTouch(0), nullptr);
+    pushButton(SDL_BUTTON_LEFT, false, 20, 20);
+    pushButton(SDL_BUTTON_LEFT, true, 20, 20);
+    frame();
+    EXPECT_TRUE(look.isHeld(LookButton::Fire));
 }
 
 TEST_F(WindowInputTest, QuittingTheWindowAsksTheGameToQuit) {

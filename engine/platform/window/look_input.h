@@ -34,6 +34,13 @@ public:
     // Lets everything go (the window lost focus, the gamepad was pulled out).
     void releaseAll();
 
+    // Whether a view the mouse can turn is on screen: the game shows and hides its look areas. With
+    // none shown (menus, pause, end screens, an advertisement) mouse look rests and the pointer is
+    // free to press buttons, whatever M says.
+    void lookAreaShown() { ++lookAreas_; }
+    void lookAreaHidden() { lookAreas_ = lookAreas_ > 0 ? lookAreas_ - 1 : 0; }
+    bool viewLookable() const { return lookAreas_ > 0; }
+
     // Called by the engine at the start of every frame.
     void beginFrame();
 
@@ -64,6 +71,7 @@ private:
     std::array<bool, 4> directions_{};
     glm::vec2 moveStick_{0.0f}, lookStick_{0.0f}, fedLookDelta_{0.0f};
     glm::vec2 move_{0.0f}, lookDelta_{0.0f}, lookStickNow_{0.0f};
+    int lookAreas_ = 0;
 };
 
 // Installs the service, turning the feeding into the frame's input at the start of every frame.

@@ -9,19 +9,38 @@ namespace aegis {
 MouseRouter::MouseRouter(Engine& engine, std::function<void(bool)> onCapture)
     : engine_(engine), onCapture_(std::move(onCapture)) {}
 
+bool MouseRouter::lookable() const {
+    const auto* look = engine_.service<LookInput>();
+    return look && look->viewLookable();
+}
+
 void MouseRouter::updateCapture() {
-    if (onCapture_) onCapture_(captured());
+    wasLooking_ = looking();
+    wasCaptured_ = captured();
+    if (onCapture_) onCapture_(wasCaptured_);
+}
+
+void MouseRouter::releaseLookButtons() {
+    if (auto* look = engine_.service<LookInput>()) {
+        look->setButton(LookButton::Fire, InputSource::Mouse, false);
+        look->setButton(LookButton::Zoom, InputSource::Mouse, false);
+    }
 }
 
 void MouseRouter::setMouseLook(bool on, glm::vec2 at) {
-    if (on && leftIsTouch_) liftLeftTouch(at);
     mouseLook_ = on;
-    if (!on)
-        if (auto* look = engine_.service<LookInput>()) {
-            look->setButton(LookButton::Fire, InputSource::Mouse, false);
-            look->setButton(LookButton::Zoom, InputSource::Mouse, false);
-        }
+    refresh(at);
     updateCapture();
+}
+
+void MouseRouter::refresh(glm::vec2 at) {
+    const bool now = looking();
+    if (now != wasLooking_) {
+        // Looking takes the left button from the touch controls; resting lets go of what it held.
+        if (now && leftIsTouch_) liftLeftTouch(at);
+        if (!now) releaseLookButtons();
+    }
+    if (now != wasLooking_ || captured() != wasCaptured_) updateCapture();
 }
 
 void MouseRouter::focusLost() {
@@ -36,9 +55,10 @@ void MouseRouter::liftLeftTouch(glm::vec2 at) {
 }
 
 void MouseRouter::motion(glm::vec2 relative, glm::vec2 at) {
+    refresh(at);
     if (captured()) {
         if (auto* look = engine_.service<LookInput>()) look->addLookDelta(relative);
-        if (mouseLook_) return;  // the pointer is hidden and held: it points at nothing
+        if (looking()) return;  // the pointer is hidden and held: it points at nothing
     }
     if (auto* mouse = engine_.service<Mouse>()) mouse->moveTo(at);
     if (leftIsTouch_)
@@ -47,7 +67,8 @@ void MouseRouter::motion(glm::vec2 relative, glm::vec2 at) {
 
 void MouseRouter::button(MouseButton which, bool down, glm::vec2 at) {
     auto* look = engine_.service<LookInput>();
-    if (mouseLook_ && which != MouseButton::Middle) {
+    refresh(at);
+    if (looking() && which != MouseButton::Middle) {
         if (look) look->setButton(which == MouseButton::Left ? LookButton::Fire : LookButton::Zoom, InputSource::Mouse, down);
         return;
     }

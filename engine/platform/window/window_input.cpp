@@ -151,6 +151,7 @@ WindowInput::~WindowInput() {
 void WindowInput::pollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) impl_->handle(e);
+    impl_->mouse.refresh(impl_->currentPointer());
 }
 
 unsigned long WindowInput::personPresses() const { return impl_->personPresses; }
