@@ -14,6 +14,7 @@
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shadow_fit.h"
+#include "engine/render/software_rasteriser.h"
 
 namespace aegis {
 namespace {
@@ -55,7 +56,10 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
         return nullptr;
     }
     const ShaderDialect dialect = desktop ? ShaderDialect::Desktop33 : ShaderDialect::Es30;
-    auto lit = buildProgram(dialect, gl::litVertexShader, gl::litFragmentShader, "lit", error);
+    const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool software = isSoftwareRasteriser(driver ? driver : "");
+    auto lit = buildProgram(dialect, gl::litVertexShader, software ? gl::oneShadowTapLitFragmentShader : gl::litFragmentShader,
+                            "lit", error);
     if (!lit) return nullptr;
     auto depth = buildProgram(dialect, gl::depthVertexShader, gl::depthFragmentShader, "shadow", error);
     if (!depth) return nullptr;
@@ -64,6 +68,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
     auto billboard = buildProgram(dialect, gl::billboardVertexShader, gl::billboardFragmentShader, "billboard", error);
     if (!billboard) return nullptr;
     auto state = std::make_unique<State>(dialect, std::move(*lit), std::move(*depth), std::move(*sky), std::move(*billboard));
+    state->softwareRasteriser = software;
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
 }
 
@@ -127,7 +132,7 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
         const int worldMask = camera->cullingMask & ~camera->weaponLayerMask;
 
         gl::LitView lit{viewProjection, eye, std::nullopt};
-        if (lights.sun && lights.sun->castShadows && shadowMapReady(s, lights.sun->shadowMapSize)) {
+        if (lights.sun && lights.sun->castShadows && shadowMapReady(s, shadowMapSizeFor(lights.sun->shadowMapSize, s.softwareRasteriser))) {
             const glm::mat4 shadow = fitShadowMatrix(lights.sun->direction, eye, eyeObject.forward(),
                                                      lights.sun->shadowDistance, s.shadowMap->size());
             std::vector<DrawItem> casters;

@@ -25,6 +25,7 @@ struct GlRenderer::State {
         : dialect(d), lit(std::move(l)), depth(std::move(dp)), sky(std::move(s)), billboard(std::move(b)) {}
 
     ShaderDialect dialect;
+    bool softwareRasteriser = false;  // the driver draws on the CPU: cheaper shadows
     gl::ShaderProgram lit;
     gl::ShaderProgram depth;
     gl::ShaderProgram sky;

@@ -10,9 +10,11 @@ const char* const airColourGlsl = R"(
 uniform vec3 uFogColor;
 uniform vec3 uSunDirection;   // toward the sun
 uniform vec3 uSunRadiance;
+// Whole powers of two by squaring: pow() is an exp2 and a log2 per pixel on a software rasteriser.
+float pow8(float x) { x *= x; x *= x; return x * x; }
 vec3 airColour(vec3 viewDirection) {
     float toSun = max(dot(viewDirection, uSunDirection), 0.0);
-    return uFogColor + uSunRadiance * (0.22 * pow(toSun, 8.0));
+    return uFogColor + uSunRadiance * (0.22 * pow8(toSun));
 }
 )";
 
@@ -72,17 +74,22 @@ uniform float uFogEnd;
 layout(location = 0) out vec4 fragColor;
 
 // Four hardware-compared taps half a texel apart: each is itself a 2x2 filtered comparison, so the
-// edge fades over about three texels.
+// edge fades over about three texels. On a software rasteriser one such tap (a 2x2 filter in one
+// fetch) is all the frame affords.
 float sunVisibility() {
     if (uShadowsOn == 0) return 1.0;
     vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+#ifdef ONE_SHADOW_TAP
+    return texture(uShadowMap, p);
+#else
     float lit = 0.0;
     lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5, -0.5) * uShadowTexel, p.z));
     lit += texture(uShadowMap, vec3(p.xy + vec2( 0.5, -0.5) * uShadowTexel, p.z));
     lit += texture(uShadowMap, vec3(p.xy + vec2(-0.5,  0.5) * uShadowTexel, p.z));
     lit += texture(uShadowMap, vec3(p.xy + vec2( 0.5,  0.5) * uShadowTexel, p.z));
     return lit * 0.25;
+#endif
 }
 
 void main() {
@@ -115,6 +122,8 @@ void main() {
 }
 )";
 const char* const litFragmentShader = litFragmentSource.c_str();
+const std::string oneTapLitFragmentSource = "#define ONE_SHADOW_TAP 1\n" + litFragmentSource;
+const char* const oneShadowTapLitFragmentShader = oneTapLitFragmentSource.c_str();
 
 const char* const depthVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -157,11 +166,12 @@ void main() {
     vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
     float h = dir.y;
-    vec3 color = h >= 0.0 ? mix(uHorizon, uTop, pow(h, 0.5)) : mix(uHorizon, uBottom, pow(-h, 0.4));
+    vec3 color = h >= 0.0 ? mix(uHorizon, uTop, sqrt(h)) : mix(uHorizon, uBottom, pow(-h, 0.4));
     // The low sky thickens into the air the fog is made of.
     color = mix(color, airColour(dir), uHaze * exp(-abs(h) * 7.0));
     float toSun = max(dot(dir, uSunDirection), 0.0);
-    color += uSunRadiance * uSunDisc * (smoothstep(0.99935, 0.9997, toSun) * 3.0 + pow(toSun, 64.0) * 0.35);
+    float glow = pow8(pow8(toSun));
+    color += uSunRadiance * uSunDisc * (smoothstep(0.99935, 0.9997, toSun) * 3.0 + glow * 0.35);
     fragColor = vec4(color, 1.0);
 }
 )";

@@ -4,6 +4,7 @@ namespace aegis::gl {
 
 extern const char* const litVertexShader;
 extern const char* const litFragmentShader;
+extern const char* const oneShadowTapLitFragmentShader;  // the same, for software rasterisers
 extern const char* const depthVertexShader;
 extern const char* const depthFragmentShader;
 extern const char* const skyVertexShader;
