@@ -12,6 +12,7 @@
 #include "engine/render/gl/mesh_pass.h"
 #include "engine/render/gl/renderer_state.h"
 #include "engine/render/gl/shader_sources.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/shadow_fit.h"
 #include "engine/render/software_rasteriser.h"
@@ -43,6 +44,19 @@ bool shadowMapReady(GlRenderer::State& s, int size) {
             Log::line("Renderer: a shadow map of ", size, " texels could not be made; drawing without shadows");
     }
     return s.shadowMap->complete();
+}
+
+// Every mesh and texture of the world goes to the GPU in the frame its renderer joins the world
+// (the loading frame, or a spawn), not in the frame it first comes into view: turning to face a
+// new part of a level pays for no uploads. Walked again only when the number of renderers changes;
+// one that slips past is still uploaded when first drawn.
+void uploadWhatJoined(GlRenderer::State& s, const SceneSnapshot& scene) {
+    if (scene.meshes.size() == s.renderersUploaded) return;
+    s.renderersUploaded = scene.meshes.size();
+    for (const MeshRenderer* r : scene.meshes) {
+        s.meshes.bind(s.library, s.library.meshFor(*r));
+        if (r->drawnTexture()) s.textures.textureFor(r->drawnTexture());
+    }
 }
 
 }  // namespace
@@ -111,6 +125,7 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
 
     const SceneSnapshot scene = gatherScene(world);
+    uploadWhatJoined(s, scene);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);

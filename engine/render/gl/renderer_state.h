@@ -42,6 +42,7 @@ struct GlRenderer::State {
     glm::ivec2 lastSize{0};
     RenderStats stats;
     bool warnedNoCamera = false;
+    std::size_t renderersUploaded = 0;  // how many renderers the world had when its meshes were last uploaded
     std::vector<DrawItem> opaque;      // reused every pass
     std::vector<DrawItem> translucent;
 };
