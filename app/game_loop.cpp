@@ -8,6 +8,7 @@
 #include "engine/platform/window/window.h"
 #include "engine/platform/window/window_display_modes.h"
 #include "engine/platform/window/window_input.h"
+#include "engine/render/resolution_scale.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/offscreen_gl_context.h"
 #include "engine/ui/event_system.h"
@@ -110,6 +111,10 @@ void runWindowed(GameSession& session, WindowInput& input, const LoopSettings& s
         if (quitRequested(session)) break;
         const auto now = Clock::now();
         session.engine().frame(clampFrameSeconds(std::chrono::duration<double>(now - last).count()));
+        // The frame's own work (its drawing and presenting included, the cap's sleep left out)
+        // steers the automatic resolution of the world.
+        if (auto* scale = session.engine().service<ResolutionScale>())
+            scale->frameTook(std::chrono::duration<double>(Clock::now() - now).count());
         last = now;
         if (budget.count() > 0) std::this_thread::sleep_until(now + budget);
     }

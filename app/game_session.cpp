@@ -24,6 +24,7 @@
 #include "engine/platform/window/look_input.h"
 #include "engine/render/camera_frame_readback.h"
 #include "engine/render/register_render_components.h"
+#include "engine/render/resolution_scale.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/sqlite_store.h"
 #include "engine/tween/tweens.h"
@@ -49,6 +50,7 @@ GameSession::GameSession(const SessionConfig& config)
     installApplication(*engine_, config.headless);
     // Until a desktop window attaches, fullscreen and vsync have nothing to change.
     installDisplayModes(*engine_, std::make_unique<WindowlessDisplayModes>());
+    installResolutionScale(*engine_);
 
     TypeRegistry& registry = installDataServices(*engine_, contentRoot_);
     registerUiComponents(registry);
@@ -93,6 +95,7 @@ void GameSession::attachRenderer(std::unique_ptr<Renderer> renderer, FrameTarget
     target_ = std::move(target);
     if (!renderer_) return;
     renderer_->setCameraReadback(&cameraFrameReadback(*engine_));
+    renderer_->setResolutionScale(engine_->service<ResolutionScale>());
     drawingHandlers_.push_back(engine_->addStageHandler(FrameStage::Render, [this] {
         if (target_.bind) target_.bind();
         renderer_->renderFrame(engine_->world(), target_.framebufferSize());

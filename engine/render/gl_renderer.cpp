@@ -14,6 +14,7 @@
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/resolution_scale.h"
 #include "engine/render/shadow_fit.h"
 #include "engine/render/software_rasteriser.h"
 
@@ -123,14 +124,21 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
     s.target = static_cast<GLuint>(target);
     s.lastSize = size;
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    // Below full scale the world is drawn into a smaller target, stretched over the frame after.
+    const glm::ivec2 scaledSize = gl::scaledWorldSize(size, resolutionScale_ ? resolutionScale_->scale() : 1.0f);
+    const bool scaled = scaledSize != size && s.worldTarget.prepare(scaledSize);
+    const GLuint worldFrame = scaled ? s.worldTarget.framebuffer() : s.target;
+    const glm::ivec2 worldSize = scaled ? scaledSize : size;
+    s.stats.resolutionScale = static_cast<float>(worldSize.y) / static_cast<float>(size.y);
 
     const SceneSnapshot scene = gatherScene(world);
     uploadWhatJoined(s, scene);
+    glBindFramebuffer(GL_FRAMEBUFFER, worldFrame);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    glViewport(0, 0, size.x, size.y);
+    glViewport(0, 0, worldSize.x, worldSize.y);
     if (scene.cameras.empty()) {
         if (!s.warnedNoCamera) Log::line("Renderer: no active camera; the frame is left black");
         s.warnedNoCamera = true;
@@ -157,8 +165,8 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
             lit.shadowMatrix = shadow;
         }
 
-        glBindFramebuffer(GL_FRAMEBUFFER, s.target);
-        glViewport(0, 0, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, worldFrame);
+        glViewport(0, 0, worldSize.x, worldSize.y);
         clearTarget(*camera);
 
         CullCounts counts;
@@ -192,6 +200,7 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
         s.stats.meshesCulled += counts.culled;
     }
 
+    if (scaled) s.worldTarget.stretchOnto(s.target, size);
     glBindFramebuffer(GL_FRAMEBUFFER, s.target);
     glViewport(0, 0, size.x, size.y);
     // The cameras' picture, without the interface that is drawn over it next.

@@ -11,6 +11,7 @@
 namespace aegis {
 
 class CameraFrameReadback;
+class ResolutionScale;
 class World;
 
 // RGBA8 pixels, rows from the top of the picture down.
@@ -31,6 +32,7 @@ struct RenderStats {
     int meshesCulled = 0;
     int shadowCasters = 0;
     int billboards = 0;
+    float resolutionScale = 1.0f;  // of the 3-D world; the interface is always at full resolution
 };
 
 class Renderer {
@@ -42,9 +44,12 @@ public:
     virtual RenderStats lastStats() const { return {}; }
     // Where requests for the cameras' picture (before the interface) are answered; none by default.
     void setCameraReadback(CameraFrameReadback* readback) { cameraReadback_ = readback; }
+    // At what share of the frame's pixels the world is drawn; none draws it at full resolution.
+    void setResolutionScale(const ResolutionScale* scale) { resolutionScale_ = scale; }
 
 protected:
     CameraFrameReadback* cameraReadback_ = nullptr;
+    const ResolutionScale* resolutionScale_ = nullptr;
 };
 
 }  // namespace aegis

@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/null_renderer.h"
+#include "engine/render/resolution_scale.h"
 #include "engine/render/texture.h"
 #include "tests/render/gl_fixture.h"
 #include "tests/render/sample_scene.h"
@@ -297,6 +298,38 @@ TEST_F(EsFrame, DrawsLitShadowedFoggedMeshesAndEffectsToo) {
     EXPECT_LT(c.g, 60);
     EXPECT_GT(renderer->lastStats().shadowCasters, 0);
     EXPECT_EQ(renderer->lastStats().billboards, 1);
+}
+
+TEST_F(GlFrame, AScaledWorldIsDrawnSmallerAndStretchedOverTheWholeFrame) {
+    addShape(world, "Crate", MeshShape::Box, {0, 0, 0}, {1.3f, 1.3f, 1}, Red).emissive = {1, 0, 0};
+    // Pixels between the box's red and the clear colour along the middle row: none where every pixel
+    // is drawn, some where a smaller picture is stretched.
+    const auto blended = [](const CapturedFrame& f) {
+        int count = 0;
+        for (int x = 0; x < f.width; ++x) {
+            const int r = f.pixel(x, f.height / 2).r;
+            count += r > 60 && r < 200 ? 1 : 0;
+        }
+        return count;
+    };
+    ResolutionScale resolution;
+    renderer->setResolutionScale(&resolution);
+    const CapturedFrame full = draw();
+    EXPECT_FLOAT_EQ(renderer->lastStats().resolutionScale, 1.0f);
+    EXPECT_EQ(blended(full), 0);
+
+    resolution.setFixed(0.5f);
+    const CapturedFrame half = draw();
+    ASSERT_EQ(half.width, Size.x);
+    ASSERT_EQ(half.height, Size.y);
+    EXPECT_FLOAT_EQ(renderer->lastStats().resolutionScale, 0.5f);
+    EXPECT_GT(centre(half).r, 200);
+    EXPECT_TRUE(near(half.pixel(0, 0), Clear));
+    EXPECT_TRUE(near(half.pixel(Size.x - 1, Size.y - 1), Clear));
+    EXPECT_GE(blended(half), 2) << "both edges of the box soften";
+
+    resolution.setFixed(1.0f);
+    EXPECT_EQ(blended(draw()), 0) << "back to full resolution";
 }
 
 TEST_F(GlFrame, ANullRendererCapturesNothing) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the GL renderer keeps between frames: its programs, GPU copies of meshes and textures, the
-// shadow map, the billboard batch and the UI pass.
+// shadow map, the billboard batch, the UI pass and the smaller target of a scaled world.
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,6 +13,7 @@
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/ui_pass.h"
+#include "engine/render/gl/world_target.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/mesh_library.h"
 #include "engine/render/scene_snapshot.h"
@@ -37,6 +38,7 @@ struct GlRenderer::State {
     gl::BillboardBatch billboards;
     gl::VertexArray emptyVertexArray = gl::makeVertexArray();  // the sky's triangle needs no buffers
     gl::UiPass ui;
+    gl::WorldTarget worldTarget;  // the world below full resolution
 
     GLuint target = 0;        // the framebuffer the last frame was drawn into
     glm::ivec2 lastSize{0};
