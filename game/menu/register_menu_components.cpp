@@ -233,6 +233,8 @@ void registerSettings(TypeRegistry& registry) {
         .field("toggle_VSync", &UISetting::toggle_VSync)
         .field("toggle_ShowFPS", &UISetting::toggle_ShowFPS)
         .field("toggle_AutoReload", &UISetting::toggle_AutoReload)
+        .field("toggle_AutoResolution", &UISetting::toggle_AutoResolution)
+        .field("slider_RenderScale", &UISetting::slider_RenderScale)
         .operation("Init", &UISetting::Init)
         .operation("OnSoundToggle", &UISetting::OnSoundToggle)
         .operation("OnSensitivity", &UISetting::OnSensitivity)
@@ -245,7 +247,9 @@ void registerSettings(TypeRegistry& registry) {
         .operation("OnFullscreen", &UISetting::OnFullscreen)
         .operation("OnVSync", &UISetting::OnVSync)
         .operation("OnShowFPS", &UISetting::OnShowFPS)
-        .operation("OnAutoReload", &UISetting::OnAutoReload);
+        .operation("OnAutoReload", &UISetting::OnAutoReload)
+        .operation("OnAutoResolution", &UISetting::OnAutoResolution)
+        .operation("OnRenderScale", &UISetting::OnRenderScale);
 }
 
 // The rating reminder and the privacy prompts.

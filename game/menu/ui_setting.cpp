@@ -1,8 +1,11 @@
 #include "game/menu/ui_setting.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/world.h"
+#include "engine/render/resolution_scale.h"
 #include "engine/ui/image.h"
 #include "game/menu/ui_manager.h"
 #include "game/player/look_sensitivity.h"
@@ -49,6 +52,8 @@ void UISetting::awake() {
     listen(toggle_VSync, *this, &UISetting::OnVSync);
     listen(toggle_ShowFPS, *this, &UISetting::OnShowFPS);
     listen(toggle_AutoReload, *this, &UISetting::OnAutoReload);
+    listen(toggle_AutoResolution, *this, &UISetting::OnAutoResolution);
+    listen(slider_RenderScale, *this, &UISetting::OnRenderScale);
 }
 
 void UISetting::Init() {
@@ -64,6 +69,10 @@ void UISetting::Init() {
     show(toggle_VSync, settings.vsync);
     show(toggle_ShowFPS, settings.showFps);
     show(toggle_AutoReload, settings.autoReload);
+    show(toggle_AutoResolution, settings.renderScale <= 0.0f);
+    // Automatic: the slider shows where the scale stands now.
+    const ResolutionScale* resolution = Engine::hasCurrent() ? Engine::current().service<ResolutionScale>() : nullptr;
+    show(slider_RenderScale, settings.renderScale > 0.0f ? settings.renderScale : resolution ? resolution->scale() : 1.0f);
     UpdateSprite("");
 }
 
@@ -119,5 +128,18 @@ void UISetting::OnShowFPS(bool on) {
 }
 
 void UISetting::OnAutoReload(bool on) { storeSwitch(autoReloadKey, on); }
+
+void UISetting::OnAutoResolution(bool on) {
+    const float fixed = slider_RenderScale ? slider_RenderScale->value() : 1.0f;
+    GameConfiguration::SetFloatGameKeyValue(renderScaleKey, on ? 0.0f : std::max(fixed, ResolutionScale::Smallest));
+    applyStoredRenderScale();
+}
+
+// Choosing a scale fixes it: automatic goes off.
+void UISetting::OnRenderScale(float value) {
+    GameConfiguration::SetFloatGameKeyValue(renderScaleKey, std::max(value, ResolutionScale::Smallest));
+    show(toggle_AutoResolution, false);
+    applyStoredRenderScale();
+}
 
 }  // namespace aegis::game

@@ -1,7 +1,7 @@
 #pragma once
 // The settings screen: the menu sound and the look sensitivity, and what a desktop player looks for
 // besides: music and effects volumes, the mouse's sensitivity and invert-Y, fullscreen, vsync, the
-// frame-time read-out and automatic reloading. Every control writes its own key at once and applies
+// frame-time read-out, automatic reloading and the 3-D resolution (automatic, or a fixed share). Every control writes its own key at once and applies
 // it at once; opening the screen only shows what is stored and writes nothing.
 #include <memory>
 #include <string>
@@ -23,6 +23,8 @@ public:
 
     Ref<Slider> slider_MusicVolume, slider_EffectsVolume, slider_MouseSensitivity;
     Ref<Toggle> toggle_InvertY, toggle_Fullscreen, toggle_VSync, toggle_ShowFPS, toggle_AutoReload;
+    Ref<Toggle> toggle_AutoResolution;
+    Ref<Slider> slider_RenderScale;  // its range is the scene's: 0.5..1
 
     void Init();
     void OnSoundToggle();
@@ -38,6 +40,8 @@ public:
     void OnVSync(bool on);
     void OnShowFPS(bool on);
     void OnAutoReload(bool on);
+    void OnAutoResolution(bool on);
+    void OnRenderScale(float value);
 
     void awake() override;
     void start() override { Init(); }

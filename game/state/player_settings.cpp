@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/platform/display_modes.h"
+#include "engine/render/resolution_scale.h"
 #include "game/state/game_configuration.h"
 #include "game/state/stored_number.h"
 
@@ -38,6 +39,8 @@ PlayerSettings readPlayerSettings() {
     s.showFps = readStoredSwitch(showFpsKey, defaults.showFps);
     // The weapons read "AutoReload" as on unless it holds 0, so any other stored number is on here too.
     s.autoReload = readStoredInt(autoReloadKey, 1, INT_MIN, INT_MAX) != 0;
+    // A fixed scale below the smallest is drawn at the smallest (the renderer clamps it).
+    s.renderScale = readUnitFloat(renderScaleKey, defaults.renderScale);
     return s;
 }
 
@@ -57,9 +60,17 @@ void applyStoredDisplayModes() {
     display->setVSync(s.vsync);
 }
 
+void applyStoredRenderScale() {
+    ResolutionScale* resolution = runningService<ResolutionScale>();
+    if (!resolution) return;
+    const float stored = readPlayerSettings().renderScale;
+    stored > 0.0f ? resolution->setFixed(stored) : resolution->setAutomatic();
+}
+
 void applyStoredPlayerSettings() {
     applyStoredVolumes();
     applyStoredDisplayModes();
+    applyStoredRenderScale();
 }
 
 }  // namespace aegis::game

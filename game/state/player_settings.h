@@ -1,7 +1,7 @@
 #pragma once
 // The player's own settings beyond the menu sound and look sensitivity: how loud music and effects
-// are, how the mouse turns the view, the window's fullscreen and vsync, the frame-time read-out and
-// automatic reloading. Each lives under a key of its own in the settings store and is read here,
+// are, how the mouse turns the view, the window's fullscreen and vsync, the frame-time read-out,
+// automatic reloading and the resolution the 3-D world is drawn at. Each lives under a key of its own in the settings store and is read here,
 // with a logged safe value for anything a stored file may hold that the game cannot use.
 #include <string_view>
 
@@ -16,6 +16,8 @@ inline constexpr std::string_view fullscreenKey = "Fullscreen";            // in
 inline constexpr std::string_view vsyncKey = "VSync";                      // int 0/1, default 1
 inline constexpr std::string_view showFpsKey = "ShowFPS";                  // int 0/1, default 0
 inline constexpr std::string_view autoReloadKey = "AutoReload";            // int 0/1, default 1
+// float: 0 automatic (the default), else the fixed share of the window's resolution, 0.5..1
+inline constexpr std::string_view renderScaleKey = "RenderScale";
 }  // namespace player_settings
 
 struct PlayerSettings {
@@ -27,6 +29,7 @@ struct PlayerSettings {
     bool vsync = true;
     bool showFps = false;
     bool autoReload = true;
+    float renderScale = 0.0f;  // 0: automatic
 };
 
 // What is stored, each key absent reading as its default; a float outside 0..1 or not a number, or an
@@ -42,7 +45,9 @@ void storeSwitch(std::string_view key, bool on);
 void applyStoredVolumes();
 // The stored fullscreen and vsync on the display, if the platform installed one.
 void applyStoredDisplayModes();
-// Both: at every scene's start, so a start-up (or a mission) plays and shows as the player set it.
+// The stored resolution of the 3-D world on the renderer's scale, if one is installed.
+void applyStoredRenderScale();
+// All three: at every scene's start, so a start-up (or a mission) plays and shows as the player set it.
 void applyStoredPlayerSettings();
 
 }  // namespace aegis::game

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/application.h"
 #include "engine/platform/display_modes.h"
+#include "engine/render/resolution_scale.h"
 #include "game/props/fps_display.h"
 #include "tests/scenario/driver_fixture.h"
 
@@ -55,6 +56,7 @@ protected:
     }
     AudioSystem& audio() { return *session->engine().service<AudioSystem>(); }
     DisplayModes& display() { return *session->engine().service<DisplayModes>(); }
+    ResolutionScale& resolution() { return *session->engine().service<ResolutionScale>(); }
     const AudioSource& menuMusic() {
         return *session->engine().world().findWithTag("MainCamera")->getComponent<AudioSource>();
     }
@@ -146,6 +148,37 @@ TEST_F(SettingsScreenTest, StoredValuesTheControlsCannotHoldAreReadSafely) {
     EXPECT_TRUE(display().vsync());
     EXPECT_FALSE(display().fullscreen()) << "a string where a number belongs: the default";
     expectPlays("expect-log \"Stored \\\"MusicVolume\\\" = 7 is outside 0..1; using 1\"\n");
+}
+
+TEST_F(SettingsScreenTest, TheWorldsResolutionIsAutomaticUntilTheSliderFixesIt) {
+    const std::string row = std::string(settings) + "/Display/Resolution";
+    start();
+    openSettings();
+    expectPlays("expect-field " + row + "/Toggle Toggle.isOn true\nexpect-field " + row + "/Slider Slider.value 1\n" +
+                "expect-pref RenderScale absent\n");
+    EXPECT_TRUE(resolution().automatic());
+    expectPlays("call " + row + "/Slider Slider.setValue 0.7\nexpect-pref RenderScale 0.7\n" +
+                "expect-field " + row + "/Toggle Toggle.isOn false\n");
+    EXPECT_FALSE(resolution().automatic());
+    EXPECT_FLOAT_EQ(resolution().scale(), 0.7f);
+    expectPlays("press " + row + "/Toggle\nexpect-pref RenderScale 0\n");
+    EXPECT_TRUE(resolution().automatic());
+    expectPlays("press " + row + "/Toggle\nexpect-pref RenderScale 0.7\n");
+    EXPECT_FLOAT_EQ(resolution().scale(), 0.7f) << "automatic off again: the slider's scale";
+
+    start();
+    EXPECT_FALSE(resolution().automatic()) << "applied at start-up";
+    EXPECT_FLOAT_EQ(resolution().scale(), 0.7f);
+    openSettings();
+    expectPlays("expect-field " + row + "/Toggle Toggle.isOn false\nexpect-field " + row + "/Slider Slider.value 0.7\n");
+
+    // What a hand-edited file may hold: below the smallest scale draws at it; below 0 is automatic.
+    expectPlays("set-pref float RenderScale 0.2\n");
+    start();
+    EXPECT_FLOAT_EQ(resolution().scale(), ResolutionScale::Smallest);
+    expectPlays("set-pref float RenderScale -3\n");
+    start();
+    EXPECT_TRUE(resolution().automatic());
 }
 
 // The rating reminders of the main menu and of the stand-alone panel fall due together on a later
