@@ -3,7 +3,8 @@
 // frames per second and the median and 99th-percentile frame time (the frame waits for the GPU,
 // so the time is the whole frame). Without a GL context it says so and measures nothing.
 // RenderLevel/N draws campaign level N of the real content the same way, the player turning on the
-// spot at the level's start (every level of content/prefabs/levels/ has a case).
+// spot at the level's start (every level of content/prefabs/levels/ has a case); AutoScaleLevel/N the
+// same with the world's resolution scale automatic, steered by the measured frames.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #include "app/game_session.h"
@@ -21,6 +24,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/offscreen_gl_context.h"
+#include "engine/render/resolution_scale.h"
 #include "engine/store/settings_store.h"
 #include "game/mission/game_controller.h"
 #include "tests/render/sample_scene.h"
@@ -66,6 +70,15 @@ void buildBusyYard(World& world) {
     }
 }
 
+// CPU time of every thread of the process, the software rasteriser's included: a shared machine
+// stretches wall time far more than it changes this.
+double processCpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 struct GlTarget {
     std::unique_ptr<OffscreenGlContext> context;
     std::unique_ptr<GlRenderer> renderer;
@@ -87,19 +100,32 @@ GlTarget openTarget(benchmark::State& state) {
 }
 
 // Draws `world` once per iteration, `turn` moving the view first, and reports the frame figures.
+// The first frame, which uploads the meshes and textures and has the driver build its shader
+// variants, is reported on its own: it is the start-up's cost (startup_bench measures it), and
+// left in it would be the p99 of every short run.
+// With `automaticScale`, each frame's time steers the world's resolution as the game's window loop does.
 template <class Turn>
-void measureFrames(benchmark::State& state, GlTarget& target, World& world, Turn turn) {
-    std::vector<double> milliseconds;
-    for (auto _ : state) {
-        turn();
+void measureFrames(benchmark::State& state, GlTarget& target, World& world, Turn turn, ResolutionScale* automaticScale = nullptr) {
+    target.renderer->setResolutionScale(automaticScale);
+    const auto drawOne = [&] {
         const auto start = Clock::now();
         target.context->bindFramebuffer();
         target.renderer->renderFrame(world, FrameSize);
         target.context->finish();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    state.counters["first_frame_ms"] = drawOne();
+    std::vector<double> milliseconds;
+    const double cpuBefore = processCpuMilliseconds();
+    for (auto _ : state) {
+        turn();
+        milliseconds.push_back(drawOne());
+        if (automaticScale) automaticScale->frameTook(milliseconds.back() / 1000.0);
     }
+    const double cpuTotal = processCpuMilliseconds() - cpuBefore;
     std::sort(milliseconds.begin(), milliseconds.end());
     if (milliseconds.empty()) return;
+    state.counters["cpu_ms"] = cpuTotal / static_cast<double>(milliseconds.size());
     const double median = milliseconds[milliseconds.size() / 2];
     const double p99 = milliseconds[std::min(milliseconds.size() - 1, milliseconds.size() * 99 / 100)];
     double total = 0.0;
@@ -111,6 +137,7 @@ void measureFrames(benchmark::State& state, GlTarget& target, World& world, Turn
     state.counters["meshes_drawn"] = stats.meshesDrawn;
     state.counters["meshes_culled"] = stats.meshesCulled;
     state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["resolution_scale"] = stats.resolutionScale;
 }
 
 void RenderBusyYard(benchmark::State& state) {
@@ -127,8 +154,9 @@ void RenderBusyYard(benchmark::State& state) {
 BENCHMARK(RenderBusyYard)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
 
 // Campaign level `state.range(0)` (from 1) loaded by the real game, the mission started, drawn from
-// the player's eyes as the player turns a full circle on the spot.
-void RenderLevel(benchmark::State& state) {
+// the player's eyes as the player turns a full circle on the spot; at full resolution, or with the
+// resolution scale automatic.
+void drawLevel(benchmark::State& state, bool automaticScale) {
     GlTarget target = openTarget(state);
     if (!target.renderer) return;
     {
@@ -154,8 +182,10 @@ void RenderLevel(benchmark::State& state) {
         }
         const glm::vec3 start = player->eulerAngles();
         float yaw = 0.0f;
+        ResolutionScale scale;
         measureFrames(state, target, session.engine().world(),
-                      [&] { player->setEulerAngles({start.x, start.y + (yaw += 1.5f), start.z}); });
+                      [&] { player->setEulerAngles({start.x, start.y + (yaw += 1.5f), start.z}); },
+                      automaticScale ? &scale : nullptr);
         target.renderer.reset();  // its meshes refer to the session's world
     }
 }
@@ -167,7 +197,11 @@ int campaignLevelCount() {
         if (std::regex_match(entry.path().filename().string(), levelFile)) ++count;
     return count;
 }
+void RenderLevel(benchmark::State& state) { drawLevel(state, false); }
+void AutoScaleLevel(benchmark::State& state) { drawLevel(state, true); }
 BENCHMARK(RenderLevel)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime()->DenseRange(1, campaignLevelCount());
+// Not matched by --benchmark_filter=RenderLevel: ask for it by name.
+BENCHMARK(AutoScaleLevel)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime()->DenseRange(1, campaignLevelCount());
 
 }  // namespace
 
