@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <numeric>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 
 namespace aegis {
 namespace {
@@ -39,17 +39,24 @@ void ResolutionScale::frameTook(double seconds) {
     if (!automatic_ || !std::isfinite(seconds) || seconds < 0.0) return;
     window_.push_back(seconds);
     if (static_cast<int>(window_.size()) < FramesPerDecision) return;
-    const double mean = std::accumulate(window_.begin(), window_.end(), 0.0) / static_cast<double>(window_.size());
+    // The median: a scene load's one long frame is no reason to draw coarser.
+    const auto middle = window_.begin() + static_cast<std::ptrdiff_t>(window_.size() / 2);
+    std::nth_element(window_.begin(), middle, window_.end());
+    const double typical = *middle;
     window_.clear();
-    if (mean > FrameBudgetSeconds * LowerAbove) {
+    const float before = scale_;
+    if (typical > FrameBudgetSeconds * LowerAbove) {
         // Were all of the frame pixel work, this scale would bring it back to the budget.
-        const auto fitting = static_cast<float>(scale_ * std::sqrt(FrameBudgetSeconds / mean));
+        const auto fitting = static_cast<float>(scale_ * std::sqrt(FrameBudgetSeconds / typical));
         scale_ = std::max(toStep(fitting), toStep(scale_ - LargestDrop));
-        return;
+    } else {
+        const float raised = toStep(scale_ + Step);
+        const double grown = static_cast<double>(raised) / static_cast<double>(scale_);
+        if (raised > scale_ && typical * grown * grown < FrameBudgetSeconds * RaiseBelow) scale_ = raised;
     }
-    const float raised = toStep(scale_ + Step);
-    const double grown = static_cast<double>(raised) / static_cast<double>(scale_);
-    if (raised > scale_ && mean * grown * grown < FrameBudgetSeconds * RaiseBelow) scale_ = raised;
+    if (scale_ != before)
+        Log::line("Renderer: frames of ", static_cast<int>(std::lround(typical * 1000.0)), " ms; the world is drawn at ",
+                  static_cast<int>(std::lround(scale_ * 100.0f)), " % of the resolution");
 }
 
 ResolutionScale& installResolutionScale(Engine& engine) { return engine.install<ResolutionScale>(std::make_unique<ResolutionScale>()); }

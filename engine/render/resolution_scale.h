@@ -25,7 +25,7 @@ public:
     float scale() const { return scale_; }
 
     // The time one frame's work took, waits for the display left out. In automatic mode, every
-    // FramesPerDecision frames the mean is looked at: above the budget the scale drops (as far as
+    // FramesPerDecision frames their median is looked at: above the budget the scale drops (as far as
     // the pixels it saves promise to bring the frame back under it); well under it, the scale rises
     // a step if the frame would still fit with all of its time growing with the pixels.
     void frameTook(double seconds);

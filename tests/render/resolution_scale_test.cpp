@@ -56,6 +56,15 @@ TEST(ResolutionScale, LongFramesLowerTheScaleUntilTheyFitAndItThenStaysPut) {
     EXPECT_FLOAT_EQ(resolution.scale(), 1.0f);
 }
 
+TEST(ResolutionScale, AnOddLongFrameSuchAsASceneLoadChangesNothing) {
+    ResolutionScale resolution;
+    for (int window = 0; window < 10; ++window) {
+        resolution.frameTook(2.5);  // the loading frame
+        play(resolution, {2, 8}, ResolutionScale::FramesPerDecision - 1);
+    }
+    EXPECT_FLOAT_EQ(resolution.scale(), 1.0f);
+}
+
 TEST(ResolutionScale, NoCostDrivesItBelowTheSmallestAndBadTimesAreIgnored) {
     ResolutionScale resolution;
     play(resolution, {50, 200}, 2000);
