@@ -8,9 +8,9 @@
 #include "engine/platform/window/window.h"
 #include "engine/platform/window/window_display_modes.h"
 #include "engine/platform/window/window_input.h"
-#include "engine/render/resolution_scale.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/offscreen_gl_context.h"
+#include "engine/render/resolution_scale.h"
 #include "engine/ui/event_system.h"
 
 namespace aegis::app {

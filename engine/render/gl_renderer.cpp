@@ -155,7 +155,8 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
         const int worldMask = camera->cullingMask & ~camera->weaponLayerMask;
 
         gl::LitView lit{viewProjection, eye, std::nullopt};
-        if (lights.sun && lights.sun->castShadows && shadowMapReady(s, shadowMapSizeFor(lights.sun->shadowMapSize, s.softwareRasteriser))) {
+        if (lights.sun && lights.sun->castShadows &&
+            shadowMapReady(s, shadowMapSizeFor(lights.sun->shadowMapSize, s.softwareRasteriser))) {
             const glm::mat4 shadow = fitShadowMatrix(lights.sun->direction, eye, eyeObject.forward(),
                                                      lights.sun->shadowDistance, s.shadowMap->size());
             std::vector<DrawItem> casters;
