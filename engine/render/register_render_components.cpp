@@ -3,6 +3,7 @@
 #include "engine/data/asset_registry.h"
 #include "engine/data/type_registry.h"
 #include "engine/render/billboard_effect.h"
+#include "engine/render/billboard_emitter.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -69,6 +70,25 @@ void registerRenderComponents(TypeRegistry& registry) {
         .field("spin", &BillboardEffect::spin)
         .field("destroyWhenDone", &BillboardEffect::destroyWhenDone)
         .operation("restart", &BillboardEffect::restart);
+    registry.add<BillboardEmitter>("BillboardEmitter")
+        .field("kind", &BillboardEmitter::kind)
+        .field("blend", &BillboardEmitter::blend)
+        .field("capacity", &BillboardEmitter::capacity)
+        .field("rate", &BillboardEmitter::rate)
+        .field("burst", &BillboardEmitter::burst)
+        .field("duration", &BillboardEmitter::duration)
+        .field("lifetime", &BillboardEmitter::lifetime)
+        .field("startSize", &BillboardEmitter::startSize)
+        .field("endSize", &BillboardEmitter::endSize)
+        .field("startColor", &BillboardEmitter::startColor)
+        .field("endColor", &BillboardEmitter::endColor)
+        .field("spin", &BillboardEmitter::spin)
+        .field("area", &BillboardEmitter::area)
+        .field("velocity", &BillboardEmitter::velocity)
+        .field("velocitySpread", &BillboardEmitter::velocitySpread)
+        .field("acceleration", &BillboardEmitter::acceleration)
+        .field("destroyWhenDone", &BillboardEmitter::destroyWhenDone)
+        .operation("emit", &BillboardEmitter::emit);
 }
 
 void registerRenderComponents(TypeRegistry& registry, AssetRegistry& assets) {

@@ -25,6 +25,10 @@ void GrenadeFuse::detonate() {
         else
             burstFlash(*physics, center, flash);
     }
+    const std::shared_ptr<const Prefab>& effect = kind == GrenadeKind::Frag ? fragEffect : flashEffect;
+    if (effect) {
+        if (GameObject* shown = world().instantiate(*effect)) shown->setPosition(gameObject().position());
+    }
     world().destroy(gameObject());
 }
 

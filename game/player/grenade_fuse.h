@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/world.h"
 #include "game/player/grenade_blast.h"
 #include "game/player/player_weapons.h"
 
@@ -17,6 +18,9 @@ public:
     FragBlast frag;
     FlashBurst flash;
     std::shared_ptr<const AudioClip> blastSound;  // heard where it goes off
+    // What the player sees where it goes off (fireball and smoke, or the flash's white burst); none: nothing.
+    std::shared_ptr<const Prefab> fragEffect;
+    std::shared_ptr<const Prefab> flashEffect;
 
     bool hasDetonated() const { return detonated_; }
     void detonate();

@@ -51,6 +51,8 @@ GameObject* GrenadeThrower::throwGrenade(GrenadeKind kind) {
     fuse.frag.attacker = &gameObject();
     fuse.flash = flash;
     if (kind == GrenadeKind::Frag) fuse.blastSound = fragSound;
+    fuse.fragEffect = fragEffect;
+    fuse.flashEffect = flashEffect;
     return &grenade;
 }
 

@@ -83,7 +83,9 @@ void registerArms(TypeRegistry& types) {
         .field("throwSpeed", &GrenadeThrower::throwSpeed)
         .field("liftSpeed", &GrenadeThrower::liftSpeed)
         .field("fuseSeconds", &GrenadeThrower::fuseSeconds)
-        .field("fragSound", &GrenadeThrower::fragSound);
+        .field("fragSound", &GrenadeThrower::fragSound)
+        .field("fragEffect", &GrenadeThrower::fragEffect)
+        .field("flashEffect", &GrenadeThrower::flashEffect);
     types.add<GrenadeFuse>("GrenadeFuse").field("fuseSeconds", &GrenadeFuse::fuseSeconds);
     types.add<WeaponViewModel>("WeaponViewModel")
         .field("weapons", &WeaponViewModel::weapons)

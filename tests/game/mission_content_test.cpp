@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <numeric>
 #include <string>
 
+#include "engine/anim/animator_controller.h"
 #include "engine/anim/register_animation.h"
 #include "engine/audio/register_audio_components.h"
 #include "engine/core/engine.h"
@@ -15,8 +19,10 @@
 #include "engine/data/scene_loader.h"
 #include "engine/nav/register_navigation_components.h"
 #include "engine/packages/minimap/register_minimap_components.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_physics_components.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/register_render_components.h"
 #include "engine/store/memory_store.h"
 #include "engine/ui/install_ui.h"
@@ -74,6 +80,51 @@ protected:
     }
     Engine engine;
 };
+
+// Every figure the levels place: the bones its controller's clips move are there (else a limb stands
+// still), each bone carries a renderer, the dressing (hands, boots) is there, and the only colliders are
+// the limbs' own, so the dressing changes no hit zone.
+TEST_F(LevelPrefabs, EveryFigureHasTheBonesItsClipsMoveAndItsDressingAddsNoHitZone) {
+    struct Case {
+        const char* prefab;
+        const char* controller;
+        bool hitZones;  // its limbs take shots
+    };
+    const Case cases[] = {
+        {"package_enemy", "enemy", true},           {"terrorist/terrorist", "terrorist", true},
+        {"terrorist/terrorist_ragdoll", "terrorist", true}, {"scripted_enemy", "scripted_enemy", true},
+        {"hostage", "hostage", false},
+    };
+    const std::set<std::string> limbs{"Hips",          "Spine",         "Head",         "LeftUpperArm",
+                                      "LeftLowerArm",  "RightUpperArm", "RightLowerArm", "LeftUpperLeg",
+                                      "LeftLowerLeg",  "RightUpperLeg", "RightLowerLeg"};
+    AssetRegistry& assets = *engine.service<AssetRegistry>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefab);
+        std::string error;
+        const auto prefab = assets.get<Prefab>(c.prefab, &error);
+        ASSERT_TRUE(prefab) << error;
+        const auto controller = assets.get<AnimatorController>(c.controller, &error);
+        ASSERT_TRUE(controller) << error;
+        const std::unique_ptr<GameObject> figure = prefab->build();
+
+        std::map<std::string, const GameObject*> named;
+        std::set<std::string> withColliders;
+        const std::function<void(const GameObject&)> visit = [&](const GameObject& o) {
+            named.emplace(o.name(), &o);  // the first in depth-first order, as the Animator binds
+            if (o.getComponent<Collider>()) withColliders.insert(o.name());
+            for (const auto& child : o.children()) visit(*child);
+        };
+        visit(*figure);
+        for (const std::string& bone : controller->bones) {
+            ASSERT_TRUE(named.count(bone)) << "no bone " << bone;
+            EXPECT_TRUE(named[bone]->getComponent<MeshRenderer>()) << bone << " shows nothing";
+        }
+        for (const char* part : {"LeftHand", "RightHand", "LeftBootShaft", "RightBootShaft", "Nose"})
+            EXPECT_TRUE(named.count(part)) << "undressed: no " << part;
+        EXPECT_EQ(withColliders, c.hitZones ? limbs : std::set<std::string>{});
+    }
+}
 
 TEST_F(LevelPrefabs, EachLevelLoadsHiddenWithEnemiesEnoughForItsTarget) {
     struct Case {

@@ -1,3 +1,5 @@
+#include "engine/anim/animator.h"
+#include "engine/core/math.h"
 #include "engine/physics/rigidbody.h"
 #include "game/player/grenade_blast.h"
 #include "game/player/hit_scan.h"
@@ -145,6 +147,37 @@ TEST_F(PackageEnemyDamage, AGrenadeBlastReachingSeveralPartsHurtsTheEnemyOncePer
     const float second = 100.0f - target.Health - first;
     EXPECT_GT(second, 0.0f) << "a second grenade is another blast";
     EXPECT_LE(second, blast.damage);
+}
+
+// The controller's top layer is the flinch; the state it is in says whether a hit showed.
+TEST_F(PackageEnemyDamage, AHitMakesTheEnemyFlinchAndAMissDoesNot) {
+    GameObject& figure = enemy({0.0f, 0.0f, 0.0f});
+    Animator& animator = *figure.getComponent<Animator>();
+    const int flinchLayer = 2;
+    run(0.3f);
+    const glm::quat calmHead = limb(figure, "Head").localRotation();
+
+    BulletPath path;
+    path.direction = {0.0f, 0.0f, 1.0f};
+    path.range = 20.0f;
+    path.layerMask = PlayerShotMask;
+    path.origin = {1.5f, 1.3f, -6.0f};  // beside the enemy: a miss
+    EXPECT_FALSE(fireBullet(physics, path, playerShot(10.0f)));
+    play(2, Frame);
+    EXPECT_EQ(animator.currentState(flinchLayer).name, "None") << "a miss";
+
+    path.origin = {0.0f, 1.3f, -6.0f};  // the chest
+    ASSERT_TRUE(fireBullet(physics, path, playerShot(10.0f)));
+    play(4, Frame);
+    EXPECT_EQ(animator.currentState(flinchLayer).name, "Flinch");
+    EXPECT_GT(math::angle(limb(figure, "Head").localRotation(), calmHead), 8.0f) << "the head jerks back";
+
+    run(0.8f);
+    EXPECT_EQ(animator.currentState(flinchLayer).name, "None") << "the flinch is short";
+    EXPECT_LT(math::angle(limb(figure, "Head").localRotation(), calmHead), 3.0f);
+
+    part(figure, "Spine").receiveShot(playerShot(500.0f));
+    EXPECT_FALSE(animator.getTrigger("Hit")) << "a dead enemy falls without flinching";
 }
 
 TEST_F(PackageEnemyDamage, AFlashBangStaggersTheEnemyForItsTime) {

@@ -125,6 +125,7 @@ void ScriptedEnemy::takeHit(int hitStrength, GameObject& enemyObj, const glm::ve
         dieEnemy(enemyObj, direction);
         return;
     }
+    if (animator) animator->setTrigger("Hit");  // the flinch layer shows the hit land
     // Shot at before its level's fight opened (a level opened only by its trigger): it fights back.
     if (!woken_) sawPlayerInRange(playerObject());
 }

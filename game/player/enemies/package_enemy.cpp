@@ -26,7 +26,14 @@ void PackageEnemy::damage(float amount, const glm::vec3& direction, const glm::v
                           GameObject* /*attacker*/, bool /*fromPlayer*/, bool /*explosion*/) {
     if (dead_ || !(amount > 0.0f)) return;
     Health = std::max(0.0f, Health - amount);
-    if (Health <= 0.0f) die(direction);
+    if (Health <= 0.0f) {
+        die(direction);
+        return;
+    }
+    // A hit it survives makes it flinch: the controller's top layer lays a short recoil of the
+    // head over whatever it is doing, so a player sees the hit land. The chest stays put: a steady aim
+    // (and automatic fire) keeps finding it.
+    if (auto* animator = gameObject().getComponentInChildren<Animator>()) animator->setTrigger("Hit");
 }
 
 void PackageEnemy::damagePart(const Shot& shot, const EnemyBodyPart& part) {
