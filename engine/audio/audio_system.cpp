@@ -7,15 +7,13 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/silent_audio_backend.h"
+#include "engine/core/enabled_components.h"
 #include "engine/core/engine.h"
 
 namespace aegis {
 
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioBackend> backend)
     : engine_(engine), backend_(std::move(backend)) {
-    // Listeners of a scene loaded before the service was installed are heard too.
-    for (AudioListener* listener : engine.world().findObjectsOfType<AudioListener>())
-        if (listener->isActiveAndEnabled()) listeners_.emplace_back(listener);
     backend_->setListener(listenerPose(), listenerVolume_);
     stageHandler_ = engine.addStageHandler(FrameStage::AfterLateUpdate, [this] { update(); });
 }
@@ -93,24 +91,12 @@ bool AudioSystem::sounding(const AudioSource& source) const {
     });
 }
 
-void AudioSystem::listenerEnabled(AudioListener& listener) {
-    listenerDisabled(listener);
-    listeners_.emplace_back(listener);
-}
-
-void AudioSystem::listenerDisabled(const AudioListener& listener) {
-    // A destroyed listener already reads as null: it goes with the one named.
-    std::erase_if(listeners_, [&](const Ref<AudioListener>& l) { return !l || l.get() == &listener; });
-}
-
 ListenerPose AudioSystem::listenerPose() const {
-    for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
-        if (const AudioListener* listener = it->get()) {
-            const GameObject& camera = listener->gameObject();
-            return ListenerPose{camera.position(), camera.forward(), camera.up()};
-        }
-    }
-    return ListenerPose{};
+    // The one enabled last is heard; listeners enabled before this service was installed count too.
+    const std::vector<AudioListener*> listeners = enabledInEnableOrder<AudioListener>(engine_.world());
+    if (listeners.empty()) return ListenerPose{};
+    const GameObject& camera = listeners.back()->gameObject();
+    return ListenerPose{camera.position(), camera.forward(), camera.up()};
 }
 
 }  // namespace aegis

@@ -51,7 +51,6 @@ public:
 
 private:
     friend class AudioSource;
-    friend class AudioListener;
 
     struct Voice {
         VoiceId id = 0;
@@ -66,8 +65,6 @@ private:
     void stopVoices(const AudioSource& source, bool onlyOwnClip);
     void pauseVoices(const AudioSource& source, bool paused);
     bool sounding(const AudioSource& source) const;
-    void listenerEnabled(AudioListener& listener);
-    void listenerDisabled(const AudioListener& listener);
     ListenerPose listenerPose() const;
     // What the device is told for a voice: its own parameters scaled by its bus.
     VoiceParams onBus(VoiceParams params, AudioBus bus) const;
@@ -75,7 +72,6 @@ private:
     Engine& engine_;
     std::unique_ptr<AudioBackend> backend_;
     std::vector<Voice> voices_;
-    std::vector<Ref<AudioListener>> listeners_;  // enabled ones, the one heard last
     float listenerVolume_ = 1.0f;
     std::array<float, audioBusNames.size()> busVolumes_{1.0f, 1.0f};
     int stageHandler_ = 0;

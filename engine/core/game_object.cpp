@@ -169,6 +169,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
 
     parent_ = newParent;
     transformChanged();
+    if (World* moved = world_ ? world_ : targetWorld) ++moved->hierarchyVersion_;
     if (newParent) {
         newParent->children_.push_back(std::move(self));
     } else {

@@ -76,6 +76,9 @@ public:
         return found;
     }
     std::size_t objectCount() const;
+    // Goes up each time an object moves to another parent (or to the roots), so a kept order of
+    // objects knows when to be worked out again.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
     // What the routines of this world count their waits on, refreshed by each phase of the frame.
     const RoutineClock& routineClock() const { return routineClock_; }
 
@@ -193,6 +196,7 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     RoutineClock routineClock_;
+    std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace aegis

@@ -2,10 +2,16 @@
 
 #include <cmath>
 
+#include "engine/core/enabled_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
 namespace aegis {
+
+void BillboardEffect::onEnable() { enlist(*this); }
+
+void BillboardEffect::onDisable() { delist(*this); }
+
 
 void BillboardEffect::update() {
     age_ += world().clock().deltaTime();

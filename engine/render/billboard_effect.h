@@ -46,6 +46,9 @@ public:
     bool destroyWhenDone = true;
 
     void update() override;
+    // It joins the engine's list of enabled ones, which the renderer draws from.
+    void onEnable() override;
+    void onDisable() override;
     // Starts the effect over (a pooled muzzle flash firing again).
     void restart() { age_ = 0.0f; }
     float age() const { return age_; }

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/enabled_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/world.h"
@@ -47,12 +48,16 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world, glm::vec2 screenSiz
     return {(ndc.x * 0.5f + 0.5f) * screenSize.x, (ndc.y * 0.5f + 0.5f) * screenSize.y, depth};
 }
 
+void Camera::onEnable() { enlist(*this); }
+
+void Camera::onDisable() { delist(*this); }
+
 Camera* findMainCamera(const World& world) {
     for (GameObject* tagged : world.findAllWithTag("MainCamera"))
         if (Camera* camera = tagged->getComponent<Camera>(); camera && camera->isActiveAndEnabled()) return camera;
     Camera* best = nullptr;
-    for (Camera* camera : world.findObjectsOfType<Camera>())
-        if (camera->isActiveAndEnabled() && !camera->clearDepthOnly && (!best || camera->depth < best->depth))
+    for (Camera* camera : enabledInWorldOrder<Camera>(world))
+        if (!camera->clearDepthOnly && (!best || camera->depth < best->depth))
             best = camera;
     return best;
 }

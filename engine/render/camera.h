@@ -34,6 +34,10 @@ public:
     // bottom-left corner, z its depth in metres in front of the camera. A point behind the camera
     // has z <= 0 (its x and y are then meaningless: they come out mirrored).
     glm::vec3 worldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const;
+
+    // It joins the engine's list of enabled ones, which the renderer draws from.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 // The camera a world is seen through: the one on the object tagged "MainCamera", else the active

@@ -2,7 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/enabled_components.h"
+
 namespace aegis {
+
+void Light::onEnable() { enlist(*this); }
+
+void Light::onDisable() { delist(*this); }
+
 
 glm::vec3 Light::radiance() const {
     const float i = std::isfinite(intensity) && intensity > 0.0f ? intensity : 0.0f;

@@ -35,6 +35,10 @@ public:
 
     // The light's colour scaled by its intensity; never negative nor NaN.
     glm::vec3 radiance() const;
+
+    // It joins the engine's list of enabled ones, which the renderer draws from.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace aegis

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/core/enabled_components.h"
+
 namespace aegis {
 namespace {
 
@@ -16,6 +18,10 @@ std::uint64_t hashBytes(std::uint64_t hash, const void* data, std::size_t bytes)
 }
 
 }  // namespace
+
+void MeshRenderer::onEnable() { enlist(*this); }
+
+void MeshRenderer::onDisable() { delist(*this); }
 
 std::uint64_t MeshRenderer::meshContentKey() const {
     // Hashing every frame would cost a full pass over big level meshes; counts catch most edits.

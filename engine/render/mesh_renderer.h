@@ -52,6 +52,10 @@ public:
     // Identifies the triangle list for the renderer's cache (only meaningful for MeshShape::Mesh).
     std::uint64_t meshContentKey() const;
 
+    // It joins the engine's list of enabled ones, which the renderer draws from.
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     mutable std::uint64_t meshKey_ = 0;
     mutable std::size_t keyedVertexCount_ = 0;

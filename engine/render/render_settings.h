@@ -18,6 +18,10 @@ public:
     glm::vec3 skyTopColor{0.25f, 0.45f, 0.8f};
     glm::vec3 skyHorizonColor{0.68f, 0.74f, 0.8f};
     glm::vec3 skyBottomColor{0.32f, 0.3f, 0.28f};
+
+    // It joins the engine's list of enabled ones, which the renderer draws from.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace aegis

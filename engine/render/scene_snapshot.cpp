@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/enabled_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/layers.h"
@@ -18,25 +19,24 @@ namespace aegis {
 namespace {
 
 template <class T>
-std::vector<const T*> liveComponents(const World& world) {
-    std::vector<const T*> found;
-    for (T* c : world.findObjectsOfType<T>())
-        if (c->isActiveAndEnabled()) found.push_back(c);
-    return found;
+std::vector<const T*> asConst(const std::vector<T*>& components) {
+    return {components.begin(), components.end()};
 }
 
 }  // namespace
 
 SceneSnapshot gatherScene(const World& world) {
     SceneSnapshot scene;
-    scene.cameras = liveComponents<Camera>(world);
+    // Where order decides something (equal depths, the first settings, equally bright suns) it is
+    // the world's; meshes and effects are sorted by distance when drawn.
+    scene.cameras = asConst(enabledInWorldOrder<Camera>(world));
     std::stable_sort(scene.cameras.begin(), scene.cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    scene.lights = liveComponents<Light>(world);
-    const auto settings = liveComponents<RenderSettings>(world);
+    scene.lights = asConst(enabledInWorldOrder<Light>(world));
+    const auto settings = enabledInWorldOrder<RenderSettings>(world);
     scene.settings = settings.empty() ? nullptr : settings.front();
-    scene.meshes = liveComponents<MeshRenderer>(world);
-    scene.billboards = liveComponents<BillboardEffect>(world);
+    scene.meshes = asConst(enabledInEnableOrder<MeshRenderer>(world));
+    scene.billboards = asConst(enabledInEnableOrder<BillboardEffect>(world));
     return scene;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What a frame draws, gathered from the world once per frame: the active cameras in drawing order,
-// the lights, the scene's settings and every enabled renderer on an active object. Then, per pass,
+// What a frame draws, read once per frame from the engine's lists of enabled components (each joins
+// in its onEnable): the cameras in drawing order, the lights, the scene's settings and every
+// enabled renderer on an active object. Then, per pass,
 // the meshes that survive frustum culling. None of this touches GL, so tests check it headless.
 #include <cstddef>
 #include <vector>

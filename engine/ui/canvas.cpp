@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/enabled_components.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_layout.h"
@@ -31,11 +32,15 @@ void Canvas::awake() {
                   referenceResolution.x, ", ", referenceResolution.y, "]; laid out unscaled");
 }
 
+void Canvas::onEnable() { enlist(*this); }
+
+void Canvas::onDisable() { delist(*this); }
+
 GameObject* findUiRoot(const World& world) {
     // The scene's own canvas comes before those that outlive scenes (the ad overlay), although
     // survivors stand first among the world's roots after a load.
     const Canvas* survivor = nullptr;
-    for (const Canvas* canvas : world.findObjectsOfType<Canvas>()) {
+    for (const Canvas* canvas : enabledInWorldOrder<Canvas>(world)) {
         if (!canvas->gameObject().root().survivesLoads()) return &canvas->gameObject();
         if (!survivor) survivor = canvas;
     }

@@ -25,13 +25,16 @@ public:
     glm::vec2 size() const;
 
     void awake() override;
+    // It joins the engine's list of enabled canvases, which the interface is drawn and pressed from.
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     bool hasValidReference() const;
 };
 
-// The first user-interface root of the loaded scenes: the object of the first active Canvas of the
-// scene, before canvases that outlive scene loads.
+// The first user-interface root of the loaded scenes: the object of the first enabled Canvas of the
+// scene in the world's order, before canvases that outlive scene loads.
 GameObject* findUiRoot(const World& world);
 
 }  // namespace aegis

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/enabled_components.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -20,9 +21,9 @@ void visitTree(GameObject& element, const Placement& placement, GroupState group
 }  // namespace
 
 void forEachElementInDrawOrder(const World& world, glm::vec2 screenSize, const ElementVisitor& visit) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* canvas : world.findObjectsOfType<Canvas>())
-        if (canvas->isActiveAndEnabled() && rootCanvasOf(canvas->gameObject()) == canvas) canvases.push_back(canvas);
+    // Equal sort orders draw in the world's order.
+    std::vector<Canvas*> canvases = enabledInWorldOrder<Canvas>(world);
+    std::erase_if(canvases, [](const Canvas* canvas) { return rootCanvasOf(canvas->gameObject()) != canvas; });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     for (Canvas* canvas : canvases) {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/core/engine.h"
+#include "engine/core/enabled_components.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -49,34 +49,12 @@ void MapCanvas::show() { tree().setActive(true); }
 
 void MapCanvas::hide() { tree().setActive(false); }
 
-void ShownMaps::shown(MapCanvas& map) {
-    hidden(map);
-    maps_.emplace_back(&map);
-}
-
-void ShownMaps::hidden(const MapCanvas& map) {
-    std::erase_if(maps_, [&map](const Ref<MapCanvas>& shown) { return !shown || shown.get() == &map; });
-}
-
-bool ShownMaps::single(MapCanvas*& map) {
-    std::erase_if(maps_, [](const Ref<MapCanvas>& shown) { return !shown || !shown->isActiveAndEnabled(); });
-    if (maps_.size() > 1) return false;
-    map = maps_.empty() ? nullptr : maps_.front().get();
-    return true;
-}
-
 void MapCanvas::onEnable() {
-    if (Engine* engine = world().engine()) {
-        ShownMaps* maps = engine->service<ShownMaps>();
-        (maps ? *maps : engine->install(std::make_unique<ShownMaps>())).shown(*this);
-    }
+    enlist(*this);
     for (MapItem* item : world().findObjectsOfType<MapItem>()) item->mapShown();
 }
 
-void MapCanvas::onDisable() {
-    if (Engine* engine = world().engine())
-        if (ShownMaps* maps = engine->service<ShownMaps>()) maps->hidden(*this);
-}
+void MapCanvas::onDisable() { delist(*this); }
 
 void MapCanvas::awake() {
     if (areaMin.x == areaMax.x || areaMin.y == areaMax.y)
@@ -84,13 +62,8 @@ void MapCanvas::awake() {
 }
 
 MapCanvas* findActiveMap(const World& world) {
-    // One map shown, the usual case, is the answer; with several the world's order decides.
-    if (const Engine* engine = world.engine())
-        if (ShownMaps* shown = engine->service<ShownMaps>())
-            if (MapCanvas* map = nullptr; shown->single(map)) return map;
-    for (MapCanvas* map : world.findObjectsOfType<MapCanvas>())
-        if (map->isActiveAndEnabled()) return map;
-    return nullptr;
+    const std::vector<MapCanvas*> shown = enabledInWorldOrder<MapCanvas>(world);
+    return shown.empty() ? nullptr : shown.front();
 }
 
 }  // namespace aegis

@@ -42,23 +42,12 @@ public:
     void onDisable() override;
 };
 
-// The maps running now, kept by the engine as they are shown and hidden, so that an icon finds
-// its map without walking the world (a level puts hundreds of icons up as it starts).
-class ShownMaps {
-public:
-    void shown(MapCanvas& map);
-    void hidden(const MapCanvas& map);
-    // The one running map, or null; false when more than one runs (then the world's order decides).
-    bool single(MapCanvas*& map);
-
-private:
-    std::vector<Ref<MapCanvas>> maps_;  // weak: a map released without being hidden drops out
-};
-
 // The whole tree of a map element: its topmost ancestor, but no higher than the canvas that holds it.
 GameObject& mapTree(GameObject& map);
 
-// The map shown now: the first running map of the world, or null when no map is shown.
+// The map shown now: the first running map in the world's order, or null when no map is shown.
+// Maps join the engine's list of enabled maps as they are shown, so an icon finds its map without
+// walking the world (a level puts hundreds of icons up as it starts).
 MapCanvas* findActiveMap(const World& world);
 
 }  // namespace aegis
