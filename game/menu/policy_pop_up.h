@@ -29,7 +29,6 @@ public:
     bool noticeShown() const { return static_cast<bool>(shown_); }
 
     void onEnable() override;
-    std::string typeName() const override { return "PolicyPopUp"; }
 
 private:
     void showNotice();

@@ -32,13 +32,11 @@ class PolicyUI : public Component {
 public:
     Accounts accountName = Accounts::None;
     void PrivacyPolicyBtn();
-    std::string typeName() const override { return "PolicyUI"; }
 };
 
 class PolicyUIButton : public Component {
 public:
     void PrivacyPolicyBtn();
-    std::string typeName() const override { return "PolicyUIButton"; }
 };
 
 }  // namespace aegis::game

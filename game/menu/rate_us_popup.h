@@ -33,7 +33,6 @@ public:
 
     void awake() override;
     void start() override;
-    std::string typeName() const override { return "RateUS_Popup"; }
 
 private:
     void Defaultpopup();

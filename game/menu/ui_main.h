@@ -49,8 +49,6 @@ public:
     // The "Rate Us" popup is on screen (shown by the reminder or the button, not yet answered).
     bool ratingReminderShown() const { return rateUsShown_; }
 
-    std::string typeName() const override { return "UIMain"; }
-
 private:
     // The reminders that come by themselves: only when no other prompt is on screen.
     void remindToRate();

@@ -43,8 +43,6 @@ public:
     void awake() override;
     void update() override;
 
-    std::string typeName() const override { return "UIScreen"; }
-
 private:
     SmoothFade fade_{.target = 1.0f};
     Ref<CanvasGroup> group_;

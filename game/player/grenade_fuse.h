@@ -22,7 +22,6 @@ public:
     void detonate();
 
     void start() override;
-    std::string typeName() const override { return "GrenadeFuse"; }
 
 private:
     bool detonated_ = false;

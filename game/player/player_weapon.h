@@ -54,7 +54,6 @@ public:
 
     void awake() override;
     void onDisable() override;
-    std::string typeName() const override { return "PlayerWeapon"; }
 
 private:
     Ref<CombatEffects> effects_;  // the world's effects pool, found on the first shot

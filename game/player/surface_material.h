@@ -25,7 +25,6 @@ namespace aegis::game {
 class SurfaceMaterial : public Component {
 public:
     SurfaceKind kind = SurfaceKind::Wall;
-    std::string typeName() const override { return "SurfaceMaterial"; }
 };
 
 }  // namespace aegis::game

@@ -18,7 +18,6 @@ public:
     void update() override;
     // For a settings toggle: reads "ShowFPS" again and shows or hides the line.
     void refreshSetting();
-    std::string typeName() const override { return "FPSDisplay"; }
 
     bool shown() const { return shown_; }
     float smoothedFrameTime() const { return deltaTime_; }

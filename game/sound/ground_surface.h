@@ -16,8 +16,6 @@ enum class Surface { Concrete, Metal, Dirt, Wood };
 class GroundSurface : public Component {
 public:
     Surface surface = Surface::Concrete;
-
-    std::string typeName() const override { return "GroundSurface"; }
 };
 
 // The surface of the ground under a walker: the GroundSurface of `ground` or of its nearest parent
