@@ -19,9 +19,6 @@ namespace aegis::game {
 
 class CombatEffects;
 
-// The stored setting (int, 1 when absent) that lets a pull on an empty magazine start the reload.
-inline constexpr std::string_view autoReloadKey = "AutoReload";
-
 class PlayerWeapon : public Component {
 public:
     std::shared_ptr<const WeaponRecord> record;  // null: the fallback pistol (with a log line)

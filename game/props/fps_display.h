@@ -12,8 +12,6 @@ namespace aegis::game {
 
 class FPSDisplay : public Component {
 public:
-    static constexpr std::string_view settingKey = "ShowFPS";
-
     void onEnable() override;
     void update() override;
     // For a settings toggle: reads "ShowFPS" again and shows or hides the line.
