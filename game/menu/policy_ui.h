@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "engine/data/named_enum_codec.h"
 
 namespace aegis::game {
 
@@ -22,6 +21,10 @@ enum class Accounts {
     TallPinesInteractive,
     TallPinesCasual,
 };
+// The accounts as scene data names them, in order.
+inline constexpr std::array<std::string_view, 10> accountsNames{
+    "None",            "AegisStudio",    "AegisStudioArcade", "AegisStudioKids",      "NorthgateGames",
+    "NorthgateMobile", "RedHarborGames", "RedHarborPuzzles",  "TallPinesInteractive", "TallPinesCasual"};
 
 // The privacy page of an account; empty for `None` (and for any value outside the list).
 std::string_view privacyPageOf(Accounts account);
@@ -40,14 +43,3 @@ public:
 };
 
 }  // namespace aegis::game
-
-namespace aegis {
-template <>
-struct EnumNames<game::Accounts> {
-    static constexpr std::array<std::string_view, 10> names{
-        "None",          "AegisStudio",      "AegisStudioArcade", "AegisStudioKids",      "NorthgateGames",
-        "NorthgateMobile", "RedHarborGames", "RedHarborPuzzles",  "TallPinesInteractive", "TallPinesCasual"};
-};
-template <>
-struct FieldCodec<game::Accounts> : NamedEnumCodec<game::Accounts> {};
-}  // namespace aegis

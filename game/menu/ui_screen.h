@@ -50,13 +50,3 @@ private:
 };
 
 }  // namespace aegis::game
-
-namespace aegis {
-// In scene data: { "button": "/Path/To/Button", "screen": 3 }.
-template <>
-struct FieldCodec<game::NavigationPair> {
-    static constexpr const char* typeName = "navigation pair";
-    static std::string read(const Json& j, game::NavigationPair& out, ReadContext& ctx);
-    static Json write(const game::NavigationPair& pair, WriteContext& ctx);
-};
-}  // namespace aegis

@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "engine/ui/named_enum_codec.h"
 
 namespace aegis::game {
 
 enum class Surface { Concrete, Metal, Dirt, Wood };
+// As scene data names the surfaces, in order.
+inline constexpr std::array<std::string_view, 4> surfaceNames{"concrete", "metal", "dirt", "wood"};
 
 class GroundSurface : public Component {
 public:
@@ -23,14 +24,3 @@ public:
 std::optional<Surface> surfaceUnderfoot(const GameObject* ground, Surface fallback);
 
 }  // namespace aegis::game
-
-namespace aegis {
-
-template <>
-struct EnumNames<game::Surface> {
-    static constexpr std::array<std::string_view, 4> names{"concrete", "metal", "dirt", "wood"};
-};
-template <>
-struct FieldCodec<game::Surface> : NamedEnumCodec<game::Surface> {};
-
-}  // namespace aegis
