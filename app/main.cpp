@@ -14,10 +14,11 @@
 #include "app/script_driver.h"
 #include "build_config.h"
 #include "engine/core/log.h"
-#include "engine/store/settings_store.h"
 #include "engine/platform/window/window.h"
 #include "engine/platform/window/window_input.h"
+#include "engine/store/settings_store.h"
 #include "engine/store/store_location.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
 
     if (options.autoplayLevel) {
         // One mission from its briefing to its end screen: exit 0 when it was won.
-        session.store().setInt("SelectedLevel", *options.autoplayLevel - 1);
+        session.store().setInt(game::StoredKeys::gameSelectedlevel, *options.autoplayLevel - 1);
         if (!session.engine().scenes().loadSceneNow("GamePlay")) {
             std::cerr << build::executableName << ": the mission scene does not load (see the log)\n";
             return 1;

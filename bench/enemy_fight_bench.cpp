@@ -25,6 +25,7 @@
 #include "game/enemies/terrorist/terrorist_controller.h"
 #include "game/mission/game_controller.h"
 #include "game/player/player_health.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ Figures fight(Kind kind, int enemies, int frames) {
         std::fprintf(stderr, "cannot boot: %s\n", error.c_str());
         return {};
     }
-    session.store().setInt("SelectedLevel", 1);
+    session.store().setInt(game::StoredKeys::gameSelectedlevel, 1);
     session.engine().scenes().loadSceneNow("GamePlay");
     session.runFrames(2);
     game::GameController* gc = game::GameController::instance();

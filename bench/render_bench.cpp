@@ -27,6 +27,7 @@
 #include "engine/render/resolution_scale.h"
 #include "engine/store/settings_store.h"
 #include "game/mission/game_controller.h"
+#include "game/state/stored_keys.h"
 #include "tests/render/sample_scene.h"
 
 namespace {
@@ -169,7 +170,7 @@ void drawLevel(benchmark::State& state, bool automaticScale) {
             target.renderer.reset();
             return;
         }
-        session.store().setInt("SelectedLevel", static_cast<int>(state.range(0)) - 1);
+        session.store().setInt(game::StoredKeys::gameSelectedlevel, static_cast<int>(state.range(0)) - 1);
         session.engine().scenes().loadSceneNow("GamePlay");
         session.runFrames(2);
         if (auto* controller = game::GameController::instance()) controller->startMissionOnClick();

@@ -17,6 +17,7 @@
 #include "app/game_session.h"
 #include "engine/core/log.h"
 #include "engine/store/settings_store.h"
+#include "game/state/stored_keys.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool measureRound(Round& out) {
     out.firstMenuFrameMs = msSince(start);
 
     const auto toMission = Clock::now();
-    session.store().setInt("SelectedLevel", 0);
+    session.store().setInt(game::StoredKeys::gameSelectedlevel, 0);
     if (!session.engine().scenes().loadSceneNow("GamePlay")) return false;
     session.runFrames(1);
     out.firstMissionFrameMs = msSince(toMission);

@@ -7,6 +7,9 @@
 - A third-party platform library (SDL, GL, OpenAL, Bullet, Recast/Detour, SQLite) is included only by
   the layer that owns it, never by game/, and never from a public header of that layer (only from its
   sources and its detail/ or gl/ headers), so nothing above sees it.
+- No header of game/ reaches the JSON library, directly or through the headers it includes: scene
+  data is read by the registry, and a component's codecs live in its registration file, so game
+  code compiles without it. (engine/data/json_fwd.h names the document type without the library.)
 
 Usage: check_layers.py [REPOSITORY_ROOT]
 """
@@ -42,6 +45,8 @@ LIBRARY_OWNERS = {
     "sqlite3.h": {"engine/store"},
 }
 PRIVATE_HEADER_FOLDERS = ("detail", "gl")
+# The JSON library's headers, which no game/ header may reach; its forward declarations are fine.
+JSON_LIBRARY = re.compile(r"^nlohmann/(?!json_fwd\.hpp$)")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
@@ -74,6 +79,42 @@ def layer_of(relative):
     return parts[0]
 
 
+def json_chain(header, includes_of, memo):
+    """The include chain from `header` (a path relative to ROOT) to the JSON library, or None."""
+    if header in memo:
+        return memo[header]
+    memo[header] = None  # a cycle reaches nothing new
+    for kind, target in includes_of(header):
+        if kind == "<" and JSON_LIBRARY.match(target):
+            memo[header] = [header, target]
+            return memo[header]
+        if kind == '"' and (ROOT / target).is_file():
+            chain = json_chain(target, includes_of, memo)
+            if chain:
+                memo[header] = [header] + chain
+                return memo[header]
+    return None
+
+
+def json_breaches():
+    cache = {}
+
+    def includes_of(relative):
+        if relative not in cache:
+            cache[relative] = INCLUDE.findall((ROOT / relative).read_text(errors="replace"))
+        return cache[relative]
+
+    memo = {}
+    breaches = []
+    for path in sorted((ROOT / "game").rglob("*.h")):
+        relative = path.relative_to(ROOT).as_posix()
+        chain = json_chain(relative, includes_of, memo)
+        if chain:
+            breaches.append(f"{relative}: reaches the JSON library ({' -> '.join(chain[1:])}): "
+                            "keep codecs in the registration file")
+    return breaches
+
+
 def check():
     allowed = engine_layers()
     breaches = []
@@ -104,7 +145,7 @@ def check():
                     breaches.append(f"{where}: only {', '.join(sorted(owners))} may use that library")
                 elif path.suffix == ".h" and not any(p in PRIVATE_HEADER_FOLDERS for p in relative.parts[2:-1]):
                     breaches.append(f"{where}: a public header would hand the library to every layer above")
-    return breaches
+    return breaches + json_breaches()
 
 
 def main():

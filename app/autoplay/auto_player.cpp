@@ -12,6 +12,7 @@
 #include "engine/store/settings_store.h"
 #include "game/mission/moble_input_controller.h"
 #include "game/player/look_sensitivity.h"
+#include "game/state/stored_keys.h"
 
 namespace aegis::autoplay {
 namespace {
@@ -66,7 +67,7 @@ float AutoPlayer::randomIn(float low, float high) { return std::uniform_real_dis
 float AutoPlayer::degreesPerPixel() const {
     // The player's own setting, as the settings screen shows it: how far a mouse pixel turns the view.
     const SettingsStore* store = engine_.service<SettingsStore>();
-    const auto stored = store ? store->get("Sensitivity") : std::nullopt;
+    const auto stored = store ? store->get(game::StoredKeys::sensitivityKey) : std::nullopt;
     const float raw = stored && stored->type == StoredType::Float ? stored->floatValue : game::DefaultStoredSensitivity;
     const float usable = game::usableSensitivity(raw).value;
     return game::device_look::mouseGain * game::touch_look::clampSensitivity(usable) * game::lookSensitivityFor(usable);
@@ -146,7 +147,7 @@ void AutoPlayer::playMission(const Sight& sight) {
     if (!sight.endScreenShown) missionSeconds_ += dt_;
     if (sight.missionComplete || sight.gameOver) {
         hands_.letGo();
-        const int mission = engine_.service<SettingsStore>()->getInt("SelectedLevel", 0) + 1;
+        const int mission = engine_.service<SettingsStore>()->getInt(game::StoredKeys::gameSelectedlevel, 0) + 1;
         finished_.push_back(readEndScreen(engine_, mission, sight.missionComplete, missionSeconds_));
         Log::write("Automatic player: " + finished_.back().summary());
         phase_ = Phase::Ended;

@@ -3,9 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/math.h"
 
 namespace aegis {
+
+AnimationEvent::AnimationEvent() = default;
+AnimationEvent::AnimationEvent(const AnimationEvent&) = default;
+AnimationEvent::AnimationEvent(AnimationEvent&&) noexcept = default;
+AnimationEvent& AnimationEvent::operator=(const AnimationEvent&) = default;
+AnimationEvent& AnimationEvent::operator=(AnimationEvent&&) noexcept = default;
+AnimationEvent::~AnimationEvent() = default;
 
 BoneSampleAt sampleTrack(const BoneTrack& track, float time) {
     if (track.keys.empty()) return {glm::quat(1.0f, 0.0f, 0.0f, 0.0f), glm::vec3(0.0f)};

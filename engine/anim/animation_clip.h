@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/data/asset_registry.h"
-#include "engine/data/field_codec.h"
+#include "engine/data/json_fwd.h"
 
 namespace aegis {
 
@@ -28,6 +28,14 @@ struct BoneTrack {
 // A call the clip makes when its playback passes `time`: operation `operation` of the component of
 // type `component` on the animated object.
 struct AnimationEvent {
+    // Out of line, so what includes clips (every animated component) need not compile the JSON library.
+    AnimationEvent();
+    AnimationEvent(const AnimationEvent&);
+    AnimationEvent(AnimationEvent&&) noexcept;
+    AnimationEvent& operator=(const AnimationEvent&);
+    AnimationEvent& operator=(AnimationEvent&&) noexcept;
+    ~AnimationEvent();
+
     float time = 0.0f;
     std::string component;
     std::string operation;

@@ -10,11 +10,7 @@
 namespace aegis {
 
 template <>
-struct EnumNames<AudioBus> {
-    static constexpr auto names = audioBusNames;
-};
-template <>
-struct FieldCodec<AudioBus> : NamedEnumCodec<AudioBus> {};
+struct FieldCodec<AudioBus> : NamedEnumCodec<AudioBus, audioBusNames> {};
 
 void registerAudioComponents(TypeRegistry& registry, AssetRegistry& assets) {
     registry.add<AudioSource>("AudioSource")

@@ -93,9 +93,6 @@ public:
     virtual void onTriggerExit(Collider& /*other*/) {}
     virtual void onCollisionEnter(const Collision& /*collision*/) {}
 
-    // The name the component type is registered under ("GameController"); empty when unregistered.
-    virtual std::string typeName() const { return {}; }
-
     // A timed call runs through a plain function that calls the member function its key holds.
     using CallThunk = void (*)(Component&, const InvokeKey&);
     // The per-frame hooks, each run from its own list.

@@ -19,10 +19,9 @@
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
 #include "engine/data/asset_registry.h"
+#include "engine/data/json_fwd.h"
 
 namespace aegis {
-
-using Json = nlohmann::json;
 
 // What a codec may ask while reading.
 class ReadContext {

@@ -1,9 +1,10 @@
 #pragma once
 // Enumerations written by name in scene data ("filled" rather than 1), so a scene reads as what it
-// means and a misspelt value is an error that lists the right ones. An enum opts in with
-//   template <> struct EnumNames<ImageType> { static constexpr std::array<std::string_view, 2> names{"simple", "filled"}; };
-//   template <> struct FieldCodec<ImageType> : NamedEnumCodec<ImageType> {};
-// where names[i] is the name of the value i.
+// means and a misspelt value is an error that lists the right ones. The enum's header keeps its
+// names beside it (names[i] is the name of the value i), free of the scene-data library:
+//   inline constexpr std::array<std::string_view, 2> imageTypeNames{"simple", "filled"};
+// and the registration file that declares the component's fields opts the enum in:
+//   template <> struct FieldCodec<ImageType> : NamedEnumCodec<ImageType, imageTypeNames> {};
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,15 +13,11 @@
 
 namespace aegis {
 
-template <class E>
-struct EnumNames;
-
-template <class E>
+template <class E, const auto& names>
 struct NamedEnumCodec {
     static constexpr const char* typeName = "enum";
 
     static std::string read(const Json& j, E& out, ReadContext&) {
-        const auto& names = EnumNames<E>::names;
         if (j.is_string()) {
             const std::string given = j.get<std::string>();
             for (std::size_t i = 0; i < names.size(); ++i)
@@ -36,7 +33,6 @@ struct NamedEnumCodec {
     }
 
     static Json write(const E& value, WriteContext&) {
-        const auto& names = EnumNames<E>::names;
         const auto index = static_cast<std::size_t>(value);
         return index < names.size() ? Json(std::string(names[index])) : Json(nullptr);
     }

@@ -61,8 +61,8 @@ struct CopiedComponent {
     const ComponentTypeInfo* type;
 };
 
+// An unregistered type has no name of its own in the game: the compiler's name of the class says which.
 std::string describeType(const Component& component) {
-    if (std::string name = component.typeName(); !name.empty()) return name;
     const char* mangled = typeid(component).name();
     int status = 0;
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);

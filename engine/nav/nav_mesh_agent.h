@@ -63,7 +63,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     ~NavMeshAgent() override;
-    std::string typeName() const override { return "NavMeshAgent"; }
 
     // The fields scenes set and the operations scripts call.
     static void describe(ComponentType<NavMeshAgent>& type);

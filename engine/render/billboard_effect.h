@@ -10,26 +10,16 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
-#include "engine/ui/named_enum_codec.h"
 
 namespace aegis {
 
 enum class BillboardKind { MuzzleFlash, Tracer, Impact, Explosion, Smoke, Fire, Water };
 enum class BillboardBlend { Additive, Alpha };
 
-template <>
-struct EnumNames<BillboardKind> {
-    static constexpr std::array<std::string_view, 7> names{"muzzleFlash", "tracer", "impact", "explosion",
-                                                           "smoke",       "fire",   "water"};
-};
-template <>
-struct FieldCodec<BillboardKind> : NamedEnumCodec<BillboardKind> {};
-template <>
-struct EnumNames<BillboardBlend> {
-    static constexpr std::array<std::string_view, 2> names{"additive", "alpha"};
-};
-template <>
-struct FieldCodec<BillboardBlend> : NamedEnumCodec<BillboardBlend> {};
+// As scene data names the values, in order.
+inline constexpr std::array<std::string_view, 7> billboardKindNames{"muzzleFlash", "tracer", "impact", "explosion",
+                                                                    "smoke",       "fire",   "water"};
+inline constexpr std::array<std::string_view, 2> billboardBlendNames{"additive", "alpha"};
 
 class BillboardEffect : public Component {
 public:

@@ -9,18 +9,13 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
-#include "engine/ui/named_enum_codec.h"
 
 namespace aegis {
 
 enum class LightType { Directional, Point };
 
-template <>
-struct EnumNames<LightType> {
-    static constexpr std::array<std::string_view, 2> names{"directional", "point"};
-};
-template <>
-struct FieldCodec<LightType> : NamedEnumCodec<LightType> {};
+// As scene data names the values, in order.
+inline constexpr std::array<std::string_view, 2> lightTypeNames{"directional", "point"};
 
 class Light : public Component {
 public:

@@ -1,6 +1,7 @@
 #include "engine/render/register_render_components.h"
 
 #include "engine/data/asset_registry.h"
+#include "engine/data/named_enum_codec.h"
 #include "engine/data/type_registry.h"
 #include "engine/render/billboard_effect.h"
 #include "engine/render/billboard_emitter.h"
@@ -12,6 +13,16 @@
 #include "engine/render/texture.h"
 
 namespace aegis {
+
+// The enumerations scene data writes by name.
+template <>
+struct FieldCodec<LightType> : NamedEnumCodec<LightType, lightTypeNames> {};
+template <>
+struct FieldCodec<MeshShape> : NamedEnumCodec<MeshShape, meshShapeNames> {};
+template <>
+struct FieldCodec<BillboardKind> : NamedEnumCodec<BillboardKind, billboardKindNames> {};
+template <>
+struct FieldCodec<BillboardBlend> : NamedEnumCodec<BillboardBlend, billboardBlendNames> {};
 
 void registerRenderComponents(TypeRegistry& registry) {
     registry.add<Camera>("Camera")

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/ui/graphic.h"
-#include "engine/ui/named_enum_codec.h"
 #include "engine/ui/sprite.h"
 
 namespace aegis {
@@ -14,21 +13,12 @@ namespace aegis {
 class TypeRegistry;
 
 enum class ImageType { Simple, Filled };
-template <>
-struct EnumNames<ImageType> {
-    static constexpr std::array<std::string_view, 2> names{"simple", "filled"};
-};
-template <>
-struct FieldCodec<ImageType> : NamedEnumCodec<ImageType> {};
+// Each enumeration's values as scene data names them, in order.
+inline constexpr std::array<std::string_view, 2> imageTypeNames{"simple", "filled"};
 
 // How a filled image grows: from the left, from the bottom, or clockwise from twelve o'clock.
 enum class FillMethod { Horizontal, Vertical, Radial360 };
-template <>
-struct EnumNames<FillMethod> {
-    static constexpr std::array<std::string_view, 3> names{"horizontal", "vertical", "radial360"};
-};
-template <>
-struct FieldCodec<FillMethod> : NamedEnumCodec<FillMethod> {};
+inline constexpr std::array<std::string_view, 3> fillMethodNames{"horizontal", "vertical", "radial360"};
 
 class Image : public Graphic {
 public:

@@ -7,8 +7,19 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/ui_event_codec.h"
 
 namespace aegis {
+
+PersistentCall::PersistentCall() = default;
+PersistentCall::PersistentCall(Ref<GameObject> target, std::string component, std::string operation, std::vector<Json> args)
+    : target(std::move(target)), component(std::move(component)), operation(std::move(operation)), args(std::move(args)) {}
+PersistentCall::PersistentCall(const PersistentCall&) = default;
+PersistentCall::PersistentCall(PersistentCall&&) noexcept = default;
+PersistentCall& PersistentCall::operator=(const PersistentCall&) = default;
+PersistentCall& PersistentCall::operator=(PersistentCall&&) noexcept = default;
+PersistentCall::~PersistentCall() = default;
+
 namespace {
 
 struct Resolved {
@@ -81,11 +92,31 @@ std::string runPersistentCall(const PersistentCall& call, const TypeRegistry& ty
     return r.operation->call(*r.component, args);
 }
 
-void runPersistentCalls(const Component& sender, std::string_view eventName, const std::vector<PersistentCall>& calls,
-                        const Json* eventValue) {
+namespace {
+
+void runAll(const Component& sender, std::string_view eventName, const std::vector<PersistentCall>& calls,
+            const Json* eventValue) {
     eachFailure(sender, eventName, calls, [eventValue](const PersistentCall& call, const TypeRegistry& types) {
         return runPersistentCall(call, types, eventValue);
     });
+}
+
+}  // namespace
+
+void runPersistentCalls(const Component& sender, std::string_view eventName, const std::vector<PersistentCall>& calls) {
+    runAll(sender, eventName, calls, nullptr);
+}
+
+void runPersistentCalls(const Component& sender, std::string_view eventName, const std::vector<PersistentCall>& calls,
+                        bool eventValue) {
+    const Json value(eventValue);
+    runAll(sender, eventName, calls, &value);
+}
+
+void runPersistentCalls(const Component& sender, std::string_view eventName, const std::vector<PersistentCall>& calls,
+                        float eventValue) {
+    const Json value(eventValue);
+    runAll(sender, eventName, calls, &value);
 }
 
 void reportBadPersistentCalls(const Component& sender, std::string_view eventName,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/object_ref.h"
-#include "engine/data/field_codec.h"
+#include "engine/data/json_fwd.h"
 
 namespace aegis {
 
@@ -19,6 +19,15 @@ class GameObject;
 class TypeRegistry;
 
 struct PersistentCall {
+    // Out of line, so the headers of widgets and their users need not compile the JSON library.
+    PersistentCall();
+    PersistentCall(Ref<GameObject> target, std::string component, std::string operation, std::vector<Json> args);
+    PersistentCall(const PersistentCall&);
+    PersistentCall(PersistentCall&&) noexcept;
+    PersistentCall& operator=(const PersistentCall&);
+    PersistentCall& operator=(PersistentCall&&) noexcept;
+    ~PersistentCall();
+
     Ref<GameObject> target;
     std::string component;
     std::string operation;
@@ -30,18 +39,15 @@ std::string checkPersistentCall(const PersistentCall& call, const TypeRegistry& 
 // Runs it; "" or the reason it did not run.
 std::string runPersistentCall(const PersistentCall& call, const TypeRegistry& types, const Json* eventValue);
 
-// Run every call in order, writing a log line ("Button /Canvas/Ok: onClick: ...") for each that fails.
+// Run every call in order, writing a log line ("Button /Canvas/Ok: onClick: ...") for each that fails;
+// an event that carries a value (a toggle's state, a slider's number) passes it along.
+void runPersistentCalls(const Component& sender, std::string_view eventName, const std::vector<PersistentCall>& calls);
 void runPersistentCalls(const Component& sender, std::string_view eventName, const std::vector<PersistentCall>& calls,
-                        const Json* eventValue);
+                        bool eventValue);
+void runPersistentCalls(const Component& sender, std::string_view eventName, const std::vector<PersistentCall>& calls,
+                        float eventValue);
 // Writes a log line for each call that could not run, so bad scene data is reported when it loads.
 void reportBadPersistentCalls(const Component& sender, std::string_view eventName,
                               const std::vector<PersistentCall>& calls, bool eventHasValue);
-
-template <>
-struct FieldCodec<PersistentCall> {
-    static constexpr const char* typeName = "call";
-    static std::string read(const Json& j, PersistentCall& out, ReadContext& ctx);
-    static Json write(const PersistentCall& call, WriteContext& ctx);
-};
 
 }  // namespace aegis

@@ -1,5 +1,6 @@
 #include "engine/ui/register_ui_components.h"
 
+#include "engine/data/named_enum_codec.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -9,8 +10,18 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_event_codec.h"
 
 namespace aegis {
+
+// The enumerations scene data writes by name.
+template <>
+struct FieldCodec<ImageType> : NamedEnumCodec<ImageType, imageTypeNames> {};
+template <>
+struct FieldCodec<FillMethod> : NamedEnumCodec<FillMethod, fillMethodNames> {};
+template <>
+struct FieldCodec<TextAlignment> : NamedEnumCodec<TextAlignment, textAlignmentNames> {};
+
 void registerUiComponents(TypeRegistry& registry) {
     // Fields and operations that live in a base class, registered on each widget type (lambdas here
     // share the private access the widgets grant this function).

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/ui/graphic.h"
-#include "engine/ui/named_enum_codec.h"
 
 namespace aegis {
 
@@ -16,14 +15,10 @@ enum class TextAlignment {
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight,
 };
-template <>
-struct EnumNames<TextAlignment> {
-    static constexpr std::array<std::string_view, 9> names{"upperLeft",  "upperCenter",  "upperRight",
-                                                           "middleLeft", "middleCenter", "middleRight",
-                                                           "lowerLeft",  "lowerCenter",  "lowerRight"};
-};
-template <>
-struct FieldCodec<TextAlignment> : NamedEnumCodec<TextAlignment> {};
+// As scene data names the values, in order.
+inline constexpr std::array<std::string_view, 9> textAlignmentNames{"upperLeft",  "upperCenter",  "upperRight",
+                                                                    "middleLeft", "middleCenter", "middleRight",
+                                                                    "lowerLeft",  "lowerCenter",  "lowerRight"};
 
 class Text : public Graphic {
 public:

@@ -26,12 +26,7 @@ public:
 
     // `sender` and `eventName` name the event in log lines about calls that fail.
     void invoke(const Component& sender, std::string_view eventName, Args... args) const {
-        if constexpr (sizeof...(Args) == 0) {
-            runPersistentCalls(sender, eventName, calls, nullptr);
-        } else {
-            const Json value(args...);
-            runPersistentCalls(sender, eventName, calls, &value);
-        }
+        runPersistentCalls(sender, eventName, calls, args...);
         const auto snapshot = listeners_;
         for (const auto& listener : snapshot) (*listener)(args...);
     }
@@ -42,18 +37,6 @@ public:
 
 private:
     std::vector<std::shared_ptr<const Listener>> listeners_;
-};
-
-// In scene data an event is its list of calls.
-template <class... Args>
-struct FieldCodec<UiEvent<Args...>> {
-    static constexpr const char* typeName = "calls";
-    static std::string read(const Json& j, UiEvent<Args...>& out, ReadContext& ctx) {
-        return FieldCodec<std::vector<PersistentCall>>::read(j, out.calls, ctx);
-    }
-    static Json write(const UiEvent<Args...>& event, WriteContext& ctx) {
-        return FieldCodec<std::vector<PersistentCall>>::write(event.calls, ctx);
-    }
 };
 
 }  // namespace aegis

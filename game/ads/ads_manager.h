@@ -98,8 +98,6 @@ public:
     // active one (a later call would cut the intro short or drop the player out of a mission).
     void LoadMenu();
 
-    std::string typeName() const override { return "AdsManager"; }
-
 private:
     AdService* service() const;
     void InitAdService();

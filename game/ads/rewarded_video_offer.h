@@ -26,8 +26,6 @@ public:
     // Whether the advertising manager has a video to show now.
     static bool videoReady();
 
-    std::string typeName() const override { return "RewardedVideoOffer"; }
-
 private:
     void show(bool available);
     Ref<CanvasGroup> group_;

@@ -35,8 +35,6 @@ public:
 
     int captures() const { return captures_; }
 
-    std::string typeName() const override { return "CamBlurController"; }
-
 private:
     int captures_ = 0;
 };

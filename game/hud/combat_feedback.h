@@ -46,7 +46,6 @@ public:
     float edgeAlpha() const { return edgeAlpha_; }
     // The alpha of one edge bar now (0 top, 1 bottom, 2 left, 3 right).
     float edgeAlpha(int edge) const { return edgeAlphas_[static_cast<std::size_t>(edge & 3)]; }
-    std::string typeName() const override { return "CombatFeedback"; }
 
 private:
     void findPlayer();

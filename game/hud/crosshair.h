@@ -29,7 +29,6 @@ public:
 
     void update() override;
     bool showsEnemy() const { return onEnemy_; }
-    std::string typeName() const override { return "Crosshair"; }
 
 private:
     PlayerShooting* findShooting();

@@ -31,7 +31,6 @@ public:
 
     void awake() override;
     void update() override;
-    std::string typeName() const override { return "DamageArc"; }
 
 private:
     float lastHealth_ = -1.0f;

@@ -19,8 +19,6 @@ public:
 
     void onEnable() override;
 
-    std::string typeName() const override { return "FadeInController"; }
-
 private:
     Routine fade();
 };
@@ -32,8 +30,6 @@ public:
     static constexpr float fadeRate = 0.5f;
 
     void onEnable() override;
-
-    std::string typeName() const override { return "FadeOutController"; }
 
 private:
     Routine fade();

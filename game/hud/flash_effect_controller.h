@@ -9,8 +9,6 @@ class FlashEffectController : public Component {
 public:
     void onEnable() override;
 
-    std::string typeName() const override { return "FlashEffectController"; }
-
 private:
     Routine fadeIn();
     Routine fadeOut();

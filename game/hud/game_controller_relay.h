@@ -24,8 +24,6 @@ public:
     void throughGrenade(bool status);
     void selectBomb(int index);
     void plantBombOnClick();
-
-    std::string typeName() const override { return "GameControllerRelay"; }
 };
 
 }  // namespace aegis::game

@@ -22,8 +22,6 @@ public:
     void awake() override;
     void onEnable() override;
 
-    std::string typeName() const override { return "HUDTextEffectController"; }
-
 private:
     Routine floatUp();
     glm::vec2 position() const;

@@ -18,7 +18,6 @@ public:
     Ref<Image> ring;               // filled radial360; drawn only while reloading
 
     void update() override;
-    std::string typeName() const override { return "ReloadRing"; }
 };
 
 }  // namespace aegis::game

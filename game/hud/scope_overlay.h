@@ -18,7 +18,6 @@ public:
 
     bool showsScope() const { return scoped_; }
     void update() override;
-    std::string typeName() const override { return "ScopeOverlay"; }
 
 private:
     bool scoped_ = false;

@@ -12,7 +12,6 @@ namespace aegis::game {
 
 class TouchLookArea : public Component, public PointerHandler {
 public:
-    std::string typeName() const override { return "TouchLookArea"; }
     void update() override;
     void onDisable() override;
 

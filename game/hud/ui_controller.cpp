@@ -7,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "game/hud/stored_values.h"
 #include "game/hud/widget_ops.h"
 #include "game/mission/timer_controller.h"
 #include "game/state/game_configuration.h"
@@ -21,10 +20,10 @@ using hud::setShown;
 
 namespace {
 
-constexpr std::string_view manualShootKey = "isManualShoot";
+constexpr std::string_view manualShootKey = StoredKeys::manualShootKey;
 constexpr std::string_view manualShoot = "YES";
 constexpr std::string_view autoShootValue = "NO";
-constexpr std::string_view level5FailedKey = "isLevel5FailedOnce";
+constexpr std::string_view level5FailedKey = StoredKeys::level5FailedKey;
 constexpr int bombSeconds = 15;
 const std::string bombCountdownText = " to move away from the bomb";
 
@@ -33,11 +32,11 @@ const std::string bombCountdownText = " to move away from the bomb";
 void UIController::awake() {
     instanse = this;
     // Every visit of the gameplay scene starts in manual fire mode.
-    stored::setString(manualShootKey, manualShoot);
+    GameConfiguration::SetStringGameKeyValue(manualShootKey, manualShoot);
 }
 
 void UIController::onEnable() {
-    showFireMode(stored::getString(manualShootKey, "") == manualShoot);
+    showFireMode(GameConfiguration::GetStringGameKeyValue(manualShootKey, "") == manualShoot);
 
     const auto sources = gameObject().getComponents<AudioSource>();
     btnClick = sources.size() > 0 ? sources[0] : nullptr;
@@ -65,8 +64,8 @@ void UIController::showFireMode(bool manual) {
 
 void UIController::AutoAimPress() {
     // The store keeps every write at once, so the mode survives a crash without a separate save.
-    const bool manualNow = stored::getString(manualShootKey, "") == manualShoot;
-    stored::setString(manualShootKey, manualNow ? autoShootValue : manualShoot);
+    const bool manualNow = GameConfiguration::GetStringGameKeyValue(manualShootKey, "") == manualShoot;
+    GameConfiguration::SetStringGameKeyValue(manualShootKey, manualNow ? autoShootValue : manualShoot);
     showFireMode(!manualNow);
 }
 
@@ -99,7 +98,7 @@ void UIController::setUpHUdButton() {
     if (n < 5 || n == 15) {
         hideGrenadeBtns();
     } else if (n == 5) {
-        if (stored::getInt(level5FailedKey, 0) == 1) {
+        if (GameConfiguration::GetIntegerGameKeyValue(level5FailedKey) == 1) {
             // Level 5 brings the flash-bang in: its button comes when the player closes the
             // tutorial, not before, and the frag grenade stays away.
             showFlashBangInstructions();

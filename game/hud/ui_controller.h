@@ -147,8 +147,6 @@ public:
     void restartLevel();
     void loadMainMenu();
 
-    std::string typeName() const override { return "UIController"; }
-
 private:
     void showFireMode(bool manual);
     void leaveTo(std::string_view sceneName);

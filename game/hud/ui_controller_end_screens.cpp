@@ -164,7 +164,7 @@ void UIController::doubleReward() {
 
 void UIController::addgrenadeReward() {
     AdsManager::OfferRewardedVideo(RewardCallback(*this, "grenade reward", [this] {
-        GameConfiguration::SetVariableIntegerGameKeyValue("Grenades", 1);
+        GameConfiguration::SetVariableIntegerGameKeyValue(StoredKeys::grenadesKey, 1);
         setShown(rewardedgrenade, false);
     }));
 }

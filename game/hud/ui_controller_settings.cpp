@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "game/hud/stored_values.h"
 #include "game/hud/ui_controller.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/moble_input_controller.h"
@@ -16,15 +15,15 @@ namespace aegis::game {
 
 namespace {
 
-constexpr std::string_view soundKey = "Sound";
-constexpr std::string_view sensitivityKey = GameConfiguration::sensitivityKey;
-constexpr std::string_view sliderKey = "MySliderValue";
+constexpr std::string_view soundKey = StoredKeys::inGameSoundKey;
+constexpr std::string_view sensitivityKey = StoredKeys::sensitivityKey;
+constexpr std::string_view sliderKey = StoredKeys::sensitivitySliderKey;
 constexpr float defaultSliderValue = 0.5f;
 
 }  // namespace
 
 void UIController::setUpSound() {
-    const bool on = stored::getInt(soundKey, 1) == 1;
+    const bool on = GameConfiguration::GetIntegerGameKeyValue(soundKey, 1) == 1;
     if (soundsImg) {
         soundsImg->sprite = on ? soundsOn : soundsOff;
         if (RectTransform* rect = soundsImg->gameObject().getComponent<RectTransform>()) rect->setNativeSize();
@@ -34,7 +33,7 @@ void UIController::setUpSound() {
 
 void UIController::soundsBtnOnClick() {
     // Any value other than 1 counts as off, so a press from there turns the sound on.
-    stored::setInt(soundKey, stored::getInt(soundKey, 1) == 1 ? 0 : 1);
+    GameConfiguration::SetIntegerGameKeyValue(soundKey, GameConfiguration::GetIntegerGameKeyValue(soundKey, 1) == 1 ? 0 : 1);
     setUpSound();
 }
 
@@ -45,8 +44,8 @@ void UIController::SetSliderValue() {
 void UIController::sensitivitySliderOnClick() {
     if (!sensitivityslider) return;
     const float value = sensitivityslider->value();
-    stored::setFloat(sensitivityKey, value);
-    stored::setFloat(sliderKey, value);
+    GameConfiguration::SetFloatGameKeyValue(sensitivityKey, value);
+    GameConfiguration::SetFloatGameKeyValue(sliderKey, value);
     if (playerLook) playerLook->refreshSensitivity();
     // The touch look's own gain follows the slider too, not only from the next mission on.
     if (GameController* game = GameController::instance())

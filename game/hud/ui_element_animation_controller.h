@@ -25,8 +25,6 @@ public:
     // Stopped halfway (hidden or disabled), it lands at its rest position rather than stay off-centre.
     void onDisable() override;
 
-    std::string typeName() const override { return "UIElementAnimationController"; }
-
 private:
     Routine slideAfterWait();
     void slide();

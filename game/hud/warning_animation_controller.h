@@ -14,8 +14,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     void pulse();
-
-    std::string typeName() const override { return "WarningAnimationController"; }
 };
 
 }  // namespace aegis::game

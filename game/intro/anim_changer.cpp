@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/data/type_registry.h"
 #include "game/intro/fade_in_controller.h"
 #include "game/state/scene_names.h"
 
@@ -15,10 +16,9 @@ namespace {
 // not reach into the HUD's code.
 constexpr std::string_view fadeFromBlackType = "FadeOutController";
 
-Component* fadeFromBlackOn(const GameObject& fader) {
-    for (const auto& component : fader.components())
-        if (component->alive() && component->typeName() == fadeFromBlackType) return component.get();
-    return nullptr;
+Component* fadeFromBlackOn(const GameObject& fader, const Engine& engine) {
+    const auto* types = engine.service<TypeRegistry>();
+    return types ? types->componentOn(fader, fadeFromBlackType) : nullptr;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void Anim_Changer::Fade_In() {
     }
     // Switched off, a component's routines would go on: its fade is stopped too, so the two fades
     // never work on the picture at once.
-    if (Component* fadeFromBlack = fadeFromBlackOn(*Fader)) {
+    if (Component* fadeFromBlack = fadeFromBlackOn(*Fader, engine())) {
         fadeFromBlack->setEnabled(false);
         fadeFromBlack->stopAllRoutines();
     }
@@ -48,7 +48,7 @@ void Anim_Changer::Fade_Out() {
     }
     Fade_InController* fadeToBlack = Fader->getComponent<Fade_InController>();
     if (fadeToBlack) fadeToBlack->setEnabled(false);
-    if (Component* fadeFromBlack = fadeFromBlackOn(*Fader)) {
+    if (Component* fadeFromBlack = fadeFromBlackOn(*Fader, engine())) {
         fadeFromBlack->setEnabled(false);
         fadeFromBlack->stopAllRoutines();
         fadeFromBlack->setEnabled(true);

@@ -24,7 +24,6 @@ public:
     void Fade_Out();
     void Play_Sound(int S_Num);
     void Change_Anim();
-    std::string typeName() const override { return "Anim_Changer"; }
 };
 
 }  // namespace aegis::game

@@ -12,7 +12,6 @@ public:
     Ref<GameObject> Anim1;
 
     void awake() override;
-    std::string typeName() const override { return "Animation_Controller"; }
 };
 
 }  // namespace aegis::game

@@ -14,7 +14,6 @@ public:
 
     // Shows the figure at index N of `Enemy`; an index outside the list is logged and ignored.
     void ActiveEnemy1(int N);
-    std::string typeName() const override { return "CAm1AnimScript"; }
 };
 
 }  // namespace aegis::game

@@ -18,7 +18,6 @@ public:
     void StopSlideDown() { M_Down = false; }
     void Jump();
     void update() override;
-    std::string typeName() const override { return "Cam4_Controller"; }
 
     bool sliding() const { return M_Down; }
 

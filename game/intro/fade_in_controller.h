@@ -11,7 +11,6 @@ public:
 
     void onEnable() override;
     void update() override;
-    std::string typeName() const override { return "Fade_InController"; }
 };
 
 }  // namespace aegis::game

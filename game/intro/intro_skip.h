@@ -13,7 +13,6 @@ public:
 
     void start() override;
     void update() override;
-    std::string typeName() const override { return "IntroSkip"; }
 
 private:
     bool skipped_ = false;

@@ -1,6 +1,7 @@
 #include "game/intro/register_intro_components.h"
 
 #include "engine/data/type_registry.h"
+#include "engine/ui/ui_event_codec.h"
 #include "game/intro/anim_changer.h"
 #include "game/intro/animation_controller.h"
 #include "game/intro/cam1_anim_script.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/data/asset_registry.h"
-#include "engine/data/field_codec.h"
+#include "engine/data/json_fwd.h"
 
 namespace aegis::game {
 

@@ -35,8 +35,6 @@ public:
     void showSelected(bool selected);
 
     void awake() override;
-
-    std::string typeName() const override { return "CategoryItem"; }
 };
 
 }  // namespace aegis::game

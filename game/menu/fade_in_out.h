@@ -23,8 +23,6 @@ public:
     void start() override;
     void update() override;
 
-    std::string typeName() const override { return "FadeInOut"; }
-
 private:
     void setBlocking(bool blocking);
 

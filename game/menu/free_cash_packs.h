@@ -4,6 +4,8 @@
 // survive restarts; a payout starts its count again at 0.
 #include <string_view>
 
+#include "game/state/stored_keys.h"
+
 namespace aegis {
 class SettingsStore;
 }
@@ -18,9 +20,9 @@ struct FreeCashPack {
 };
 
 inline constexpr FreeCashPack freeCashPacks[] = {
-    {1, "pack1", 2, 2000},
-    {2, "pack2", 3, 4000},
-    {3, "pack3", 5, 10000},
+    {1, StoredKeys::freeCashPackKeys[0], 2, 2000},
+    {2, StoredKeys::freeCashPackKeys[1], 3, 4000},
+    {3, StoredKeys::freeCashPackKeys[2], 5, 10000},
 };
 
 // The pack of that number, or null.

@@ -18,8 +18,6 @@ public:
     void PurchaseProduct(const SubCategoryAttributes& item);
 
     void awake() override { claimInstance(); }
-
-    std::string typeName() const override { return "GameStoreManager"; }
 };
 
 }  // namespace aegis::game

@@ -29,8 +29,6 @@ public:
     void OnLevel();
 
     void awake() override;
-
-    std::string typeName() const override { return "ItemGameLevel"; }
 };
 
 }  // namespace aegis::game

@@ -12,8 +12,8 @@
 namespace aegis::game {
 
 int LevelBtnController::levelsCleared() {
-    return std::max(GameConfiguration::GetIntegerGameKeyValue("LevelsCleared"),
-                    GameConfiguration::GetIntegerGameKeyValue("TotalLevelClear") - 1);
+    return std::max(GameConfiguration::GetIntegerGameKeyValue(StoredKeys::levelsClearedKey),
+                    GameConfiguration::GetIntegerGameKeyValue(StoredKeys::totalLevelClearKey) - 1);
 }
 
 void LevelBtnController::onEnable() {

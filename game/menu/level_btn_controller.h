@@ -17,8 +17,6 @@ public:
     static int levelsCleared();
 
     void onEnable() override;
-
-    std::string typeName() const override { return "LevelBtnController"; }
 };
 
 class LevelBtnAnimationController : public Component {
@@ -28,8 +26,6 @@ public:
 
     void onEnable() override;
     void onDisable() override { stopAllRoutines(); }
-
-    std::string typeName() const override { return "LevelBtnAnimationController"; }
 
 private:
     Routine fadeTo(float target);

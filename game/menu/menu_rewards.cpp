@@ -20,7 +20,7 @@ int todayNumber() {
 }
 
 bool dailyBonusDue(const SettingsStore& store, int today) {
-    return !store.hasKey(dailyBonusDayKey) || store.getInt(dailyBonusDayKey, 0) != today;
+    return !store.hasKey(StoredKeys::dailyBonusDayKey) || store.getInt(StoredKeys::dailyBonusDayKey, 0) != today;
 }
 
 void creditGift(SettingsStore& store, int cash, int gold, std::optional<int> claimedDay) {
@@ -29,7 +29,7 @@ void creditGift(SettingsStore& store, int cash, int gold, std::optional<int> cla
     const std::string_view goldKey = GameConfiguration::gameGoldKey;
     if (cash != 0) batch.setInt(cashKey, addedToBalance(store.getInt(cashKey, 0), cash));
     if (gold != 0) batch.setInt(goldKey, addedToBalance(store.getInt(goldKey, 0), gold));
-    if (claimedDay) batch.setInt(dailyBonusDayKey, *claimedDay);
+    if (claimedDay) batch.setInt(StoredKeys::dailyBonusDayKey, *claimedDay);
     if (!batch.empty()) store.apply(batch);
 }
 

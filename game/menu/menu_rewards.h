@@ -9,10 +9,7 @@ class SettingsStore;
 
 namespace aegis::game {
 
-// The stored day of the last daily bonus: days since 1 January 1970 (UTC).
-inline constexpr const char* dailyBonusDayKey = "DailyBonusDay";
-
-// Today as such a day number, from the system clock.
+// Today as days since 1 January 1970 (UTC), from the system clock: the day a daily bonus is stored as.
 int todayNumber();
 // `balance` + `amount`, kept within 0 and the largest int: what every credit of a balance stores.
 int addedToBalance(int balance, int amount);

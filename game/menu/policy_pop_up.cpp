@@ -8,7 +8,7 @@
 namespace aegis::game {
 namespace {
 
-bool agreed() { return GameConfiguration::GetFloatGameKeyValue(PolicyPopUp::policyAgreedKey) != 0.0f; }
+bool agreed() { return GameConfiguration::GetFloatGameKeyValue(StoredKeys::policyAgreedKey) != 0.0f; }
 
 GameObject* firstInterfaceRoot(const World& world) {
     for (const auto& root : world.roots())
@@ -46,7 +46,7 @@ void PolicyPopUp::Close() {
 }
 
 void PolicyPopUp::Agree() {
-    GameConfiguration::SetFloatGameKeyValue(policyAgreedKey, 1.0f);
+    GameConfiguration::SetFloatGameKeyValue(StoredKeys::policyAgreedKey, 1.0f);
     Close();
 }
 

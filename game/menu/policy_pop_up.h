@@ -15,8 +15,6 @@ namespace aegis::game {
 
 class PolicyPopUp : public Component {
 public:
-    static constexpr std::string_view policyAgreedKey = "PolicyAgreed";
-
     Ref<GameObject> popUp;  // the notice template, kept hidden in the scene
     Ref<GameObject> popUpParent;
     static inline int PopUpEnablingCounter = 0;
@@ -29,7 +27,6 @@ public:
     bool noticeShown() const { return static_cast<bool>(shown_); }
 
     void onEnable() override;
-    std::string typeName() const override { return "PolicyPopUp"; }
 
 private:
     void showNotice();

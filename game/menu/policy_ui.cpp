@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 10> privacyPages{
     "https://tallpines.example/legal/privacy",
     "https://tallpines.example/legal/privacy",
 };
-static_assert(privacyPages.size() == EnumNames<Accounts>::names.size());
+static_assert(privacyPages.size() == accountsNames.size());
 
 }  // namespace
 

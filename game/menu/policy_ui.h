@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "engine/data/named_enum_codec.h"
 
 namespace aegis::game {
 
@@ -22,6 +21,10 @@ enum class Accounts {
     TallPinesInteractive,
     TallPinesCasual,
 };
+// The accounts as scene data names them, in order.
+inline constexpr std::array<std::string_view, 10> accountsNames{
+    "None",            "AegisStudio",    "AegisStudioArcade", "AegisStudioKids",      "NorthgateGames",
+    "NorthgateMobile", "RedHarborGames", "RedHarborPuzzles",  "TallPinesInteractive", "TallPinesCasual"};
 
 // The privacy page of an account; empty for `None` (and for any value outside the list).
 std::string_view privacyPageOf(Accounts account);
@@ -32,24 +35,11 @@ class PolicyUI : public Component {
 public:
     Accounts accountName = Accounts::None;
     void PrivacyPolicyBtn();
-    std::string typeName() const override { return "PolicyUI"; }
 };
 
 class PolicyUIButton : public Component {
 public:
     void PrivacyPolicyBtn();
-    std::string typeName() const override { return "PolicyUIButton"; }
 };
 
 }  // namespace aegis::game
-
-namespace aegis {
-template <>
-struct EnumNames<game::Accounts> {
-    static constexpr std::array<std::string_view, 10> names{
-        "None",          "AegisStudio",      "AegisStudioArcade", "AegisStudioKids",      "NorthgateGames",
-        "NorthgateMobile", "RedHarborGames", "RedHarborPuzzles",  "TallPinesInteractive", "TallPinesCasual"};
-};
-template <>
-struct FieldCodec<game::Accounts> : NamedEnumCodec<game::Accounts> {};
-}  // namespace aegis

@@ -9,13 +9,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object_ref.h"
 #include "engine/ui/text.h"
+#include "game/state/stored_keys.h"
 
 namespace aegis::game {
 
 class RateUS_Popup : public Component {
 public:
-    static constexpr std::string_view isRated = "isRated";
-    static constexpr std::string_view isPlayedOnce = "isPlayedOnce";
+    static constexpr std::string_view isRated = StoredKeys::isRatedKey;
+    static constexpr std::string_view isPlayedOnce = StoredKeys::isPlayedOnceKey;
     // The one that lives on; empty until the first is created (and again once it is gone).
     static inline Ref<RateUS_Popup> instance;
 
@@ -33,7 +34,6 @@ public:
 
     void awake() override;
     void start() override;
-    std::string typeName() const override { return "RateUS_Popup"; }
 
 private:
     void Defaultpopup();

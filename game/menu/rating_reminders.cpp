@@ -18,9 +18,8 @@ bool aRatingReminderIsOnScreen(const World& world) {
 
 namespace {
 
-constexpr std::string_view isRatedKey = UIMain::isRated;
-constexpr std::string_view isPlayedOnceKey = UIMain::isPlayedOnce;
-static_assert(isRatedKey == RateUS_Popup::isRated && isPlayedOnceKey == RateUS_Popup::isPlayedOnce);
+constexpr std::string_view isRatedKey = StoredKeys::isRatedKey;
+constexpr std::string_view isPlayedOnceKey = StoredKeys::isPlayedOnceKey;
 
 bool rated() { return GameConfiguration::GetIntegerGameKeyValue(isRatedKey) != 0; }
 

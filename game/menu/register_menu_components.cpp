@@ -1,28 +1,53 @@
 #include "game/menu/register_menu_components.h"
 
+#include "engine/data/named_enum_codec.h"
 #include "engine/data/type_registry.h"
+#include "engine/ui/ui_event_codec.h"
 #include "game/menu/campaign_record.h"
-#include "game/menu/category_item.h"
 #include "game/menu/fade_in_out.h"
-#include "game/menu/game_store_manager.h"
 #include "game/menu/item_game_level.h"
 #include "game/menu/level_btn_controller.h"
 #include "game/menu/policy_pop_up.h"
 #include "game/menu/policy_ui.h"
 #include "game/menu/rate_us_popup.h"
+#include "game/menu/register_store_packs.h"
 #include "game/menu/rotate.h"
-#include "game/menu/store_script.h"
 #include "game/menu/ui_level_selection.h"
 #include "game/menu/ui_main.h"
 #include "game/menu/ui_manager.h"
 #include "game/menu/ui_popup.h"
 #include "game/menu/ui_screen.h"
-#include "game/menu/ui_store.h"
-#include "game/menu/ui_store_sub_category.h"
 #include "game/menu/ui_setting.h"
 #include "game/menu/weapon.h"
 #include "game/menu/weapon_item.h"
 #include "game/menu/weapon_store.h"
+
+namespace aegis {
+// Publisher accounts are written by name in scene data.
+template <>
+struct FieldCodec<game::Accounts> : NamedEnumCodec<game::Accounts, game::accountsNames> {};
+
+// A screen's button and the screen it opens, in scene data: { "button": "/Path/To/Button", "screen": 3 }.
+template <>
+struct FieldCodec<game::NavigationPair> {
+    static constexpr const char* typeName = "navigation pair";
+    static std::string read(const Json& j, game::NavigationPair& out, ReadContext& ctx) {
+        if (!j.is_object()) return "expected { \"button\": ..., \"screen\": ... }, got " + describeJson(j);
+        for (const auto& [key, value] : j.items())
+            if (key != "button" && key != "screen") return "unknown key '" + key + "' in a navigation pair";
+        if (!j.contains("button") || !j.contains("screen")) return "a navigation pair needs both \"button\" and \"screen\"";
+        if (auto error = FieldCodec<Ref<Button>>::read(j["button"], out.button, ctx); !error.empty()) return "button: " + error;
+        if (auto error = FieldCodec<game::UIScreenType>::read(j["screen"], out.screen, ctx); !error.empty())
+            return "screen: " + error;
+        if (game::screenMemberName(out.screen).empty()) return "screen: " + describeJson(j["screen"]) + " is no menu screen";
+        return {};
+    }
+    static Json write(const game::NavigationPair& pair, WriteContext& ctx) {
+        return Json{{"button", FieldCodec<Ref<Button>>::write(pair.button, ctx)},
+                    {"screen", FieldCodec<game::UIScreenType>::write(pair.screen, ctx)}};
+    }
+};
+}  // namespace aegis
 
 namespace aegis::game {
 namespace {
@@ -168,55 +193,6 @@ void registerWeaponStore(TypeRegistry& registry) {
         .operation("OnNext", &WeaponStore::OnNext);
 }
 
-// The store's categories and packs, and the free-cash panel.
-void registerStorePacks(TypeRegistry& registry) {
-    registry.add<GameStoreManager>("GameStoreManager");
-    registry.add<CategoryItem>("CategoryItem")
-        .field("btn_Category", &CategoryItem::btn_Category)
-        .field("spr_Selected", &CategoryItem::spr_Selected)
-        .field("spr_UnSelected", &CategoryItem::spr_UnSelected)
-        .field("canvasGroup", &CategoryItem::canvasGroup)
-        .field("txt_CategoryName", &CategoryItem::txt_CategoryName)
-        .field("category", &CategoryItem::category)
-        .operation("OnCategoryClick", &CategoryItem::OnCategoryClick);
-    registry.add<UIStoreSubCategory>("UIStoreSubCategory")
-        .field("txt_Tittle", &UIStoreSubCategory::txt_Tittle)
-        .field("spr_Image", &UIStoreSubCategory::spr_Image)
-        .field("txt_Description", &UIStoreSubCategory::txt_Description)
-        .field("txt_Price", &UIStoreSubCategory::txt_Price)
-        .field("btn_Category", &UIStoreSubCategory::btn_Category)
-        .field("img_Currency", &UIStoreSubCategory::img_Currency)
-        .field("spr_Cash", &UIStoreSubCategory::spr_Cash)
-        .field("spr_Gold", &UIStoreSubCategory::spr_Gold)
-        .field("category", &UIStoreSubCategory::category)
-        .operation("OnCategory", &UIStoreSubCategory::OnCategory);
-    registry.add<UIStore>("UIStore")
-        .field("mainCategories", &UIStore::mainCategories)
-        .field("item_MainCategory", &UIStore::item_MainCategory)
-        .field("item_SubCategory", &UIStore::item_SubCategory)
-        .field("pnl_SubCategory", &UIStore::pnl_SubCategory)
-        .field("parent_MainCategory", &UIStore::parent_MainCategory)
-        .field("parent_SubCategory", &UIStore::parent_SubCategory)
-        .field("btn_Back", &UIStore::btn_Back)
-        .field("tabSpacing", &UIStore::tabSpacing)
-        .field("cardColumns", &UIStore::cardColumns)
-        .field("cardSpacing", &UIStore::cardSpacing)
-        .operation("GotoCategory", &UIStore::GotoCategory);
-    registry.add<storeScript>("storeScript")
-        .field("pack1Text", &storeScript::pack1Text)
-        .field("pack2Text", &storeScript::pack2Text)
-        .field("pack3Text", &storeScript::pack3Text)
-        .field("TextNoVideo", &storeScript::TextNoVideo)
-        .field("txt_CashReceived", &storeScript::txt_CashReceived)
-        .field("noVideoSeconds", &storeScript::noVideoSeconds)
-        .operation("cashPackBtn", &storeScript::cashPackBtn)
-        .operation("removeText", &storeScript::removeText)
-        .operation("getReward", &storeScript::getReward)
-        .operation("openFreeCash", &storeScript::openFreeCash)
-        .operation("closeFreeCash", &storeScript::closeFreeCash)
-        .operation("closeCashPopup", &storeScript::closeCashPopup);
-}
-
 // The settings screen.
 void registerSettings(TypeRegistry& registry) {
     registry.add<UISetting>("UISetting")
@@ -280,7 +256,7 @@ void registerMenuComponents(TypeRegistry& registry, AssetRegistry& assets) {
     registerMainMenu(registry);
     registerLevelSelection(registry);
     registerWeaponStore(registry);
-    registerStorePacks(registry);
+    registerStorePackComponents(registry);
     registerSettings(registry);
     registerPrompts(registry);
     assets.setLoader<CampaignRecord>([](const std::string& name, AssetRegistry& owner, std::string& error) {

@@ -14,8 +14,6 @@ public:
     float speed = 0.0f;  // degrees a frame, whatever the frame time
 
     void update() override;
-
-    std::string typeName() const override { return "Rotate"; }
 };
 
 }  // namespace aegis::game

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/field_codec.h"
 #include "engine/ui/sprite.h"
 #include "game/menu/weapon_purchase.h"
 
@@ -38,26 +37,3 @@ struct StoreCategory {
 };
 
 }  // namespace aegis::game
-
-namespace aegis {
-// In scene data each record is an object whose keys are its field names; a key left out keeps the
-// field's default, an unknown key is an error.
-template <>
-struct FieldCodec<game::WatchVideoAttributes> {
-    static constexpr const char* typeName = "video offer";
-    static std::string read(const Json& j, game::WatchVideoAttributes& out, ReadContext& ctx);
-    static Json write(const game::WatchVideoAttributes& v, WriteContext& ctx);
-};
-template <>
-struct FieldCodec<game::SubCategoryAttributes> {
-    static constexpr const char* typeName = "store pack";
-    static std::string read(const Json& j, game::SubCategoryAttributes& out, ReadContext& ctx);
-    static Json write(const game::SubCategoryAttributes& v, WriteContext& ctx);
-};
-template <>
-struct FieldCodec<game::StoreCategory> {
-    static constexpr const char* typeName = "store category";
-    static std::string read(const Json& j, game::StoreCategory& out, ReadContext& ctx);
-    static Json write(const game::StoreCategory& v, WriteContext& ctx);
-};
-}  // namespace aegis

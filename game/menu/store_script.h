@@ -30,8 +30,6 @@ public:
 
     void start() override;
 
-    std::string typeName() const override { return "storeScript"; }
-
 private:
     void showCount(int pack, int count);
     void showCounts();

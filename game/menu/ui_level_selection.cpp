@@ -13,9 +13,9 @@
 namespace aegis::game {
 namespace {
 
-constexpr std::string_view openLevelsKey = "TotalLevelClear";
+constexpr std::string_view openLevelsKey = StoredKeys::totalLevelClearKey;
 
-std::string unlockKey(int index) { return "Level " + std::to_string(index + 1); }
+std::string unlockKey(int index) { return StoredKeys::levelUnlockedKey(index + 1); }
 
 }  // namespace
 

@@ -42,8 +42,6 @@ public:
     void awake() override;
     void start() override;
 
-    std::string typeName() const override { return "UILevelSelection"; }
-
 private:
     void buildLevelButtons();
 };

@@ -50,8 +50,8 @@ void UIMain::awake() {
 }
 
 void UIMain::start() {
-    if (GameConfiguration::GetIntegerGameKeyValue("FirstTimeDailyBonus") == 0)
-        GameConfiguration::SetIntegerGameKeyValue("FirstTimeDailyBonus", 1);
+    if (GameConfiguration::GetIntegerGameKeyValue(StoredKeys::firstTimeDailyBonusKey) == 0)
+        GameConfiguration::SetIntegerGameKeyValue(StoredKeys::firstTimeDailyBonusKey, 1);
 }
 
 void UIMain::Defaultpopup() {
@@ -163,13 +163,13 @@ void UIMain::CheckRateUS() {
 void UIMain::SetGameAsRated() { GameConfiguration::SetIntegerGameKeyValue(isRated, 1); }
 
 void UIMain::mainPanelClick() {
-    const int open = GameConfiguration::GetIntegerGameKeyValue("panel_open");
+    const int open = GameConfiguration::GetIntegerGameKeyValue(StoredKeys::panelOpenKey);
     if (open == 1) {
         if (Main_Panel) Main_Panel->setActive(false);
-        GameConfiguration::SetIntegerGameKeyValue("panel_open", 0);
+        GameConfiguration::SetIntegerGameKeyValue(StoredKeys::panelOpenKey, 0);
     } else if (open == 0) {
         if (Main_Panel) Main_Panel->setActive(true);
-        GameConfiguration::SetIntegerGameKeyValue("panel_open", 1);
+        GameConfiguration::SetIntegerGameKeyValue(StoredKeys::panelOpenKey, 1);
     }
 }
 

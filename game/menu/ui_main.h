@@ -8,13 +8,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object_ref.h"
 #include "engine/ui/button.h"
+#include "game/state/stored_keys.h"
 
 namespace aegis::game {
 
 class UIMain : public Component {
 public:
-    static constexpr std::string_view isRated = "isRated";
-    static constexpr std::string_view isPlayedOnce = "isPlayedOnce";
+    static constexpr std::string_view isRated = StoredKeys::isRatedKey;
+    static constexpr std::string_view isPlayedOnce = StoredKeys::isPlayedOnceKey;
 
     Ref<Button> btn_PrivacyPolicy, btn_MoreGames, btn_RateUs, btn_Setting, btn_DailyBonus, btn_FreeCash, btn_Exit,
         btn_Play;
@@ -48,8 +49,6 @@ public:
 
     // The "Rate Us" popup is on screen (shown by the reminder or the button, not yet answered).
     bool ratingReminderShown() const { return rateUsShown_; }
-
-    std::string typeName() const override { return "UIMain"; }
 
 private:
     // The reminders that come by themselves: only when no other prompt is on screen.

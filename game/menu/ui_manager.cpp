@@ -21,11 +21,11 @@ void UIManager::awake() {
     // A new player starts with 1800 cash, marked once for the life of the stored settings. A balance
     // already stored (settings kept from before the menu marked its first start) is the player's own
     // and stays.
-    if (GameConfiguration::GetIntegerGameKeyValue("firsttime") == 0) {
+    if (GameConfiguration::GetIntegerGameKeyValue(StoredKeys::firstTimeKey) == 0) {
         if (auto* store = engine().service<SettingsStore>()) {
             StoreBatch firstStart;
-            firstStart.setInt("firsttime", 1);
-            if (!store->hasKey(GameConfiguration::gameCashKey)) firstStart.setInt(GameConfiguration::gameCashKey, 1800);
+            firstStart.setInt(StoredKeys::firstTimeKey, 1);
+            if (!store->hasKey(StoredKeys::gameCashKey)) firstStart.setInt(StoredKeys::gameCashKey, 1800);
             store->apply(firstStart);
         }
     }
@@ -63,8 +63,8 @@ void UIManager::update() {
     const auto* keys = engine().service<Keyboard>();
     if (!keys) return;
     if (keys->wasPressed("C")) {
-        GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameCashKey, developerCredit);
-        GameConfiguration::SetVariableIntegerGameKeyValue(GameConfiguration::gameGoldKey, developerCredit);
+        GameConfiguration::SetVariableIntegerGameKeyValue(StoredKeys::gameCashKey, developerCredit);
+        GameConfiguration::SetVariableIntegerGameKeyValue(StoredKeys::gameGoldKey, developerCredit);
         UpdateValues();
     }
     if (keys->wasPressed("D")) UpdateValues();
@@ -159,8 +159,8 @@ void UIManager::DismissPopup() {
 }
 
 void UIManager::UpdateValues() {
-    setCount(txt_CashValue, GameConfiguration::gameCashKey);
-    setCount(txt_GoldValue, GameConfiguration::gameGoldKey);
+    setCount(txt_CashValue, StoredKeys::gameCashKey);
+    setCount(txt_GoldValue, StoredKeys::gameGoldKey);
 }
 
 void UIManager::SetWeaponSelection(bool val) {

@@ -61,8 +61,6 @@ public:
     void awake() override;
     void update() override;
 
-    std::string typeName() const override { return "UIManager"; }
-
 private:
     void Init();
     void showScreenName(UIScreenType type);

@@ -34,8 +34,6 @@ public:
     void awake() override;
     void update() override;
 
-    std::string typeName() const override { return "UIPopup"; }
-
     Ref<Text> title, description, button1Text, button2Text;
     Ref<Button> button1, button2;
     Ref<GameObject> buttons;

@@ -58,24 +58,3 @@ void UIScreen::update() {
 }
 
 }  // namespace aegis::game
-
-namespace aegis {
-
-std::string FieldCodec<game::NavigationPair>::read(const Json& j, game::NavigationPair& out, ReadContext& ctx) {
-    if (!j.is_object()) return "expected { \"button\": ..., \"screen\": ... }, got " + describeJson(j);
-    for (const auto& [key, value] : j.items())
-        if (key != "button" && key != "screen") return "unknown key '" + key + "' in a navigation pair";
-    if (!j.contains("button") || !j.contains("screen")) return "a navigation pair needs both \"button\" and \"screen\"";
-    if (auto error = FieldCodec<Ref<Button>>::read(j["button"], out.button, ctx); !error.empty()) return "button: " + error;
-    if (auto error = FieldCodec<game::UIScreenType>::read(j["screen"], out.screen, ctx); !error.empty())
-        return "screen: " + error;
-    if (game::screenMemberName(out.screen).empty()) return "screen: " + describeJson(j["screen"]) + " is no menu screen";
-    return {};
-}
-
-Json FieldCodec<game::NavigationPair>::write(const game::NavigationPair& pair, WriteContext& ctx) {
-    return Json{{"button", FieldCodec<Ref<Button>>::write(pair.button, ctx)},
-                {"screen", FieldCodec<game::UIScreenType>::write(pair.screen, ctx)}};
-}
-
-}  // namespace aegis

@@ -43,8 +43,6 @@ public:
     void awake() override;
     void update() override;
 
-    std::string typeName() const override { return "UIScreen"; }
-
 private:
     SmoothFade fade_{.target = 1.0f};
     Ref<CanvasGroup> group_;
@@ -52,13 +50,3 @@ private:
 };
 
 }  // namespace aegis::game
-
-namespace aegis {
-// In scene data: { "button": "/Path/To/Button", "screen": 3 }.
-template <>
-struct FieldCodec<game::NavigationPair> {
-    static constexpr const char* typeName = "navigation pair";
-    static std::string read(const Json& j, game::NavigationPair& out, ReadContext& ctx);
-    static Json write(const game::NavigationPair& pair, WriteContext& ctx);
-};
-}  // namespace aegis

@@ -17,9 +17,6 @@
 namespace aegis::game {
 namespace {
 
-using namespace player_settings;
-static_assert(showFpsKey == FPSDisplay::settingKey, "the toggle writes the key the read-out reads");
-
 template <class Value>
 void listen(const Ref<Slider>& slider, UISetting& screen, void (UISetting::*handler)(Value)) {
     if (slider) slider->onValueChanged.addListener([&screen, handler](float v) { (screen.*handler)(v); });
@@ -99,45 +96,45 @@ void UISetting::OnDone() {
 }
 
 void UISetting::OnMusicVolume(float value) {
-    GameConfiguration::SetFloatGameKeyValue(musicVolumeKey, value);
+    GameConfiguration::SetFloatGameKeyValue(StoredKeys::musicVolumeKey, value);
     applyStoredVolumes();
 }
 
 void UISetting::OnEffectsVolume(float value) {
-    GameConfiguration::SetFloatGameKeyValue(effectsVolumeKey, value);
+    GameConfiguration::SetFloatGameKeyValue(StoredKeys::effectsVolumeKey, value);
     applyStoredVolumes();
 }
 
-void UISetting::OnMouseSensitivity(float value) { GameConfiguration::SetFloatGameKeyValue(mouseSensitivityKey, value); }
+void UISetting::OnMouseSensitivity(float value) { GameConfiguration::SetFloatGameKeyValue(StoredKeys::mouseSensitivityKey, value); }
 
-void UISetting::OnInvertY(bool on) { storeSwitch(invertYKey, on); }
+void UISetting::OnInvertY(bool on) { storeSwitch(StoredKeys::invertYKey, on); }
 
 void UISetting::OnFullscreen(bool on) {
-    storeSwitch(fullscreenKey, on);
+    storeSwitch(StoredKeys::fullscreenKey, on);
     applyStoredDisplayModes();
 }
 
 void UISetting::OnVSync(bool on) {
-    storeSwitch(vsyncKey, on);
+    storeSwitch(StoredKeys::vsyncKey, on);
     applyStoredDisplayModes();
 }
 
 void UISetting::OnShowFPS(bool on) {
-    storeSwitch(showFpsKey, on);
+    storeSwitch(StoredKeys::showFpsKey, on);
     for (FPSDisplay* readout : world().findObjectsOfType<FPSDisplay>()) readout->refreshSetting();
 }
 
-void UISetting::OnAutoReload(bool on) { storeSwitch(autoReloadKey, on); }
+void UISetting::OnAutoReload(bool on) { storeSwitch(StoredKeys::autoReloadKey, on); }
 
 void UISetting::OnAutoResolution(bool on) {
     const float fixed = slider_RenderScale ? slider_RenderScale->value() : 1.0f;
-    GameConfiguration::SetFloatGameKeyValue(renderScaleKey, on ? 0.0f : std::max(fixed, ResolutionScale::Smallest));
+    GameConfiguration::SetFloatGameKeyValue(StoredKeys::renderScaleKey, on ? 0.0f : std::max(fixed, ResolutionScale::Smallest));
     applyStoredRenderScale();
 }
 
 // Choosing a scale fixes it: automatic goes off.
 void UISetting::OnRenderScale(float value) {
-    GameConfiguration::SetFloatGameKeyValue(renderScaleKey, std::max(value, ResolutionScale::Smallest));
+    GameConfiguration::SetFloatGameKeyValue(StoredKeys::renderScaleKey, std::max(value, ResolutionScale::Smallest));
     show(toggle_AutoResolution, false);
     applyStoredRenderScale();
 }

@@ -45,7 +45,6 @@ public:
 
     void awake() override;
     void start() override { Init(); }
-    std::string typeName() const override { return "UISetting"; }
 };
 
 }  // namespace aegis::game

@@ -40,8 +40,6 @@ public:
 
     void start() override;
 
-    std::string typeName() const override { return "UIStore"; }
-
 private:
     void InitGameStore();
     void SwitchBetweenMainCategoriesItems(CategoryItem& tab);

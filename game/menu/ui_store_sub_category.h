@@ -32,8 +32,6 @@ public:
     void OnCategory();
 
     void awake() override;
-
-    std::string typeName() const override { return "UIStoreSubCategory"; }
 };
 
 }  // namespace aegis::game

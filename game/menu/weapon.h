@@ -40,8 +40,6 @@ public:
     // Not for sale, or its flag stored as 1.
     bool isOwned() const;
     bool isEquipped() const;
-
-    std::string typeName() const override { return "Weapon"; }
 };
 
 }  // namespace aegis::game

@@ -1,5 +1,6 @@
 #include "game/menu/weapon_item.h"
 
+#include "engine/core/game_object.h"
 #include "game/menu/weapon_store.h"
 #include "game/state/game_configuration.h"
 

@@ -28,8 +28,6 @@ public:
     void OnWeapon();
 
     void awake() override;
-
-    std::string typeName() const override { return "WeaponItem"; }
 };
 
 }  // namespace aegis::game

@@ -2,10 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/store/settings_store.h"
+#include "game/state/stored_keys.h"
 
 namespace aegis::game {
 
-std::string_view currencyKey(PurchaseType type) { return type == PurchaseType::Gold ? "gold" : "Dollars"; }
+std::string_view currencyKey(PurchaseType type) { return type == PurchaseType::Gold ? StoredKeys::gameGoldKey : StoredKeys::gameCashKey; }
 
 std::string_view currencyWord(PurchaseType type) { return type == PurchaseType::Gold ? "Gold" : "Cash"; }
 

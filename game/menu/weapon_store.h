@@ -46,8 +46,6 @@ public:
     void awake() override;
     void start() override;
 
-    std::string typeName() const override { return "WeaponStore"; }
-
 private:
     void InitWeaponStore();
     void InitWeaponStats();

@@ -10,8 +10,6 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onCollisionEnter(const Collision& collision) override;
 
-    std::string typeName() const override { return "BombCollisionController"; }
-
 private:
     void touchedBy(GameObject& other);
 };

@@ -1,5 +1,6 @@
 #include "game/mission/breakable_pipe.h"
 
+#include "engine/core/game_object.h"
 #include "game/mission/game_controller.h"
 #include "game/mission/level_controller.h"
 

@@ -9,8 +9,6 @@ namespace aegis::game {
 class BreakablePipe : public Component, public ShotReceiver {
 public:
     void receiveShot(const Shot& shot) override;
-
-    std::string typeName() const override { return "BreakablePipe"; }
 };
 
 }  // namespace aegis::game

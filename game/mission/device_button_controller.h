@@ -21,8 +21,6 @@ public:
     void update() override;
     void onDisable() override;
 
-    std::string typeName() const override { return "DeviceButtonController"; }
-
 private:
     static constexpr int buttonCount = 8;
     const std::vector<Ref<GameObject>>& widgetsOf(int button) const;

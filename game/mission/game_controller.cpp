@@ -36,8 +36,8 @@ void GameController::start() { setUpMission(); }
 
 void GameController::setUpMission() {
     if (!hudGiven_ && ui) useHud(std::make_unique<UiControllerHud>(*ui));
-    GameConfiguration::SetStringGameKeyValue("isManualShoot", "YES");
-    if (shootBtn) shootBtn->setActive(GameConfiguration::GetStringGameKeyValue("isManualShoot") == "YES");
+    GameConfiguration::SetStringGameKeyValue(StoredKeys::manualShootKey, "YES");
+    if (shootBtn) shootBtn->setActive(GameConfiguration::GetStringGameKeyValue(StoredKeys::manualShootKey) == "YES");
     for (const auto& entry : levels)
         if (entry) entry->setActive(false);
 
@@ -95,8 +95,8 @@ void GameController::showChosenLevel() {
 }
 
 void GameController::readGrenadeStock() {
-    grenadeCount_ = readStoredInt("Grenades", 0, 0, INT_MAX);
-    flashCount_ = readStoredInt("Flashbang", 0, 0, INT_MAX);
+    grenadeCount_ = readStoredInt(StoredKeys::grenadesKey, 0, 0, INT_MAX);
+    flashCount_ = readStoredInt(StoredKeys::flashbangKey, 0, 0, INT_MAX);
 }
 
 void GameController::placePlayer() {
@@ -106,7 +106,7 @@ void GameController::placePlayer() {
 }
 
 void GameController::setUpSound() {
-    const int sound = GameConfiguration::HasKey("Sound") ? GameConfiguration::GetIntegerGameKeyValue("Sound") : 1;
+    const int sound = GameConfiguration::GetIntegerGameKeyValue(StoredKeys::inGameSoundKey, 1);
     if (AudioSystem* audio = engine().service<AudioSystem>()) audio->setListenerVolume(sound == 1 ? 1.0f : 0.0f);
 }
 
@@ -194,7 +194,7 @@ void GameController::playLoss(MissionEnding ending) {
     fade_ = MusicFade::None;
     invoke(&GameController::freezeGame, 1.5f);
     // Level 5 teaches the flash-bang to those who failed it once.
-    if (Globals::currentLevelNumber == 5) GameConfiguration::SetIntegerGameKeyValue("isLevel5FailedOnce", 1);
+    if (Globals::currentLevelNumber == 5) GameConfiguration::SetIntegerGameKeyValue(StoredKeys::level5FailedKey, 1);
     hud_->showEndingDetails(endingDetails(ending));
     hud_->showGameOver();
 }

@@ -133,8 +133,6 @@ public:
     static constexpr float blastPlayerDamage = 200.0f;
     static constexpr float blastEnemyDamage = 100.0f;
 
-    std::string typeName() const override { return "GameController"; }
-
 private:
     enum class MusicFade { None, In, Out };
 

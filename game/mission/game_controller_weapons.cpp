@@ -21,13 +21,13 @@ void GameController::onFireBtnDown() {
     }
     if (Globals::isFlashSelected) {
         --flashCount_;
-        GameConfiguration::SetIntegerGameKeyValue("Flashbang", flashCount_);
+        GameConfiguration::SetIntegerGameKeyValue(StoredKeys::flashbangKey, flashCount_);
         hud_->updateFlashCounter(flashCount_);
         invoke(&GameController::CustomFlashBang, 2.0f);
     } else {
         // A frag grenade armed from its slot button comes out of the same stock as the grenade button's.
-        grenadeCount_ = readStoredInt("Grenades", 0, 0, INT_MAX) - 1;
-        GameConfiguration::SetIntegerGameKeyValue("Grenades", grenadeCount_);
+        grenadeCount_ = readStoredInt(StoredKeys::grenadesKey, 0, 0, INT_MAX) - 1;
+        GameConfiguration::SetIntegerGameKeyValue(StoredKeys::grenadesKey, grenadeCount_);
     }
     isGrenadeSelected_ = false;
     if (in) in->grenade = false;  // letting go throws the armed grenade
@@ -81,7 +81,7 @@ void GameController::throughGrenade(bool status) {
         if (GameObject* grenade = playerWeapons->grenadeObject()) grenade->setActive(true);
         if (PlayerWeapon* gun = mainWeapon()) gun->gameObject().setActive(false);
     }
-    if (readStoredInt("Grenades", 0, 0, INT_MAX) < 1) {
+    if (readStoredInt(StoredKeys::grenadesKey, 0, 0, INT_MAX) < 1) {
         invoke(&GameController::ShowGun, 2.0f);
         return;
     }
@@ -92,8 +92,8 @@ void GameController::throughGrenade(bool status) {
     if (playerWeapons) playerWeapons->setGrenadeSlot(0);
     if (PlayerInput* in = packageInput()) in->grenade = status;
     if (status) return;
-    grenadeCount_ = readStoredInt("Grenades", 0, 0, INT_MAX) - 1;
-    GameConfiguration::SetIntegerGameKeyValue("Grenades", grenadeCount_);
+    grenadeCount_ = readStoredInt(StoredKeys::grenadesKey, 0, 0, INT_MAX) - 1;
+    GameConfiguration::SetIntegerGameKeyValue(StoredKeys::grenadesKey, grenadeCount_);
     invoke(&GameController::ShowGun, 2.0f);
 }
 

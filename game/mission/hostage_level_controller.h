@@ -32,8 +32,6 @@ public:
     // is safe. Lists shorter than the pipes' are skipped where they run out.
     Routine breakPipes();
 
-    std::string typeName() const override { return "HostageLevelController"; }
-
 private:
     Routine setRoomOnFire();
 };

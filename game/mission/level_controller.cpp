@@ -20,8 +20,8 @@ void LevelController::awake() {
 }
 
 void LevelController::storeAllowances() const {
-    GameConfiguration::SetIntegerGameKeyValue("Grenades", GrenadesValue);
-    GameConfiguration::SetIntegerGameKeyValue("Flashbang", FlashbangsValue);
+    GameConfiguration::SetIntegerGameKeyValue(StoredKeys::grenadesKey, GrenadesValue);
+    GameConfiguration::SetIntegerGameKeyValue(StoredKeys::flashbangKey, FlashbangsValue);
 }
 
 void LevelController::playerEnterInRange(GameObject* player) {

@@ -62,8 +62,6 @@ public:
     int currentWaveEnemiesKilled() const { return currentWaveEnemiesKilled_; }
     bool hasPointsAhead() const;
 
-    std::string typeName() const override { return "LevelController"; }
-
 private:
     Routine releaseWave();
     Routine moveToNextPoint();

@@ -84,8 +84,6 @@ public:
     void selectNextGrenade();
     void disableSelectGrenade();
 
-    std::string typeName() const override { return "MobleInputController"; }
-
 private:
     void readStick();
     void readLook();

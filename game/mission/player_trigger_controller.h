@@ -20,8 +20,6 @@ public:
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 
-    std::string typeName() const override { return "PlayerTriggerController"; }
-
 private:
     LevelController* parentLevel() const;
 };

@@ -29,8 +29,6 @@ public:
 
     float timeLeft() const { return timeLeft_; }
 
-    std::string typeName() const override { return "TimerController"; }
-
 private:
     void show(const std::string& text);
     void expire();

@@ -42,7 +42,6 @@ public:
 
     void awake() override;
     void update() override;
-    std::string typeName() const override { return "CombatEffects"; }
 
 private:
     BillboardEffect* billboardAt(std::size_t i) const;

@@ -26,7 +26,6 @@ public:
     void detonate();
 
     void start() override;
-    std::string typeName() const override { return "GrenadeFuse"; }
 
 private:
     bool detonated_ = false;

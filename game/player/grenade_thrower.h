@@ -36,7 +36,6 @@ public:
 
     void awake() override;
     void update() override;
-    std::string typeName() const override { return "GrenadeThrower"; }
 
 private:
     bool grenadeHeld_ = false;

@@ -20,7 +20,6 @@ public:
     glm::vec3 aimDirection() const;
     // Hands the field of view (zoomed or not) to the render camera on the same object.
     void lateUpdate() override;
-    std::string typeName() const override { return "PlayerCamera"; }
 };
 
 }  // namespace aegis::game

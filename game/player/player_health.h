@@ -30,8 +30,6 @@ public:
     // The player's own bullets pass it by; blasts, the player's grenades included, hurt.
     void receiveShot(const Shot& shot) override;
 
-    std::string typeName() const override { return "PlayerHealth"; }
-
 private:
     void playHurt();
 

@@ -20,8 +20,6 @@ public:
     float moveY = 0.0f;  // walk, forward positive
     float lookX = 0.0f;  // turn, right positive
     float lookY = 0.0f;  // tilt, up positive
-
-    std::string typeName() const override { return "PlayerInput"; }
 };
 
 }  // namespace aegis::game

@@ -57,7 +57,6 @@ public:
 
     void awake() override;
     void update() override;
-    std::string typeName() const override { return "PlayerMovement"; }
 
 private:
     void look(float deltaX, float deltaY);

@@ -31,7 +31,6 @@ public:
 
     void awake() override;
     void update() override;
-    std::string typeName() const override { return "PlayerShooting"; }
 
     // Whether this frame's aim ray (the one automatic fire uses) first meets an enemy, in either
     // fire mode: what the crosshair shows.

@@ -12,6 +12,7 @@
 #include "game/player/combat_effects.h"
 #include "game/player/player_weapons.h"
 #include "game/player/shot_delivery.h"
+#include "game/state/stored_keys.h"
 
 namespace aegis::game {
 
@@ -66,7 +67,7 @@ bool PlayerWeapon::trigger(bool held, const PhysicsWorld& physics, const BulletP
         if (pulledAnew) playSound(emptySound);
         // "AutoReload" (on unless stored 0): a pull on an empty magazine starts the reload.
         const SettingsStore* store = engine().service<SettingsStore>();
-        if (!store || store->getInt(autoReloadKey, 1) != 0) reload();
+        if (!store || store->getInt(StoredKeys::autoReloadKey, 1) != 0) reload();
         return false;
     }
     nextShotTime_ = now + stats().fireInterval;

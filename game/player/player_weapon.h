@@ -19,9 +19,6 @@ namespace aegis::game {
 
 class CombatEffects;
 
-// The stored setting (int, 1 when absent) that lets a pull on an empty magazine start the reload.
-inline constexpr std::string_view autoReloadKey = "AutoReload";
-
 class PlayerWeapon : public Component {
 public:
     std::shared_ptr<const WeaponRecord> record;  // null: the fallback pistol (with a log line)
@@ -54,7 +51,6 @@ public:
 
     void awake() override;
     void onDisable() override;
-    std::string typeName() const override { return "PlayerWeapon"; }
 
 private:
     Ref<CombatEffects> effects_;  // the world's effects pool, found on the first shot

@@ -47,7 +47,6 @@ public:
     GameObject* grenadeObject() const;
 
     void awake() override;
-    std::string typeName() const override { return "PlayerWeapons"; }
 
 private:
     void build();

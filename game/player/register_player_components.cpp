@@ -1,6 +1,7 @@
 #include "game/player/register_player_components.h"
 
 #include "engine/data/asset_registry.h"
+#include "engine/data/named_enum_codec.h"
 #include "engine/data/type_registry.h"
 #include "game/player/combat_effects.h"
 #include "game/player/grenade_fuse.h"
@@ -15,6 +16,12 @@
 #include "game/player/surface_material.h"
 #include "game/player/weapon_view_model.h"
 #include "game/player/weapon_record.h"
+
+namespace aegis {
+// Surface kinds are written by name in scene data.
+template <>
+struct FieldCodec<game::SurfaceKind> : NamedEnumCodec<game::SurfaceKind, game::surfaceKindNames> {};
+}  // namespace aegis
 
 namespace aegis::game {
 namespace {

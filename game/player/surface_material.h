@@ -5,27 +5,16 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "engine/ui/named_enum_codec.h"
 
 namespace aegis::game {
+
 enum class SurfaceKind { Wall, Metal, Ground, Flesh };
-}  // namespace aegis::game
-
-namespace aegis {
-template <>
-struct EnumNames<game::SurfaceKind> {
-    static constexpr std::array<std::string_view, 4> names{"wall", "metal", "ground", "flesh"};
-};
-template <>
-struct FieldCodec<game::SurfaceKind> : NamedEnumCodec<game::SurfaceKind> {};
-}  // namespace aegis
-
-namespace aegis::game {
+// As scene data names the kinds, in order.
+inline constexpr std::array<std::string_view, 4> surfaceKindNames{"wall", "metal", "ground", "flesh"};
 
 class SurfaceMaterial : public Component {
 public:
     SurfaceKind kind = SurfaceKind::Wall;
-    std::string typeName() const override { return "SurfaceMaterial"; }
 };
 
 }  // namespace aegis::game

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/data/asset_registry.h"
-#include "engine/data/field_codec.h"
+#include "engine/data/json_fwd.h"
 
 namespace aegis::game {
 

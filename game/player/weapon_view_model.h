@@ -35,7 +35,6 @@ public:
     void awake() override;
     void lateUpdate() override;
     void onDisable() override;
-    std::string typeName() const override { return "WeaponViewModel"; }
 
 private:
     struct Model {

@@ -9,14 +9,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_layout.h"
-#include "game/hud/stored_values.h"
+#include "game/state/game_configuration.h"
 
 namespace aegis::game {
 
 void FPSDisplay::onEnable() { refreshSetting(); }
 
 void FPSDisplay::refreshSetting() {
-    shown_ = stored::getInt(settingKey, 0) == 1;
+    shown_ = GameConfiguration::GetIntegerGameKeyValue(StoredKeys::showFpsKey) == 1;
     if (Text* label = gameObject().getComponent<Text>()) label->setEnabled(shown_);
 }
 

@@ -12,13 +12,10 @@ namespace aegis::game {
 
 class FPSDisplay : public Component {
 public:
-    static constexpr std::string_view settingKey = "ShowFPS";
-
     void onEnable() override;
     void update() override;
     // For a settings toggle: reads "ShowFPS" again and shows or hides the line.
     void refreshSetting();
-    std::string typeName() const override { return "FPSDisplay"; }
 
     bool shown() const { return shown_; }
     float smoothedFrameTime() const { return deltaTime_; }

@@ -16,7 +16,6 @@ public:
     glm::vec4 bottomColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     void modifyMesh(std::span<UiEffectVertex> vertices) const override;
-    std::string typeName() const override { return "Gradient"; }
 };
 
 }  // namespace aegis::game

@@ -9,7 +9,6 @@ public:
     static constexpr float degreesPerSecond = 60.0f;
 
     void update() override;
-    std::string typeName() const override { return "GunRotationcontroller"; }
 };
 
 }  // namespace aegis::game

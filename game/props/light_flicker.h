@@ -15,7 +15,6 @@ public:
 
     void awake() override;
     void update() override;
-    std::string typeName() const override { return "Lightflicker"; }
 
     float seed() const { return seed_; }
 

@@ -2,12 +2,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "game/hud/stored_values.h"
+#include "game/state/game_configuration.h"
 
 namespace aegis::game {
 
 void playSounds::onEnable() {
-    if (stored::getInt("Sound", 1) != 1) return;
+    if (GameConfiguration::GetIntegerGameKeyValue(StoredKeys::inGameSoundKey, 1) != 1) return;
     if (!audioSource) {
         Log::line("playSounds ", gameObject().path(), ": no audioSource is set");
         return;

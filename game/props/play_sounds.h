@@ -12,7 +12,6 @@ public:
     Ref<AudioSource> audioSource;
 
     void onEnable() override;
-    std::string typeName() const override { return "playSounds"; }
 };
 
 }  // namespace aegis::game

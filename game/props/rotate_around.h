@@ -17,7 +17,6 @@ public:
 
     void awake() override;
     void update() override;
-    std::string typeName() const override { return "RotateAround"; }
 
     const glm::vec3& targetPosition() const { return m_TargetPosition; }
 

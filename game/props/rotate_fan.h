@@ -10,7 +10,6 @@ public:
     float speed = 0.0f;
 
     void update() override;
-    std::string typeName() const override { return "RotateFan"; }
 };
 
 }  // namespace aegis::game

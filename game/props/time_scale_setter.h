@@ -8,7 +8,6 @@ namespace aegis::game {
 class TimeScaleSetter : public Component {
 public:
     void awake() override;
-    std::string typeName() const override { return "TimeScaleSetter"; }
 };
 
 }  // namespace aegis::game

@@ -47,8 +47,6 @@ public:
     // The clips steps on `surface` play.
     const StepClips& clipsFor(Surface surface) const;
 
-    std::string typeName() const override { return "Footsteps"; }
-
 private:
     std::optional<Surface> groundUnderfoot() const;
     void step(Surface surface);

@@ -7,17 +7,16 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "engine/ui/named_enum_codec.h"
 
 namespace aegis::game {
 
 enum class Surface { Concrete, Metal, Dirt, Wood };
+// As scene data names the surfaces, in order.
+inline constexpr std::array<std::string_view, 4> surfaceNames{"concrete", "metal", "dirt", "wood"};
 
 class GroundSurface : public Component {
 public:
     Surface surface = Surface::Concrete;
-
-    std::string typeName() const override { return "GroundSurface"; }
 };
 
 // The surface of the ground under a walker: the GroundSurface of `ground` or of its nearest parent
@@ -25,14 +24,3 @@ public:
 std::optional<Surface> surfaceUnderfoot(const GameObject* ground, Surface fallback);
 
 }  // namespace aegis::game
-
-namespace aegis {
-
-template <>
-struct EnumNames<game::Surface> {
-    static constexpr std::array<std::string_view, 4> names{"concrete", "metal", "dirt", "wood"};
-};
-template <>
-struct FieldCodec<game::Surface> : NamedEnumCodec<game::Surface> {};
-
-}  // namespace aegis

@@ -1,9 +1,16 @@
 #include "game/sound/register_sound_components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/data/named_enum_codec.h"
 #include "engine/data/type_registry.h"
 #include "game/sound/footsteps.h"
 #include "game/sound/ground_surface.h"
+
+namespace aegis {
+// Surfaces are written by name in scene data.
+template <>
+struct FieldCodec<game::Surface> : NamedEnumCodec<game::Surface, game::surfaceNames> {};
+}  // namespace aegis
 
 namespace aegis::game {
 

@@ -16,7 +16,6 @@
 namespace aegis::game {
 namespace {
 
-constexpr std::string_view missingValue = "null";
 constexpr std::string_view playButtonName = "PlayButton";
 
 // The running engine's settings store, or null after logging why `what` (a key) cannot be reached.
@@ -32,8 +31,8 @@ SettingsStore* settingsStore(std::string_view what) {
 
 }  // namespace
 
-int GameConfiguration::GetIntegerGameKeyValue(std::string_view keyname) {
-    return settingsStore(keyname) ? readStoredInt(keyname, 0, INT_MIN, INT_MAX) : 0;
+int GameConfiguration::GetIntegerGameKeyValue(std::string_view keyname, int defaultValue) {
+    return settingsStore(keyname) ? readStoredInt(keyname, defaultValue, INT_MIN, INT_MAX) : defaultValue;
 }
 
 void GameConfiguration::SetIntegerGameKeyValue(std::string_view keyName, int value) {
@@ -48,18 +47,18 @@ void GameConfiguration::SetVariableIntegerGameKeyValue(std::string_view keyName,
     store->setInt(keyName, static_cast<int>(kept));
 }
 
-float GameConfiguration::GetFloatGameKeyValue(std::string_view keyName) {
-    // NaN reads as 0 and an infinity as the largest float: callers compare and add these.
-    return settingsStore(keyName) ? readStoredFloat(keyName, 0.0f, -FLT_MAX, FLT_MAX) : 0.0f;
+float GameConfiguration::GetFloatGameKeyValue(std::string_view keyName, float defaultValue) {
+    // NaN reads as the default and an infinity as the largest float: callers compare and add these.
+    return settingsStore(keyName) ? readStoredFloat(keyName, defaultValue, -FLT_MAX, FLT_MAX) : defaultValue;
 }
 
 void GameConfiguration::SetFloatGameKeyValue(std::string_view keyName, float value) {
     if (SettingsStore* store = settingsStore(keyName)) store->setFloat(keyName, value);
 }
 
-std::string GameConfiguration::GetStringGameKeyValue(std::string_view keyName) {
+std::string GameConfiguration::GetStringGameKeyValue(std::string_view keyName, std::string_view defaultValue) {
     const SettingsStore* store = settingsStore(keyName);
-    return store ? store->getString(keyName, missingValue) : std::string(missingValue);
+    return store ? store->getString(keyName, defaultValue) : std::string(defaultValue);
 }
 
 void GameConfiguration::SetStringGameKeyValue(std::string_view keyName, std::string_view value) {
@@ -113,7 +112,7 @@ StoreBatch firstRunDefaults() {
         .setInt(C::gamePlayerXPKey, 5)
         .setInt(C::gameSelectedWeapon, 1)
         .setString(C::gamePlayerNameKey, "Your Name")
-        .setInt("TotalLevelClear", 1);
+        .setInt(C::totalLevelClearKey, 1);
     return batch;
 }
 

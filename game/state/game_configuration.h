@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "game/state/stored_keys.h"
 
 namespace aegis {
 class AudioClip;
@@ -14,38 +15,24 @@ class AudioClip;
 
 namespace aegis::game {
 
-class GameConfiguration : public Component {
+// The keys are StoredKeys' (stored_keys.h), so GameConfiguration::gameCashKey names "Dollars" as the
+// rest of the game knows it.
+class GameConfiguration : public Component, public StoredKeys {
 public:
-    static constexpr std::string_view gameSoundKey = "sound";
-    static constexpr std::string_view gameMusicKey = "music";
-    static constexpr std::string_view gameCashKey = "Dollars";
-    static constexpr std::string_view gameGoldKey = "gold";
-    static constexpr std::string_view gameEnergyKey = "energy";
-    static constexpr std::string_view gamePlayerLevelKey = "playerLevel";
-    static constexpr std::string_view gamePlayerXPKey = "playerXP";
-    static constexpr std::string_view gameSelectedWeapon = "selectedWeapon";
-    static constexpr std::string_view heliMission = "heali";
-    static constexpr std::string_view gameTypeKey = "isSavedGame";
-    static constexpr std::string_view gamePlayerNameKey = "playerName";
-    static constexpr std::string_view userProfileIcon = "profileIcon";
-    static constexpr std::string_view gameSelectedHelmet = "selectedHelmet";
-    static constexpr std::string_view gameStartCutSceneKey = "cutScene";
-    static constexpr std::string_view gameSelectedlevel = "SelectedLevel";
-    static constexpr std::string_view sensitivityKey = "Sensitivity";
-    static constexpr std::string_view defaultValueKey = "default";
-    // "Played" once the intro cutscene has started; later starts go straight to the menu.
-    static constexpr std::string_view introPlayedKey = "Animation";
+    // What "Animation" holds once the intro cutscene has started; later starts go straight to the menu.
     static constexpr std::string_view introPlayedValue = "Played";
+    // What a string read gives for a key never written, unless the caller says otherwise.
+    static constexpr std::string_view missingValue = "null";
 
-    static int GetIntegerGameKeyValue(std::string_view keyname);
+    // Each read gives `defaultValue` for a key never written (or stored with another type).
+    static int GetIntegerGameKeyValue(std::string_view keyname, int defaultValue = 0);
     static void SetIntegerGameKeyValue(std::string_view keyName, int value);
     // Adds `value` (negative to spend) and stores the sum, never below 0 and, past the largest
     // int, at the largest int rather than wrapping round.
     static void SetVariableIntegerGameKeyValue(std::string_view keyName, int value);
-    static float GetFloatGameKeyValue(std::string_view keyName);
+    static float GetFloatGameKeyValue(std::string_view keyName, float defaultValue = 0.0f);
     static void SetFloatGameKeyValue(std::string_view keyName, float value);
-    // "null" for a key never written.
-    static std::string GetStringGameKeyValue(std::string_view keyName);
+    static std::string GetStringGameKeyValue(std::string_view keyName, std::string_view defaultValue = missingValue);
     static void SetStringGameKeyValue(std::string_view keyName, std::string_view value);
     static bool HasKey(std::string_view keyName);
 

@@ -12,8 +12,6 @@
 namespace aegis::game {
 namespace {
 
-using namespace player_settings;
-
 template <class Service>
 Service* runningService() {
     return Engine::hasCurrent() ? Engine::current().service<Service>() : nullptr;
@@ -30,17 +28,17 @@ void storeSwitch(std::string_view key, bool on) { GameConfiguration::SetIntegerG
 PlayerSettings readPlayerSettings() {
     const PlayerSettings defaults;
     PlayerSettings s;
-    s.musicVolume = readUnitFloat(musicVolumeKey, defaults.musicVolume);
-    s.effectsVolume = readUnitFloat(effectsVolumeKey, defaults.effectsVolume);
-    s.mouseSensitivity = readUnitFloat(mouseSensitivityKey, defaults.mouseSensitivity);
-    s.invertY = readStoredSwitch(invertYKey, defaults.invertY);
-    s.fullscreen = readStoredSwitch(fullscreenKey, defaults.fullscreen);
-    s.vsync = readStoredSwitch(vsyncKey, defaults.vsync);
-    s.showFps = readStoredSwitch(showFpsKey, defaults.showFps);
+    s.musicVolume = readUnitFloat(StoredKeys::musicVolumeKey, defaults.musicVolume);
+    s.effectsVolume = readUnitFloat(StoredKeys::effectsVolumeKey, defaults.effectsVolume);
+    s.mouseSensitivity = readUnitFloat(StoredKeys::mouseSensitivityKey, defaults.mouseSensitivity);
+    s.invertY = readStoredSwitch(StoredKeys::invertYKey, defaults.invertY);
+    s.fullscreen = readStoredSwitch(StoredKeys::fullscreenKey, defaults.fullscreen);
+    s.vsync = readStoredSwitch(StoredKeys::vsyncKey, defaults.vsync);
+    s.showFps = readStoredSwitch(StoredKeys::showFpsKey, defaults.showFps);
     // The weapons read "AutoReload" as on unless it holds 0, so any other stored number is on here too.
-    s.autoReload = readStoredInt(autoReloadKey, 1, INT_MIN, INT_MAX) != 0;
+    s.autoReload = readStoredInt(StoredKeys::autoReloadKey, 1, INT_MIN, INT_MAX) != 0;
     // A fixed scale below the smallest is drawn at the smallest (the renderer clamps it).
-    s.renderScale = readUnitFloat(renderScaleKey, defaults.renderScale);
+    s.renderScale = readUnitFloat(StoredKeys::renderScaleKey, defaults.renderScale);
     return s;
 }
 

@@ -1,24 +1,12 @@
 #pragma once
 // The player's own settings beyond the menu sound and look sensitivity: how loud music and effects
 // are, how the mouse turns the view, the window's fullscreen and vsync, the frame-time read-out,
-// automatic reloading and the resolution the 3-D world is drawn at. Each lives under a key of its own in the settings store and is read here,
+// automatic reloading and the resolution the 3-D world is drawn at. Each lives under a key of its
+// own in the settings store (stored_keys.h) and is read here,
 // with a logged safe value for anything a stored file may hold that the game cannot use.
 #include <string_view>
 
 namespace aegis::game {
-
-namespace player_settings {
-inline constexpr std::string_view musicVolumeKey = "MusicVolume";          // float 0..1, default 1
-inline constexpr std::string_view effectsVolumeKey = "EffectsVolume";      // float 0..1, default 1
-inline constexpr std::string_view mouseSensitivityKey = "MouseSensitivity";  // float 0..1, default 0.5
-inline constexpr std::string_view invertYKey = "InvertY";                  // int 0/1, default 0
-inline constexpr std::string_view fullscreenKey = "Fullscreen";            // int 0/1, default 0
-inline constexpr std::string_view vsyncKey = "VSync";                      // int 0/1, default 1
-inline constexpr std::string_view showFpsKey = "ShowFPS";                  // int 0/1, default 0
-inline constexpr std::string_view autoReloadKey = "AutoReload";            // int 0/1, default 1
-// float: 0 automatic (the default), else the fixed share of the window's resolution, 0.5..1
-inline constexpr std::string_view renderScaleKey = "RenderScale";
-}  // namespace player_settings
 
 struct PlayerSettings {
     float musicVolume = 1.0f;

@@ -212,6 +212,26 @@ TEST_F(GameConfigurationTest, MissingKeysReadAsTheirDefaults) {
     EXPECT_EQ(GameConfiguration::GetStringGameKeyValue("isManualShoot"), "");
 }
 
+TEST_F(GameConfigurationTest, ACallersDefaultStandsInOnlyForAKeyNeverWrittenOrOfAnotherType) {
+    // The in-game sound is on when never set; what is stored wins, even 0.
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(StoredKeys::inGameSoundKey, 1), 1);
+    store->setInt("Sound", 0);
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(StoredKeys::inGameSoundKey, 1), 0);
+    store->setString("Sound", "1");
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(StoredKeys::inGameSoundKey, 1), 1) << "a string is no stored int";
+
+    EXPECT_FLOAT_EQ(GameConfiguration::GetFloatGameKeyValue(StoredKeys::sensitivitySliderKey, 0.5f), 0.5f);
+    store->setFloat("MySliderValue", 0.0f);
+    EXPECT_FLOAT_EQ(GameConfiguration::GetFloatGameKeyValue(StoredKeys::sensitivitySliderKey, 0.5f), 0.0f);
+    store->setFloat("MySliderValue", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(GameConfiguration::GetFloatGameKeyValue(StoredKeys::sensitivitySliderKey, 0.5f), 0.5f);
+
+    EXPECT_EQ(GameConfiguration::GetStringGameKeyValue(StoredKeys::manualShootKey, ""), "");
+    EXPECT_EQ(GameConfiguration::GetStringGameKeyValue(StoredKeys::manualShootKey), "null");
+    store->setString("isManualShoot", "NO");
+    EXPECT_EQ(GameConfiguration::GetStringGameKeyValue(StoredKeys::manualShootKey, ""), "NO");
+}
+
 TEST_F(GameConfigurationTest, ButtonSoundPlaysOnlyWhileTheMenuSoundIsOn) {
     const struct {
         const char* what;

@@ -9,12 +9,14 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/data/type_registry.h"
 #include "engine/ui/image.h"
+#include "game/hud/fade_in_controller.h"
+#include "game/hud/register_screen_effects.h"
 #include "game/intro/anim_changer.h"
 #include "game/intro/animation_controller.h"
 #include "game/intro/cam1_anim_script.h"
 #include "game/intro/cam4_controller.h"
-#include "game/hud/fade_in_controller.h"
 #include "game/intro/fade_in_controller.h"
 #include "game/state/initializer.h"
 #include "game/state/scene_names.h"
@@ -23,17 +25,19 @@
 namespace aegis::game {
 namespace {
 
-// Stands for the HUD's fade from black: counts how often it is switched on.
+// Stands for the HUD's fade from black (registered under its name): counts how often it is switched on.
 class FadeFromBlackProbe : public Component {
 public:
     void onEnable() override { ++starts; }
-    std::string typeName() const override { return "FadeOutController"; }
     int starts = 0;
 };
 
 class IntroTest : public testing::GameTest {
 protected:
     IntroTest() {
+        // The intro finds the HUD's fade from black by its registered name.
+        types = &engine.install(std::make_unique<TypeRegistry>());
+        registerScreenEffectComponents(*types);
         Log::setEcho(false);
         Log::clear();
         fader = &engine.world().createObject("Black");
@@ -46,6 +50,7 @@ protected:
         changer->Fader = fader;
         changer->Parent = shot;
     }
+    TypeRegistry* types = nullptr;
     GameObject* fader = nullptr;
     Image* image = nullptr;
     Fade_InController* fadeToBlack = nullptr;
@@ -88,6 +93,7 @@ TEST_F(IntroTest, FadeFromBlackClearsInTwoSecondsAndFadeToBlackTakesOverAtOnce) 
 }
 
 TEST_F(IntroTest, FadeOutSwitchesOnTheFadersFadeFromBlackWhenItHasOne) {
+    types->add<FadeFromBlackProbe>("FadeOutController");
     auto& probe = fader->addComponent<FadeFromBlackProbe>();
     probe.setEnabled(false);
     probe.starts = 0;

@@ -9,6 +9,7 @@
 #include "game/menu/menu_rewards.h"
 #include "game/menu/weapon_purchase.h"
 #include "game/menu/weapon_store.h"
+#include "game/state/stored_keys.h"
 #include "tests/game/menu_test_scene.h"
 
 namespace aegis::game {
@@ -168,7 +169,7 @@ TEST(MenuGiftsTest, GiftsCreditTogetherAndTheDailyBonusComesOnceADay) {
     EXPECT_TRUE(dailyBonusDue(store, 19999)) << "a clock set back never locks the bonus away";
     creditGift(store, 300, 0);
     EXPECT_EQ(store.getInt("Dollars"), 2350);
-    EXPECT_EQ(store.getInt(dailyBonusDayKey), 20000) << "free cash leaves the bonus day alone";
+    EXPECT_EQ(store.getInt(StoredKeys::dailyBonusDayKey), 20000) << "free cash leaves the bonus day alone";
 }
 
 }  // namespace

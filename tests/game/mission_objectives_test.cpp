@@ -23,7 +23,6 @@ class Target : public Component, public ShotReceiver {
 public:
     void receiveShot(const Shot& shot) override { shots.push_back(shot); }
     std::vector<Shot> shots;
-    std::string typeName() const override { return "Target"; }
 };
 
 class EndingPairs : public MissionTest,

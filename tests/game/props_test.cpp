@@ -27,6 +27,7 @@
 #include "game/props/rotate_around.h"
 #include "game/props/rotate_fan.h"
 #include "game/props/time_scale_setter.h"
+#include "game/state/stored_keys.h"
 #include "tests/game/game_test_fixture.h"
 
 namespace aegis::game {
@@ -252,7 +253,7 @@ TEST_F(PropsTest, TheFrameRateReadOutShowsBehindItsSettingAtTheTopLeft) {
     EXPECT_FALSE(fps.shown());
     EXPECT_FALSE(text.enabled()) << "off until the setting turns it on";
 
-    store->setInt(FPSDisplay::settingKey, 1);
+    store->setInt(StoredKeys::showFpsKey, 1);
     fps.refreshSetting();
     engine.clock().setTimeScale(0.0f);  // paused: the read-out still counts real time
     play(200, 1.0f / 60.0f);

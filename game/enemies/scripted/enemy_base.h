@@ -20,8 +20,6 @@ public:
     // The variant component the flags name; null (logged once) when the object lacks it.
     EnemyVariant* variant() const;
 
-    std::string typeName() const override { return "EnemyBase"; }
-
 protected:
     int shotDamage() const override { return fireStrength; }
     float flashDelayMax() const override { return 0.5f; }

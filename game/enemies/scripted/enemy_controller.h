@@ -32,7 +32,6 @@ public:
     void stopRunningAndAim();
 
     void update() override;
-    std::string typeName() const override { return "EnemyController"; }
 
 protected:
     int shotDamage() const override { return bulletDamage; }

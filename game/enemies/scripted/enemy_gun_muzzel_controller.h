@@ -11,7 +11,6 @@ public:
 
     void disableObj();
     void onEnable() override;
-    std::string typeName() const override { return "EnemyGunMuzzelController"; }
 };
 
 }  // namespace aegis::game

@@ -15,8 +15,6 @@ public:
     void recoverFromFlash() override;
     void hideBehind();
     void comeOutAndFire();
-
-    std::string typeName() const override { return "EnemyHider"; }
 };
 
 }  // namespace aegis::game

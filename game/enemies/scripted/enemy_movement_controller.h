@@ -26,7 +26,6 @@ public:
 
     void awake() override;
     void update() override;
-    std::string typeName() const override { return "EnemyMovementController"; }
 
 private:
     void setWalk(bool right, bool on) const;

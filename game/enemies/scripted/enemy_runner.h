@@ -27,7 +27,6 @@ public:
     Routine runAtPoint(float startWait);
 
     void awake() override;
-    std::string typeName() const override { return "EnemyRunner"; }
 };
 
 }  // namespace aegis::game

@@ -22,8 +22,6 @@ public:
     Routine runTowardsPoint();
     void halt();
 
-    std::string typeName() const override { return "EnemyRunningController"; }
-
 private:
     bool hasRun_ = false;
 };

@@ -7,7 +7,6 @@ namespace aegis::game {
 class EnemyStationary : public EnemyVariant {
 public:
     void activateEnemy() override;
-    std::string typeName() const override { return "EnemyStationary"; }
 };
 
 }  // namespace aegis::game

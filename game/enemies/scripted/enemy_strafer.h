@@ -27,7 +27,6 @@ public:
 
     void awake() override;
     void update() override;
-    std::string typeName() const override { return "EnemyStrafer"; }
 
 private:
     void setWalk(bool right, bool on) const;

@@ -25,7 +25,6 @@ public:
     void halt();
 
     bool hasTaken() const { return taken_; }
-    std::string typeName() const override { return "EnemyTakePositionController"; }
 
 private:
     bool started_ = false;

@@ -19,8 +19,6 @@ public:
     void awake() override;
     void update() override;
 
-    std::string typeName() const override { return "bulletNormal"; }
-
 private:
     void fly(float deltaTime);
     void removeSelf();

@@ -26,8 +26,6 @@ public:
     void onEnable() override;
     void start() override;
 
-    std::string typeName() const override { return "EnemyDamageRelay"; }
-
 private:
     // The terrorist, found when first needed; null (said once in the log) on a part without one.
     TerroristController* owner();

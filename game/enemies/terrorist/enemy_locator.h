@@ -47,8 +47,6 @@ public:
     void lateUpdate() override;
     void onDestroy() override;
 
-    std::string typeName() const override { return "EnemyLocator"; }
-
 private:
     void follow();
     void setOpacity(float alpha) const;

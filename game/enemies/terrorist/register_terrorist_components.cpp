@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/data/field_codec.h"
 #include "engine/data/type_registry.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/camera.h"
@@ -16,6 +17,56 @@
 #include "game/enemies/terrorist/terrorist_controller.h"
 #include "game/enemies/terrorist/terrorist_material.h"
 #include "game/enemies/terrorist/terrorist_rocket.h"
+
+namespace aegis {
+
+// How the level data writes the terrorist's types, behaviours and checked lists. Types and
+// behaviours are whole numbers within the members of an enumeration `Last` closes.
+template <class E, E Last>
+struct BoundedEnumCodec {
+    static constexpr const char* typeName = "enum";
+    static std::string read(const Json& j, E& out, ReadContext& ctx) {
+        int raw = 0;
+        if (auto err = FieldCodec<int>::read(j, raw, ctx); !err.empty()) return err;
+        if (raw < 0 || raw > static_cast<int>(Last))
+            return "expected a whole number from 0 to " + std::to_string(static_cast<int>(Last)) + ", got " +
+                   describeJson(j);
+        out = static_cast<E>(raw);
+        return {};
+    }
+    static Json write(const E& v, WriteContext&) { return static_cast<int>(v); }
+};
+
+template <>
+struct FieldCodec<game::Enemies> : BoundedEnumCodec<game::Enemies, game::Enemies::TacticalExpert> {};
+template <>
+struct FieldCodec<game::Behave> : BoundedEnumCodec<game::Behave, game::Behave::TacticalMoveAndFire> {};
+
+template <class T>
+struct FieldCodec<game::NonEmptyList<T>> {
+    static constexpr const char* typeName = "list";
+    static std::string read(const Json& j, game::NonEmptyList<T>& out, ReadContext& ctx) {
+        if (auto err = FieldCodec<std::vector<T>>::read(j, out, ctx); !err.empty()) return err;
+        if (out.empty()) return "expected at least one entry, got an empty list";
+        return {};
+    }
+    static Json write(const game::NonEmptyList<T>& v, WriteContext& ctx) {
+        return FieldCodec<std::vector<T>>::write(v, ctx);
+    }
+};
+
+template <>
+struct FieldCodec<game::WholeRange> {
+    static constexpr const char* typeName = "list";
+    static std::string read(const Json& j, game::WholeRange& out, ReadContext& ctx) {
+        if (auto err = FieldCodec<std::vector<int>>::read(j, out, ctx); !err.empty()) return err;
+        if (!out.usable()) return "expected [minimum, maximum] with the maximum above the minimum, got " + describeJson(j);
+        return {};
+    }
+    static Json write(const game::WholeRange& v, WriteContext& ctx) { return FieldCodec<std::vector<int>>::write(v, ctx); }
+};
+
+}  // namespace aegis
 
 namespace aegis::game {
 

@@ -186,8 +186,6 @@ public:
     void start() override;
     void update() override;
 
-    std::string typeName() const override { return "TerroristController"; }
-
 private:
     Ref<CombatEffects> effects_;  // the world's effects pool, found on the first shot
     // The alert routines of the simple types; each loops by starting itself again.

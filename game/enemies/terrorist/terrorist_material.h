@@ -32,8 +32,6 @@ public:
     std::vector<Ref<MeshRenderer>> AllMat;
 
     void MaterialChange(const SurfaceLook& mat);
-
-    std::string typeName() const override { return "terroristMaterial"; }
 };
 
 }  // namespace aegis::game

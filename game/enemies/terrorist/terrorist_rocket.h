@@ -27,8 +27,6 @@ public:
     // What the blast took off the player: 0 when the player was out of its reach.
     float damageDealt() const { return damageDealt_; }
 
-    std::string typeName() const override { return "TerroristRocket"; }
-
 private:
     void fly(float deltaTime);
     void explode();

@@ -1,12 +1,12 @@
 #pragma once
 // The terrorist's vocabulary as the level data writes it: its type (`Enemies`), its behaviour
 // (`Behave`), the type label each type is known by, and the list fields whose content the behaviour
-// relies on. Those lists check themselves when a level gives them, so a level with an empty sound
-// list or a delay range the wrong way round is a load error naming the field, not a silent stall.
+// relies on. Those lists are checked as a level gives them (their codecs live with the registration),
+// so a level with an empty sound list or a delay range the wrong way round is a load error naming
+// the field, not a silent stall.
 #include <string>
 #include <vector>
 
-#include "engine/data/field_codec.h"
 
 namespace aegis::game {
 
@@ -59,53 +59,4 @@ struct WholeRange : std::vector<int> {
     bool usable() const { return size() >= 2 && (*this)[1] > (*this)[0]; }
 };
 
-// Whole numbers within the members of an enumeration `Last` closes.
-template <class E, E Last>
-struct BoundedEnumCodec {
-    static constexpr const char* typeName = "enum";
-    static std::string read(const Json& j, E& out, ReadContext& ctx) {
-        int raw = 0;
-        if (auto err = FieldCodec<int>::read(j, raw, ctx); !err.empty()) return err;
-        if (raw < 0 || raw > static_cast<int>(Last))
-            return "expected a whole number from 0 to " + std::to_string(static_cast<int>(Last)) + ", got " +
-                   describeJson(j);
-        out = static_cast<E>(raw);
-        return {};
-    }
-    static Json write(const E& v, WriteContext&) { return static_cast<int>(v); }
-};
-
 }  // namespace aegis::game
-
-namespace aegis {
-
-template <>
-struct FieldCodec<game::Enemies> : game::BoundedEnumCodec<game::Enemies, game::Enemies::TacticalExpert> {};
-template <>
-struct FieldCodec<game::Behave> : game::BoundedEnumCodec<game::Behave, game::Behave::TacticalMoveAndFire> {};
-
-template <class T>
-struct FieldCodec<game::NonEmptyList<T>> {
-    static constexpr const char* typeName = "list";
-    static std::string read(const Json& j, game::NonEmptyList<T>& out, ReadContext& ctx) {
-        if (auto err = FieldCodec<std::vector<T>>::read(j, out, ctx); !err.empty()) return err;
-        if (out.empty()) return "expected at least one entry, got an empty list";
-        return {};
-    }
-    static Json write(const game::NonEmptyList<T>& v, WriteContext& ctx) {
-        return FieldCodec<std::vector<T>>::write(v, ctx);
-    }
-};
-
-template <>
-struct FieldCodec<game::WholeRange> {
-    static constexpr const char* typeName = "list";
-    static std::string read(const Json& j, game::WholeRange& out, ReadContext& ctx) {
-        if (auto err = FieldCodec<std::vector<int>>::read(j, out, ctx); !err.empty()) return err;
-        if (!out.usable()) return "expected [minimum, maximum] with the maximum above the minimum, got " + describeJson(j);
-        return {};
-    }
-    static Json write(const game::WholeRange& v, WriteContext& ctx) { return FieldCodec<std::vector<int>>::write(v, ctx); }
-};
-
-}  // namespace aegis

@@ -14,8 +14,6 @@ public:
     // of its first local corner. 0 without a rectangle.
     float getMapRadius();
 
-    std::string typeName() const override { return "InnerMap"; }
-
 private:
     Ref<RectTransform> _innerMapRect;
 };

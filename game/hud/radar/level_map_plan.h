@@ -30,8 +30,6 @@ public:
 
     void onEnable() override;
 
-    std::string typeName() const override { return "LevelMapPlan"; }
-
 private:
     void draw(GameObject& shownLevel);
 

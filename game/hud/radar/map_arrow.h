@@ -13,8 +13,6 @@ public:
     // Sets the arrow's world rotation.
     void rotate(const glm::quat& rotation) { gameObject().setRotation(rotation); }
 
-    std::string typeName() const override { return "MapArrow"; }
-
 private:
     Ref<RectTransform> _arrowRect;
 };

@@ -55,8 +55,6 @@ public:
     void awake() override;
     void lateUpdate() override;
 
-    std::string typeName() const override { return "MapCanvasController"; }
-
 private:
     // Finds the radar's parts once; markers may ask for them before the hidden HUD wakes the radar.
     MapCanvasController& setUp();

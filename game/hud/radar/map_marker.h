@@ -36,8 +36,6 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-    std::string typeName() const override { return "MapMarker"; }
-
 private:
     Ref<MapCanvasController> radar_;
 };

@@ -9,8 +9,6 @@ class MarkerGroup : public Component {
 public:
     RectTransform* MarkerGroupRect() { return cachedRect(_rectTransform, gameObject()); }
 
-    std::string typeName() const override { return "MarkerGroup"; }
-
 private:
     Ref<RectTransform> _rectTransform;
 };

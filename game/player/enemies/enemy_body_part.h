@@ -21,8 +21,6 @@ public:
     void receiveShot(const Shot& shot) override;
     void receiveFlash(float seconds) override;
 
-    std::string typeName() const override { return "EnemyBodyPart"; }
-
 private:
     MissionReporter reporter_;
 };

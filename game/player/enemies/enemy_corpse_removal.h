@@ -13,8 +13,6 @@ public:
     void beginStay();
     bool staying() const { return staying_; }
 
-    std::string typeName() const override { return "EnemyCorpseRemoval"; }
-
 private:
     void removeBody();
 

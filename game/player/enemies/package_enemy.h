@@ -44,8 +44,6 @@ public:
 
     void onEnable() override;
 
-    std::string typeName() const override { return "PackageEnemy"; }
-
 private:
     void die(const glm::vec3& direction);
     // Whether this blast (the same centre in the same frame) has already hurt it.

@@ -28,8 +28,6 @@ public:
     void start() override;
     void update() override;
 
-    std::string typeName() const override { return "PackageEnemyChase"; }
-
 private:
     void retarget();
     void facePlayer(float deltaTime);

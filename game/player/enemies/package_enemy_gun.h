@@ -54,8 +54,6 @@ public:
     void start() override;
     void update() override;
 
-    std::string typeName() const override { return "PackageEnemyGun"; }
-
 private:
     void fire();
     // The muzzle flash, and the puff where a bullet that missed the player struck.

@@ -1,8 +1,18 @@
-#include "game/menu/store_records.h"
+#include "game/menu/register_store_packs.h"
 
 #include <functional>
 #include <utility>
 
+#include "engine/data/type_registry.h"
+#include "game/menu/category_item.h"
+#include "game/menu/game_store_manager.h"
+#include "game/menu/store_records.h"
+#include "game/menu/store_script.h"
+#include "game/menu/ui_store.h"
+#include "game/menu/ui_store_sub_category.h"
+
+// In scene data each store record is an object whose keys are its field names; a key left out keeps
+// the field's default, an unknown key is an error.
 namespace aegis {
 namespace {
 
@@ -68,6 +78,25 @@ const std::vector<RecordKey<game::StoreCategory>>& categoryKeys() {
 
 }  // namespace
 
+template <>
+struct FieldCodec<game::WatchVideoAttributes> {
+    static constexpr const char* typeName = "video offer";
+    static std::string read(const Json& j, game::WatchVideoAttributes& out, ReadContext& ctx);
+    static Json write(const game::WatchVideoAttributes& v, WriteContext& ctx);
+};
+template <>
+struct FieldCodec<game::SubCategoryAttributes> {
+    static constexpr const char* typeName = "store pack";
+    static std::string read(const Json& j, game::SubCategoryAttributes& out, ReadContext& ctx);
+    static Json write(const game::SubCategoryAttributes& v, WriteContext& ctx);
+};
+template <>
+struct FieldCodec<game::StoreCategory> {
+    static constexpr const char* typeName = "store category";
+    static std::string read(const Json& j, game::StoreCategory& out, ReadContext& ctx);
+    static Json write(const game::StoreCategory& v, WriteContext& ctx);
+};
+
 std::string FieldCodec<game::WatchVideoAttributes>::read(const Json& j, game::WatchVideoAttributes& out, ReadContext& ctx) {
     return readRecord(j, out, ctx, videoKeys(), "video offer");
 }
@@ -100,3 +129,56 @@ Json FieldCodec<game::StoreCategory>::write(const game::StoreCategory& v, WriteC
 }
 
 }  // namespace aegis
+
+namespace aegis::game {
+
+// The store's categories and packs, and the free-cash panel.
+void registerStorePackComponents(TypeRegistry& registry) {
+    registry.add<GameStoreManager>("GameStoreManager");
+    registry.add<CategoryItem>("CategoryItem")
+        .field("btn_Category", &CategoryItem::btn_Category)
+        .field("spr_Selected", &CategoryItem::spr_Selected)
+        .field("spr_UnSelected", &CategoryItem::spr_UnSelected)
+        .field("canvasGroup", &CategoryItem::canvasGroup)
+        .field("txt_CategoryName", &CategoryItem::txt_CategoryName)
+        .field("category", &CategoryItem::category)
+        .operation("OnCategoryClick", &CategoryItem::OnCategoryClick);
+    registry.add<UIStoreSubCategory>("UIStoreSubCategory")
+        .field("txt_Tittle", &UIStoreSubCategory::txt_Tittle)
+        .field("spr_Image", &UIStoreSubCategory::spr_Image)
+        .field("txt_Description", &UIStoreSubCategory::txt_Description)
+        .field("txt_Price", &UIStoreSubCategory::txt_Price)
+        .field("btn_Category", &UIStoreSubCategory::btn_Category)
+        .field("img_Currency", &UIStoreSubCategory::img_Currency)
+        .field("spr_Cash", &UIStoreSubCategory::spr_Cash)
+        .field("spr_Gold", &UIStoreSubCategory::spr_Gold)
+        .field("category", &UIStoreSubCategory::category)
+        .operation("OnCategory", &UIStoreSubCategory::OnCategory);
+    registry.add<UIStore>("UIStore")
+        .field("mainCategories", &UIStore::mainCategories)
+        .field("item_MainCategory", &UIStore::item_MainCategory)
+        .field("item_SubCategory", &UIStore::item_SubCategory)
+        .field("pnl_SubCategory", &UIStore::pnl_SubCategory)
+        .field("parent_MainCategory", &UIStore::parent_MainCategory)
+        .field("parent_SubCategory", &UIStore::parent_SubCategory)
+        .field("btn_Back", &UIStore::btn_Back)
+        .field("tabSpacing", &UIStore::tabSpacing)
+        .field("cardColumns", &UIStore::cardColumns)
+        .field("cardSpacing", &UIStore::cardSpacing)
+        .operation("GotoCategory", &UIStore::GotoCategory);
+    registry.add<storeScript>("storeScript")
+        .field("pack1Text", &storeScript::pack1Text)
+        .field("pack2Text", &storeScript::pack2Text)
+        .field("pack3Text", &storeScript::pack3Text)
+        .field("TextNoVideo", &storeScript::TextNoVideo)
+        .field("txt_CashReceived", &storeScript::txt_CashReceived)
+        .field("noVideoSeconds", &storeScript::noVideoSeconds)
+        .operation("cashPackBtn", &storeScript::cashPackBtn)
+        .operation("removeText", &storeScript::removeText)
+        .operation("getReward", &storeScript::getReward)
+        .operation("openFreeCash", &storeScript::openFreeCash)
+        .operation("closeFreeCash", &storeScript::closeFreeCash)
+        .operation("closeCashPopup", &storeScript::closeCashPopup);
+}
+
+}  // namespace aegis::game
