@@ -25,10 +25,10 @@ struct PersistentCall {
     std::vector<Json> args;
 };
 
-// Why the call cannot run, checked without running it; "" when it can.
-std::string checkPersistentCall(const PersistentCall& call, const TypeRegistry& types, bool eventHasValue);
-// Runs it; "" or the reason it did not run.
-std::string runPersistentCall(const PersistentCall& call, const TypeRegistry& types, const Json* eventValue);
+// Whether the call can run, checked without running it, and why not.
+Status checkPersistentCall(const PersistentCall& call, const TypeRegistry& types, bool eventHasValue);
+// Runs it, or says why it did not run.
+Status runPersistentCall(const PersistentCall& call, const TypeRegistry& types, const Json* eventValue);
 
 // Run every call in order, writing a log line ("Button /Canvas/Ok: onClick: ...") for each that fails.
 void runPersistentCalls(const Component& sender, std::string_view eventName, const std::vector<PersistentCall>& calls,
@@ -40,7 +40,7 @@ void reportBadPersistentCalls(const Component& sender, std::string_view eventNam
 template <>
 struct FieldCodec<PersistentCall> {
     static constexpr const char* typeName = "call";
-    static std::string read(const Json& j, PersistentCall& out, ReadContext& ctx);
+    static Status read(const Json& j, PersistentCall& out, ReadContext& ctx);
     static Json write(const PersistentCall& call, WriteContext& ctx);
 };
 

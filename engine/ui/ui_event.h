@@ -48,7 +48,7 @@ private:
 template <class... Args>
 struct FieldCodec<UiEvent<Args...>> {
     static constexpr const char* typeName = "calls";
-    static std::string read(const Json& j, UiEvent<Args...>& out, ReadContext& ctx) {
+    static Status read(const Json& j, UiEvent<Args...>& out, ReadContext& ctx) {
         return FieldCodec<std::vector<PersistentCall>>::read(j, out.calls, ctx);
     }
     static Json write(const UiEvent<Args...>& event, WriteContext& ctx) {

@@ -279,9 +279,8 @@ void registerMenuComponents(TypeRegistry& registry, AssetRegistry& assets) {
     registerStorePacks(registry);
     registerSettings(registry);
     registerPrompts(registry);
-    assets.setLoader<CampaignRecord>([](const std::string& name, AssetRegistry& owner, std::string& error) {
-        return loadCampaignRecord(name, owner, error);
-    });
+    assets.setLoader<CampaignRecord>(
+        [](const std::string& name, AssetRegistry& owner) { return loadCampaignRecord(name, owner); });
 }
 
 }  // namespace aegis::game

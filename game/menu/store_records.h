@@ -45,19 +45,19 @@ namespace aegis {
 template <>
 struct FieldCodec<game::WatchVideoAttributes> {
     static constexpr const char* typeName = "video offer";
-    static std::string read(const Json& j, game::WatchVideoAttributes& out, ReadContext& ctx);
+    static Status read(const Json& j, game::WatchVideoAttributes& out, ReadContext& ctx);
     static Json write(const game::WatchVideoAttributes& v, WriteContext& ctx);
 };
 template <>
 struct FieldCodec<game::SubCategoryAttributes> {
     static constexpr const char* typeName = "store pack";
-    static std::string read(const Json& j, game::SubCategoryAttributes& out, ReadContext& ctx);
+    static Status read(const Json& j, game::SubCategoryAttributes& out, ReadContext& ctx);
     static Json write(const game::SubCategoryAttributes& v, WriteContext& ctx);
 };
 template <>
 struct FieldCodec<game::StoreCategory> {
     static constexpr const char* typeName = "store category";
-    static std::string read(const Json& j, game::StoreCategory& out, ReadContext& ctx);
+    static Status read(const Json& j, game::StoreCategory& out, ReadContext& ctx);
     static Json write(const game::StoreCategory& v, WriteContext& ctx);
 };
 }  // namespace aegis

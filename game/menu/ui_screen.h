@@ -58,7 +58,7 @@ namespace aegis {
 template <>
 struct FieldCodec<game::NavigationPair> {
     static constexpr const char* typeName = "navigation pair";
-    static std::string read(const Json& j, game::NavigationPair& out, ReadContext& ctx);
+    static Status read(const Json& j, game::NavigationPair& out, ReadContext& ctx);
     static Json write(const game::NavigationPair& pair, WriteContext& ctx);
 };
 }  // namespace aegis

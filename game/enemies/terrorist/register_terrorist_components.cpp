@@ -24,9 +24,10 @@ namespace {
 void registerController(TypeRegistry& registry) {
     using T = TerroristController;
     registry.add<T>("TerroristController")
-        .needs([](const T& t) {
-            if (const std::string missing = t.missingParts(); !missing.empty()) return "a terrorist needs " + missing;
-            return t.missingPatterns();
+        .needs([](const T& t) -> Status {
+            if (const std::string missing = t.missingParts(); !missing.empty()) return Error{"a terrorist needs " + missing};
+            if (std::string patterns = t.missingPatterns(); !patterns.empty()) return Error{std::move(patterns)};
+            return {};
         })
         .field("bulletInaccuracy", &T::bulletInaccuracy)
         .field("bulletInaccuracyWhileFlashed", &T::bulletInaccuracyWhileFlashed)
