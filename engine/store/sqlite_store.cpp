@@ -288,8 +288,9 @@ OpenAttempt tryOpen(const fs::path& file, OpenMode mode) {
         note(prepareChecked(selectAllSql, selectAll));
         return first;
     };
-    if (schema.hasSettings)
+    if (schema.hasSettings) {
         if (Status prepared = prepareAll(); !prepared) return failed(std::move(attempt), Failure::Damaged, prepared.error());
+    }
 
     if (!readOnly) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
