@@ -8,7 +8,8 @@
 #include "engine/audio/register_audio_components.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/content_scenes.h"
+#include "engine/data/data_services.h"
 #include "engine/input/keyboard.h"
 #include "engine/nav/navigation_service.h"
 #include "engine/nav/register_navigation_components.h"
@@ -117,18 +118,12 @@ SettingsStore& GameSession::store() { return *engine_->service<SettingsStore>();
 TypeRegistry& GameSession::types() { return *engine_->service<TypeRegistry>(); }
 Keyboard& GameSession::keyboard() { return *engine_->service<Keyboard>(); }
 
-bool GameSession::boot(std::string& error) {
-    if (!registerContentScenes(*engine_, contentRoot_, error)) return false;
+Status GameSession::boot() {
+    if (Status registered = registerContentScenes(*engine_, contentRoot_); !registered) return registered;
     const auto first = engine_->scenes().nameOfBuildIndex(0);
-    if (!first) {
-        error = "the content has no scene of build index 0";
-        return false;
-    }
-    if (!engine_->scenes().loadSceneNow(*first)) {
-        error = "the first scene '" + *first + "' did not load (see the log)";
-        return false;
-    }
-    return true;
+    if (!first) return Error{"the content has no scene of build index 0"};
+    if (!engine_->scenes().loadSceneNow(*first)) return Error{"the first scene '" + *first + "' did not load (see the log)"};
+    return {};
 }
 
 void GameSession::runFrames(long frames) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/result.h"
 #include "engine/render/renderer.h"
 
 namespace aegis {
@@ -45,9 +46,9 @@ public:
     explicit GameSession(const SessionConfig& config);
     ~GameSession();
 
-    // Registers the content's scenes and loads the scene of build index 0. False with `error` set
-    // when the content cannot be read or the first scene does not load.
-    bool boot(std::string& error);
+    // Registers the content's scenes and loads the scene of build index 0; fails when the content
+    // cannot be read or the first scene does not load.
+    Status boot();
 
     Engine& engine() { return *engine_; }
     SettingsStore& store();

@@ -31,11 +31,11 @@ void requestStop(int) { stopRequested = 1; }
 int main(int argc, char** argv) {
     using namespace aegis;
     const auto parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) {
-        std::cerr << build::executableName << ": " << parsed.error << "\n\n" << app::usage();
+    if (!parsed) {
+        std::cerr << build::executableName << ": " << parsed.error() << "\n\n" << app::usage();
         return 2;
     }
-    const app::Options& options = parsed.options;
+    const app::Options& options = *parsed;
     if (options.showHelp) {
         std::cout << app::usage();
         return 0;
@@ -96,9 +96,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::string error;
-    if (!session.boot(error)) {
-        std::cerr << build::executableName << ": the game cannot start: " << error << "\n";
+    if (const Status booted = session.boot(); !booted) {
+        std::cerr << build::executableName << ": the game cannot start: " << booted.error() << "\n";
         return 1;
     }
 

@@ -65,18 +65,15 @@ std::string usage() {
     return out.str();
 }
 
-ParseResult parseOptions(const std::vector<std::string>& arguments) {
-    ParseResult result;
-    Options& o = result.options;
+Result<Options> parseOptions(const std::vector<std::string>& arguments) {
+    Options o;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= arguments.size()) {
-                result.error = "option " + arg + " needs a value";
-                return false;
-            }
+        // The option's value, or why it has none.
+        auto value = [&](std::string& out) -> Status {
+            if (i + 1 >= arguments.size()) return Error{"option " + arg + " needs a value"};
             out = arguments[++i];
-            return true;
+            return {};
         };
         std::string v;
         if (arg == "--headless") {
@@ -90,65 +87,64 @@ ParseResult parseOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--dev") {
             o.developerKeys = true;
         } else if (arg == "--fps-cap") {
-            if (!value(v)) return result;
+            if (auto given = value(v); !given) return Error{given.error()};
             int cap = 0;
-            if (!parseNumber(v, cap) || cap < 1 || cap > 1000) return result.error = "--fps-cap takes frames a second from 1 to 1000, got '" + v + "'", result;
+            if (!parseNumber(v, cap) || cap < 1 || cap > 1000) return Error{"--fps-cap takes frames a second from 1 to 1000, got '" + v + "'"};
             o.fpsCap = cap;
         } else if (arg == "--size") {
-            if (!value(v)) return result;
+            if (auto given = value(v); !given) return Error{given.error()};
             if (!parseSize(v, o.windowWidth, o.windowHeight))
-                return result.error = "--size takes WIDTHxHEIGHT, each from 1 to 16384, got '" + v + "'", result;
+                return Error{"--size takes WIDTHxHEIGHT, each from 1 to 16384, got '" + v + "'"};
         } else if (arg == "--help" || arg == "-h") {
             o.showHelp = true;
         } else if (arg == "--version") {
             o.showVersion = true;
         } else if (arg == "--store") {
-            if (!value(v)) return result;
+            if (auto given = value(v); !given) return Error{given.error()};
             o.storePath = v;
         } else if (arg == "--script") {
-            if (!value(v)) return result;
+            if (auto given = value(v); !given) return Error{given.error()};
             o.scriptPath = v;
         } else if (arg == "--content") {
-            if (!value(v)) return result;
+            if (auto given = value(v); !given) return Error{given.error()};
             o.contentDir = v;
         } else if (arg == "--ads") {
-            if (!value(v)) return result;
-            if (v != "local" && v != "scripted") return result.error = "--ads takes local or scripted, got '" + v + "'", result;
+            if (auto given = value(v); !given) return Error{given.error()};
+            if (v != "local" && v != "scripted") return Error{"--ads takes local or scripted, got '" + v + "'"};
             o.ads = v;
         } else if (arg == "--autoplay") {
-            if (!value(v)) return result;
+            if (auto given = value(v); !given) return Error{given.error()};
             int level = 0;
             if (!parseNumber(v, level) || level < 1 || level > 100)
-                return result.error = "--autoplay takes a mission number from 1 to 100, got '" + v + "'", result;
+                return Error{"--autoplay takes a mission number from 1 to 100, got '" + v + "'"};
             o.autoplayLevel = level;
         } else if (arg == "--demo") {
             o.demo = true;
         } else if (arg == "--seed") {
-            if (!value(v)) return result;
-            if (!parseNumber(v, o.seed)) return result.error = "--seed takes a whole number from 0 to 4294967295, got '" + v + "'", result;
+            if (auto given = value(v); !given) return Error{given.error()};
+            if (!parseNumber(v, o.seed)) return Error{"--seed takes a whole number from 0 to 4294967295, got '" + v + "'"};
         } else if (arg == "--dt") {
-            if (!value(v)) return result;
+            if (auto given = value(v); !given) return Error{given.error()};
             if (!parseNumber(v, o.frameSeconds) || o.frameSeconds <= 0.0f || o.frameSeconds > 1.0f)
-                return result.error = "--dt takes seconds above 0 and at most 1, got '" + v + "'", result;
+                return Error{"--dt takes seconds above 0 and at most 1, got '" + v + "'"};
         } else if (arg == "--run-for") {
-            if (!value(v)) return result;
+            if (auto given = value(v); !given) return Error{given.error()};
             float seconds = 0;
-            if (!parseNumber(v, seconds) || seconds < 0.0f) return result.error = "--run-for takes seconds, got '" + v + "'", result;
+            if (!parseNumber(v, seconds) || seconds < 0.0f) return Error{"--run-for takes seconds, got '" + v + "'"};
             o.runSeconds = seconds;
         } else {
-            result.error = "unknown option '" + arg + "'";
-            return result;
+            return Error{"unknown option '" + arg + "'"};
         }
     }
-    if (o.offscreen && o.headless) return result.error = "--offscreen and --headless cannot go together", result;
-    if (o.window && (o.headless || o.offscreen)) return result.error = "--window goes with neither --headless nor --offscreen", result;
+    if (o.offscreen && o.headless) return Error{"--offscreen and --headless cannot go together"};
+    if (o.window && (o.headless || o.offscreen)) return Error{"--window goes with neither --headless nor --offscreen"};
     const int drivers = (o.scriptPath ? 1 : 0) + (o.autoplayLevel ? 1 : 0) + (o.demo ? 1 : 0);
-    if (drivers > 1) return result.error = "--script, --autoplay and --demo cannot go together", result;
-    if (o.window && o.demo) return result.error = "--demo plays in the window already; --window is for scripts and --autoplay", result;
+    if (drivers > 1) return Error{"--script, --autoplay and --demo cannot go together"};
+    if (o.window && o.demo) return Error{"--demo plays in the window already; --window is for scripts and --autoplay"};
     // A script or one automatic mission drives the game by itself at a fixed frame time: headless,
     // unless it is to be drawn.
     if ((o.scriptPath || o.autoplayLevel) && !o.offscreen && !o.window) o.headless = true;
-    return result;
+    return o;
 }
 
 }  // namespace aegis::app

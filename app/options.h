@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace aegis::app {
 
 struct Options {
@@ -29,12 +31,8 @@ struct Options {
     bool showVersion = false;
 };
 
-struct ParseResult {
-    Options options;
-    std::string error;  // non-empty: print it with the usage and exit 2
-};
-
-ParseResult parseOptions(const std::vector<std::string>& arguments);
+// The options of a command line, or what is wrong with it (to print with the usage, exiting 2).
+Result<Options> parseOptions(const std::vector<std::string>& arguments);
 std::string usage();
 
 }  // namespace aegis::app

@@ -20,7 +20,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/field_reader.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_input.h"
 #include "engine/render/png_file.h"
@@ -480,9 +480,9 @@ private:
         FieldReader reader(engine_.service<AssetRegistry>(),
                            [this](std::string_view path) { return engine_.world().findByPath(path); });
         const ComponentTypeInfo* type = session_.types().typeOf(*t.component);
-        std::string error = reader.read(*t.component, *type, *t.field, *value);
-        if (error.empty()) error = reader.finish();
-        if (!error.empty()) return malformed(line.words[2].text + ": " + error);
+        Status written = reader.read(*t.component, *type, *t.field, *value);
+        if (written) written = reader.finish();
+        if (!written) return malformed(line.words[2].text + ": " + written.error());
         return ok();
     }
 
@@ -496,7 +496,7 @@ private:
             if (!v) return malformed("argument " + std::to_string(i - 2) + " must be a number, true/false or a quoted string");
             args.push_back(*v);
         }
-        if (auto error = t.operation->call(*t.component, args); !error.empty()) return malformed(error);
+        if (auto called = t.operation->call(*t.component, args); !called) return malformed(called.error());
         return ok();
     }
 

@@ -20,7 +20,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/data/asset_registry.h"
-#include "engine/data/scene_loader.h"
 #include "engine/store/settings_store.h"
 #include "game/enemies/terrorist/terrorist_controller.h"
 #include "game/mission/game_controller.h"
@@ -55,9 +54,8 @@ Figures fight(Kind kind, int enemies, int frames) {
     app::SessionConfig config;
     config.contentRoot = app::defaultContentRoot();
     app::GameSession session(config);
-    std::string error;
-    if (!session.boot(error)) {
-        std::fprintf(stderr, "cannot boot: %s\n", error.c_str());
+    if (const Status booted = session.boot(); !booted) {
+        std::fprintf(stderr, "cannot boot: %s\n", booted.error().c_str());
         return {};
     }
     session.store().setInt(game::StoredKeys::gameSelectedlevel, 1);
@@ -73,16 +71,16 @@ Figures fight(Kind kind, int enemies, int frames) {
     auto* health = player ? player->getComponent<game::PlayerHealth>() : nullptr;
 
     const char* prefabName = kind == Kind::Terrorist ? "terrorist/terrorist" : "package_enemy";
-    const auto prefab = session.engine().service<AssetRegistry>()->get<Prefab>(prefabName, &error);
+    const auto prefab = session.engine().service<AssetRegistry>()->get<Prefab>(prefabName);
     if (!prefab) {
-        std::fprintf(stderr, "no enemy prefab: %s\n", error.c_str());
+        std::fprintf(stderr, "no enemy prefab: %s\n", prefab.error().c_str());
         return {};
     }
     Random placement(7);
     const glm::vec3 centre = player ? player->position() : glm::vec3(0.0f);
     std::vector<game::TerroristController*> terrorists;
     for (int i = 0; i < enemies; ++i) {
-        GameObject* enemy = session.engine().world().instantiate(*prefab);
+        GameObject* enemy = session.engine().world().instantiate(**prefab);
         const float angle = placement.range(0.0f, 6.2831853f);
         const float distance = placement.range(8.0f, 22.0f);
         const glm::vec3 at = centre + glm::vec3(std::cos(angle) * distance, 0.05f, std::sin(angle) * distance);

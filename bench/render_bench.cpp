@@ -164,9 +164,8 @@ void drawLevel(benchmark::State& state, bool automaticScale) {
         app::SessionConfig config;
         config.contentRoot = app::defaultContentRoot();
         app::GameSession session(config);
-        std::string error;
-        if (!session.boot(error)) {
-            state.SkipWithError(("the game does not boot: " + error).c_str());
+        if (const Status booted = session.boot(); !booted) {
+            state.SkipWithError(("the game does not boot: " + booted.error()).c_str());
             target.renderer.reset();
             return;
         }

@@ -81,11 +81,11 @@ void BM_LoadAndAdoptScene(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         SceneBuild build = loader.loadScene(document, "generated");
-        if (!build.error.empty()) {
-            state.SkipWithError(build.error.c_str());
+        if (!build.error().empty()) {
+            state.SkipWithError(build.error().c_str());
             break;
         }
-        for (auto& root : build.roots) engine.world().adopt(std::move(root));
+        for (auto& root : *build) engine.world().adopt(std::move(root));
         const auto stop = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
 

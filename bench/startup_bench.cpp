@@ -40,8 +40,8 @@ bool measureRound(Round& out) {
     config.contentRoot = app::defaultContentRoot();
     config.silent = true;
     app::GameSession session(config);
-    if (!session.boot(error)) {
-        std::fprintf(stderr, "cannot boot: %s\n", error.c_str());
+    if (const Status booted = session.boot(); !booted) {
+        std::fprintf(stderr, "cannot boot: %s\n", booted.error().c_str());
         return false;
     }
     if (frame && !app::attachOffscreen(session, *frame, error)) frame.reset();

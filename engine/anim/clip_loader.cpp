@@ -10,77 +10,95 @@ namespace {
 
 using anim::JsonPlace;
 
-void checkTime(const JsonPlace& at, float time, float length) {
-    if (time > length) at.fail("is past the end of the clip (" + std::to_string(length) + " s)");
+Status checkTime(const JsonPlace& at, float time, float length) {
+    if (time > length) return at.fail("is past the end of the clip (" + std::to_string(length) + " s)");
+    return {};
 }
 
-BoneTrack readTrack(const std::string& bone, const JsonPlace& keys, float length) {
+Result<BoneTrack> readTrack(const std::string& bone, const JsonPlace& keys, float length) {
     BoneTrack track;
     track.bone = bone;
-    const std::size_t count = keys.arraySize();
-    if (count == 0) keys.fail("a track needs at least one key");
+    AEGIS_TRY_ASSIGN(const std::size_t count, keys.arraySize());
+    if (count == 0) return keys.fail("a track needs at least one key");
     for (std::size_t i = 0; i < count; ++i) {
         const JsonPlace entry = keys.item(i);
-        entry.expectObject({"time", "rotation", "position"});
+        AEGIS_TRY(entry.expectObject({"time", "rotation", "position"}));
         BoneKey key;
-        const JsonPlace time = entry.key("time");
-        key.time = time.nonNegative();
-        checkTime(time, key.time, length);
-        if (i > 0 && key.time <= track.keys.back().time) time.fail("keys must be in increasing time order");
-        key.rotation = math::fromEulerDegrees(entry.key("rotation").vec3());
+        AEGIS_TRY_ASSIGN(const JsonPlace time, entry.key("time"));
+        AEGIS_TRY_ASSIGN(key.time, time.nonNegative());
+        AEGIS_TRY(checkTime(time, key.time, length));
+        if (i > 0 && key.time <= track.keys.back().time) return time.fail("keys must be in increasing time order");
+        AEGIS_TRY_ASSIGN(const JsonPlace rotation, entry.key("rotation"));
+        AEGIS_TRY_ASSIGN(const glm::vec3 angles, rotation.vec3());
+        key.rotation = math::fromEulerDegrees(angles);
         const auto position = entry.optionalKey("position");
         if (i == 0) track.hasPosition = position.has_value();
         if (position.has_value() != track.hasPosition)
-            entry.fail("either every key of a track has a position or none has");
-        if (position) key.position = position->vec3();
+            return entry.fail("either every key of a track has a position or none has");
+        if (position) {
+            AEGIS_TRY_ASSIGN(key.position, position->vec3());
+        }
         track.keys.push_back(key);
     }
     return track;
 }
 
-AnimationEvent readEvent(const JsonPlace& entry, float length) {
-    entry.expectObject({"time", "component", "operation", "args"});
+Result<AnimationEvent> readEvent(const JsonPlace& entry, float length) {
+    AEGIS_TRY(entry.expectObject({"time", "component", "operation", "args"}));
     AnimationEvent event;
-    const JsonPlace time = entry.key("time");
-    event.time = time.nonNegative();
-    checkTime(time, event.time, length);
-    event.component = entry.key("component").text();
-    event.operation = entry.key("operation").text();
+    AEGIS_TRY_ASSIGN(const JsonPlace time, entry.key("time"));
+    AEGIS_TRY_ASSIGN(event.time, time.nonNegative());
+    AEGIS_TRY(checkTime(time, event.time, length));
+    AEGIS_TRY_ASSIGN(const JsonPlace component, entry.key("component"));
+    AEGIS_TRY_ASSIGN(event.component, component.text());
+    AEGIS_TRY_ASSIGN(const JsonPlace operation, entry.key("operation"));
+    AEGIS_TRY_ASSIGN(event.operation, operation.text());
     if (const auto args = entry.optionalKey("args")) {
-        args->arraySize();
+        AEGIS_TRY(args->arraySize());
         event.args.assign(args->value().begin(), args->value().end());
     }
     return event;
 }
 
-void readClip(const JsonPlace& root, AnimationClip& clip) {
-    root.expectObject({"length", "loop", "tracks", "events"});
-    const JsonPlace length = root.key("length");
-    clip.length = length.number();
-    if (clip.length <= 0.0f) length.fail("a clip must last longer than 0 s");
-    if (const auto loop = root.optionalKey("loop")) clip.loop = loop->boolean();
+Status readClip(const JsonPlace& root, AnimationClip& clip) {
+    AEGIS_TRY(root.expectObject({"length", "loop", "tracks", "events"}));
+    AEGIS_TRY_ASSIGN(const JsonPlace length, root.key("length"));
+    AEGIS_TRY_ASSIGN(clip.length, length.number());
+    if (clip.length <= 0.0f) return length.fail("a clip must last longer than 0 s");
+    if (const auto loop = root.optionalKey("loop")) {
+        AEGIS_TRY_ASSIGN(clip.loop, loop->boolean());
+    }
 
-    const JsonPlace tracks = root.key("tracks");
-    tracks.expectNamedEntries();
-    for (const auto& [bone, keys] : tracks.value().items())
-        clip.tracks.push_back(readTrack(bone, tracks.key(bone), clip.length));
+    AEGIS_TRY_ASSIGN(const JsonPlace tracks, root.key("tracks"));
+    AEGIS_TRY(tracks.expectNamedEntries());
+    for (const auto& [bone, keys] : tracks.value().items()) {
+        AEGIS_TRY_ASSIGN(const JsonPlace at, tracks.key(bone));
+        AEGIS_TRY_ASSIGN(BoneTrack track, readTrack(bone, at, clip.length));
+        clip.tracks.push_back(std::move(track));
+    }
 
     if (const auto events = root.optionalKey("events")) {
-        for (std::size_t i = 0; i < events->arraySize(); ++i) clip.events.push_back(readEvent(events->item(i), clip.length));
+        AEGIS_TRY_ASSIGN(const std::size_t count, events->arraySize());
+        for (std::size_t i = 0; i < count; ++i) {
+            AEGIS_TRY_ASSIGN(AnimationEvent event, readEvent(events->item(i), clip.length));
+            clip.events.push_back(std::move(event));
+        }
         std::stable_sort(clip.events.begin(), clip.events.end(),
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
+    return {};
 }
 
 }  // namespace
 
-std::shared_ptr<AnimationClip> loadAnimationClip(const std::filesystem::path& contentRoot, const std::string& name,
-                                                 std::string& error) {
-    const auto file = anim::animationAssetFile(contentRoot, std::filesystem::path("anim") / "clips", name, error);
-    if (!file) return nullptr;
+Result<std::shared_ptr<AnimationClip>> loadAnimationClip(const std::filesystem::path& contentRoot,
+                                                         const std::string& name) {
+    const auto file = anim::animationAssetFile(contentRoot, std::filesystem::path("anim") / "clips", name);
+    if (!file) return Error{file.error()};
     auto clip = std::make_shared<AnimationClip>();
     clip->setAssetName(name);
-    if (!anim::readAnimationFile(*file, error, [&clip](const JsonPlace& root) { readClip(root, *clip); })) return nullptr;
+    if (auto read = anim::readAnimationFile(*file, [&clip](const JsonPlace& root) { return readClip(root, *clip); }); !read)
+        return Error{read.error()};
     return clip;
 }
 

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "engine/anim/animation_clip.h"
+#include "engine/core/result.h"
 
 namespace aegis {
 
-// The clip `name`, or null with `error` naming the file and the place of the fault in it.
-std::shared_ptr<AnimationClip> loadAnimationClip(const std::filesystem::path& contentRoot, const std::string& name,
-                                                 std::string& error);
+// The clip `name`, or an error naming the file and the place of the fault in it.
+Result<std::shared_ptr<AnimationClip>> loadAnimationClip(const std::filesystem::path& contentRoot,
+                                                         const std::string& name);
 
 }  // namespace aegis

@@ -4,29 +4,29 @@
 
 namespace aegis::anim {
 
-BoundClip ControllerReading::clip(const JsonPlace& at) {
-    const std::string name = at.text();
-    std::string error;
+Result<BoundClip> ControllerReading::clip(const JsonPlace& at) {
+    AEGIS_TRY_ASSIGN(const std::string name, at.text());
+    auto clip = assets_.get<AnimationClip>(name);
+    if (!clip) return at.fail("clip '" + name + "': " + clip.error());
     BoundClip bound;
-    bound.clip = assets_.get<AnimationClip>(name, &error);
-    if (!bound.clip) at.fail("clip '" + name + "': " + error);
+    bound.clip = std::move(clip).value();
     for (const BoneTrack& track : bound.clip->tracks) bound.trackBones.push_back(bone(track.bone));
     return bound;
 }
 
-std::size_t ControllerReading::parameter(const JsonPlace& at) const {
-    const std::string name = at.text();
+Result<std::size_t> ControllerReading::parameter(const JsonPlace& at) const {
+    AEGIS_TRY_ASSIGN(const std::string name, at.text());
     const auto index = controller_.parameterIndex(name);
-    if (!index) at.fail("unknown parameter '" + name + "'");
+    if (!index) return at.fail("unknown parameter '" + name + "'");
     return *index;
 }
 
-std::size_t ControllerReading::parameter(const JsonPlace& at, ParameterType type) const {
-    const std::size_t index = parameter(at);
+Result<std::size_t> ControllerReading::parameter(const JsonPlace& at, ParameterType type) const {
+    AEGIS_TRY_ASSIGN(const std::size_t index, parameter(at));
     const AnimatorParameter& found = controller_.parameters[index];
     if (found.type != type)
-        at.fail("'" + found.name + "' is a " + parameterTypeName(found.type) + " parameter; a " +
-                parameterTypeName(type) + " one is needed here");
+        return at.fail("'" + found.name + "' is a " + parameterTypeName(found.type) + " parameter; a " +
+                       parameterTypeName(type) + " one is needed here");
     return index;
 }
 

@@ -14,10 +14,10 @@ public:
 
     const AnimatorController& controller() const { return controller_; }
     // The clip named at `at`, its tracks bound to the controller's bones.
-    BoundClip clip(const JsonPlace& at);
+    Result<BoundClip> clip(const JsonPlace& at);
     // The parameter named at `at`; with `type`, it must be of that type.
-    std::size_t parameter(const JsonPlace& at) const;
-    std::size_t parameter(const JsonPlace& at, ParameterType type) const;
+    Result<std::size_t> parameter(const JsonPlace& at) const;
+    Result<std::size_t> parameter(const JsonPlace& at, ParameterType type) const;
 
 private:
     std::size_t bone(const std::string& name);
@@ -27,8 +27,8 @@ private:
 };
 
 // A state's motion from its "clip" or "blendTree" (neither: an empty state).
-AnimatorMotion readMotion(const JsonPlace& state, ControllerReading& reading);
+Result<AnimatorMotion> readMotion(const JsonPlace& state, ControllerReading& reading);
 // One entry of a layer's "transitions"; the layer's states are all known by then.
-AnimatorTransition readTransition(const JsonPlace& entry, const AnimatorLayer& layer, const ControllerReading& reading);
+Result<AnimatorTransition> readTransition(const JsonPlace& entry, const AnimatorLayer& layer, const ControllerReading& reading);
 
 }  // namespace aegis::anim

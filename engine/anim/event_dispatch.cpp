@@ -27,8 +27,8 @@ void dispatchAnimationEvents(const Component& source, const TypeRegistry* types,
             problems.line(subject, prefix + "the object has no " + event->component);
             continue;
         }
-        if (const std::string error = operation->call(*target, event->args); !error.empty())
-            problems.line(subject, prefix + error);
+        if (const Status called = operation->call(*target, event->args); !called)
+            problems.line(subject, prefix + called.error());
     }
 }
 

@@ -8,12 +8,10 @@
 namespace aegis {
 
 void registerAnimationAssets(AssetRegistry& assets) {
-    assets.setLoader<AnimationClip>([](const std::string& name, AssetRegistry& registry, std::string& error) {
-        return loadAnimationClip(registry.contentRoot(), name, error);
-    });
-    assets.setLoader<AnimatorController>([](const std::string& name, AssetRegistry& registry, std::string& error) {
-        return loadAnimatorController(registry, name, error);
-    });
+    assets.setLoader<AnimationClip>(
+        [](const std::string& name, AssetRegistry& registry) { return loadAnimationClip(registry.contentRoot(), name); });
+    assets.setLoader<AnimatorController>(
+        [](const std::string& name, AssetRegistry& registry) { return loadAnimatorController(registry, name); });
 }
 
 void registerAnimationComponents(TypeRegistry& registry) {

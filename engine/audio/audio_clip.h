@@ -26,8 +26,7 @@ private:
     double length_;
 };
 
-// The clip `name` of the content folder; null with `error` naming the file and the fault.
-std::shared_ptr<AudioClip> loadAudioClip(const std::filesystem::path& contentRoot, const std::string& name,
-                                         std::string& error);
+// The clip `name` of the content folder, or an error naming the file and the fault.
+Result<std::shared_ptr<AudioClip>> loadAudioClip(const std::filesystem::path& contentRoot, const std::string& name);
 
 }  // namespace aegis

@@ -29,9 +29,8 @@ void registerAudioComponents(TypeRegistry& registry, AssetRegistry& assets) {
         .operation("pause", &AudioSource::pause)
         .operation("unPause", &AudioSource::unPause);
     registry.add<AudioListener>("AudioListener");
-    assets.setLoader<AudioClip>([](const std::string& name, AssetRegistry& registry, std::string& error) {
-        return loadAudioClip(registry.contentRoot(), name, error);
-    });
+    assets.setLoader<AudioClip>(
+        [](const std::string& name, AssetRegistry& registry) { return loadAudioClip(registry.contentRoot(), name); });
 }
 
 }  // namespace aegis

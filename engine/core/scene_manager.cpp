@@ -95,8 +95,8 @@ bool SceneManager::loadSceneNow(std::string_view name) {
 }
 
 bool SceneManager::swapIn(const Entry& entry, SceneBuild build) {
-    if (!build.error.empty()) {
-        Log::line("Scene '", entry.name, "' was not loaded: ", build.error);
+    if (!build) {
+        Log::line("Scene '", entry.name, "' was not loaded: ", build.error());
         return false;
     }
     world_.clearForSceneChange();
@@ -112,7 +112,7 @@ bool SceneManager::swapIn(const Entry& entry, SceneBuild build) {
     activeIndex_ = entry.buildIndex;
     // Every object of the scene is in the world before the first awake, so any awake can find any of them.
     std::vector<Ref<GameObject>> arrived;
-    for (auto& root : build.roots) {
+    for (auto& root : *build) {
         if (!root) continue;
         arrived.emplace_back(root.get());
         world_.attachRoot(std::move(root));

@@ -11,15 +11,15 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/result.h"
 
 namespace aegis {
 
 class World;
 
-struct SceneBuild {
-    std::vector<std::unique_ptr<GameObject>> roots;
-    std::string error;  // non-empty: the scene is not loaded at all
-};
+// A built scene's root objects, or why it is not loaded at all.
+using SceneRoots = std::vector<std::unique_ptr<GameObject>>;
+using SceneBuild = Result<SceneRoots>;
 
 // A scene built a piece at a time, so an asynchronous load spreads its work over frames.
 class SceneBuildJob {

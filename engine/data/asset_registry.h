@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace aegis {
 
 // Base of assets that know their own name (what scene data refers to them by).
@@ -31,38 +33,32 @@ public:
 
     const std::filesystem::path& contentRoot() const { return contentRoot_; }
 
+    // A loader makes the asset of that name, or says why it cannot.
     template <class T>
-    using Loader = std::function<std::shared_ptr<T>(const std::string& name, AssetRegistry& assets, std::string& error)>;
+    using Loader = std::function<Result<std::shared_ptr<T>>(const std::string& name, AssetRegistry& assets)>;
 
     template <class T>
     void setLoader(Loader<T> loader) {
-        loaders_[typeid(T)] = [loader = std::move(loader)](const std::string& name, AssetRegistry& assets,
-                                                           std::string& error) -> std::shared_ptr<const void> {
-            return std::shared_ptr<const T>(loader(name, assets, error));
+        loaders_[typeid(T)] = [loader = std::move(loader)](const std::string& name,
+                                                           AssetRegistry& assets) -> Result<std::shared_ptr<const void>> {
+            return loader(name, assets);
         };
     }
 
-    // The asset of that type and name, loaded on first use; null with `error` filled when it cannot be had.
+    // The asset of that type and name, loaded on first use, or why it cannot be had.
     template <class T>
-    std::shared_ptr<const T> get(const std::string& name, std::string* error = nullptr) {
+    Result<std::shared_ptr<const T>> get(const std::string& name) {
         const Key key{typeid(T), name};
         if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const T>(it->second);
         auto loader = loaders_.find(typeid(T));
-        std::string reason;
-        std::shared_ptr<const void> loaded;
-        if (loader == loaders_.end())
-            reason = "no loader for assets of this kind ('" + name + "')";
-        else if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
-            reason = "'" + name + "' is needed while it is being loaded: it includes itself";
-        else
-            loaded = loadGuarded(key, loader->second, reason);
-        if (!loaded) {
-            if (reason.empty()) reason = "asset '" + name + "' was not found";
-            if (error) *error = reason;
-            return nullptr;
-        }
-        cache_[key] = loaded;
-        return std::static_pointer_cast<const T>(loaded);
+        if (loader == loaders_.end()) return Error{"no loader for assets of this kind ('" + name + "')"};
+        if (std::find(loading_.begin(), loading_.end(), key) != loading_.end())
+            return Error{"'" + name + "' is needed while it is being loaded: it includes itself"};
+        auto loaded = loadGuarded(key, loader->second);
+        if (!loaded) return Error{loaded.error().empty() ? "asset '" + name + "' was not found" : loaded.error()};
+        if (!*loaded) return Error{"asset '" + name + "' was not found"};
+        cache_[key] = *loaded;
+        return std::static_pointer_cast<const T>(*loaded);
     }
 
     // The asset if it is loaded already; null otherwise (nothing is loaded).
@@ -88,16 +84,16 @@ public:
 
 private:
     using Key = std::pair<std::type_index, std::string>;
-    using ErasedLoader = std::function<std::shared_ptr<const void>(const std::string&, AssetRegistry&, std::string&)>;
+    using ErasedLoader = std::function<Result<std::shared_ptr<const void>>(const std::string&, AssetRegistry&)>;
 
     // Runs a loader with its asset marked as being loaded, so an asset that needs itself is an error.
-    std::shared_ptr<const void> loadGuarded(const Key& key, const ErasedLoader& loader, std::string& reason) {
+    Result<std::shared_ptr<const void>> loadGuarded(const Key& key, const ErasedLoader& loader) {
         loading_.push_back(key);
         struct Unmark {
             std::vector<Key>& loading;
             ~Unmark() { loading.pop_back(); }
         } unmark{loading_};
-        return loader(key.second, *this, reason);
+        return loader(key.second, *this);
     }
 
     std::filesystem::path contentRoot_;

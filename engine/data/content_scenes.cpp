@@ -2,6 +2,9 @@
 #include <cctype>
 #include <optional>
 
+#include "engine/data/content_scenes.h"
+#include "engine/data/json_file.h"
+#include "engine/data/prefab_source.h"
 #include "engine/data/scene_loader.h"
 
 namespace aegis {
@@ -22,51 +25,54 @@ std::string lowerCase(std::string_view text) {
     return out;
 }
 
-// One entry of the list; the reason it is bad, or "".
-std::string readScene(const Json& entry, const std::filesystem::path& contentRoot, ManifestScene& out) {
-    if (!entry.is_object()) return "expected a scene entry, got " + describeJson(entry);
-    if (auto e = unknownKey(entry, sceneKeys); !e.empty()) return e;
+// One entry of the list, or why it is bad.
+Result<ManifestScene> readScene(const Json& entry, const std::filesystem::path& contentRoot) {
+    if (!entry.is_object()) return Error{"expected a scene entry, got " + describeJson(entry)};
+    if (auto keys = checkKeys(entry, sceneKeys); !keys) return Error{keys.error()};
     for (const std::string_view key : sceneKeys)
-        if (!entry.contains(key)) return "missing '" + std::string(key) + "'";
+        if (!entry.contains(key)) return Error{"missing '" + std::string(key) + "'"};
     const auto read = [&entry](const char* key, auto& value) {
-        std::string e = detail::readArgument<std::decay_t<decltype(value)>>(entry[key], value);
-        return e.empty() ? e : key + (": " + e);
+        return detail::readArgument<std::decay_t<decltype(value)>>(entry[key], value).within(key);
     };
-    for (const std::string& e : {read("name", out.name), read("buildIndex", out.buildIndex), read("file", out.file)})
-        if (!e.empty()) return e;
-    if (out.name.empty()) return "name: must not be empty";
-    if (out.buildIndex < 0) return "buildIndex: must not be negative, got " + std::to_string(out.buildIndex);
+    ManifestScene out;
+    for (const Status& done : {read("name", out.name), read("buildIndex", out.buildIndex), read("file", out.file)})
+        if (!done) return Error{done.error()};
+    if (out.name.empty()) return Error{"name: must not be empty"};
+    if (out.buildIndex < 0) return Error{"buildIndex: must not be negative, got " + std::to_string(out.buildIndex)};
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(contentRoot / out.file, ec)) return "file '" + out.file + "' does not exist";
-    return {};
+    if (!std::filesystem::is_regular_file(contentRoot / out.file, ec))
+        return Error{"file '" + out.file + "' does not exist"};
+    return out;
 }
 
-// Every scene of the manifest, checked as a whole; the reason it is bad, or "".
-std::string readManifest(const Json& document, const std::filesystem::path& contentRoot,
-                         std::vector<ManifestScene>& scenes) {
-    if (!document.is_object()) return "expected an object with a \"scenes\" list, got " + describeJson(document);
-    if (auto e = unknownKey(document, manifestKeys); !e.empty()) return e;
+// Every scene of the manifest, checked as a whole, or why it is bad.
+Result<std::vector<ManifestScene>> readManifest(const Json& document, const std::filesystem::path& contentRoot) {
+    if (!document.is_object()) return Error{"expected an object with a \"scenes\" list, got " + describeJson(document)};
+    if (auto keys = checkKeys(document, manifestKeys); !keys) return Error{keys.error()};
     const auto list = document.find("scenes");
-    if (list == document.end() || !list->is_array()) return "expected a \"scenes\" list";
+    if (list == document.end() || !list->is_array()) return Error{"expected a \"scenes\" list"};
+    std::vector<ManifestScene> scenes;
     for (std::size_t i = 0; i < list->size(); ++i) {
-        ManifestScene scene;
         const std::string item = "scenes item " + std::to_string(i);
-        if (auto e = readScene((*list)[i], contentRoot, scene); !e.empty()) return item + ": " + e;
+        auto scene = readScene((*list)[i], contentRoot).within(item);
+        if (!scene) return Error{scene.error()};
         for (const auto& earlier : scenes) {
-            if (lowerCase(earlier.name) == lowerCase(scene.name))
-                return item + ": the name '" + scene.name + "' is taken by '" + earlier.name + "' (letter case does not count)";
-            if (earlier.buildIndex == scene.buildIndex)
-                return item + ": build index " + std::to_string(scene.buildIndex) + " is taken by '" + earlier.name + "'";
+            if (lowerCase(earlier.name) == lowerCase(scene->name))
+                return Error{item + ": the name '" + scene->name + "' is taken by '" + earlier.name +
+                             "' (letter case does not count)"};
+            if (earlier.buildIndex == scene->buildIndex)
+                return Error{item + ": build index " + std::to_string(scene->buildIndex) + " is taken by '" +
+                             earlier.name + "'"};
         }
-        scenes.push_back(std::move(scene));
+        scenes.push_back(std::move(scene).value());
     }
-    return {};
+    return scenes;
 }
 
 SceneBuild loadWithServices(const Engine& engine, const std::filesystem::path& file) {
     const auto* types = engine.service<TypeRegistry>();
     auto* assets = engine.service<AssetRegistry>();
-    if (!types || !assets) return SceneBuild{{}, file.string() + ": the data services are not installed"};
+    if (!types || !assets) return Error{file.string() + ": the data services are not installed"};
     return SceneLoader(*types, *assets).loadSceneFile(file);
 }
 
@@ -99,15 +105,15 @@ private:
         const auto* types = engine_.service<TypeRegistry>();
         auto* assets = engine_.service<AssetRegistry>();
         if (!types || !assets) {
-            result_ = SceneBuild{{}, file_.string() + ": the data services are not installed"};
+            result_ = Error{file_.string() + ": the data services are not installed"};
             return true;
         }
-        std::string error;
-        document_ = readJsonFile(file_, error);
-        if (!document_) {
-            result_ = SceneBuild{{}, error};
+        auto document = readJsonFile(file_);
+        if (!document) {
+            result_ = Error{document.error()};
             return true;
         }
+        document_ = std::move(document).value();
         source_.emplace(*types, *assets);
         if (const auto objects = document_->find("objects"); document_->is_object() && objects != document_->end() &&
                                                              objects->is_array())
@@ -129,23 +135,20 @@ private:
 
 }  // namespace
 
-bool registerContentScenes(Engine& engine, const std::filesystem::path& contentRoot, std::string& error) {
+Status registerContentScenes(Engine& engine, const std::filesystem::path& contentRoot) {
     const auto manifest = contentRoot / "scenes.json";
-    const auto document = readJsonFile(manifest, error);
-    if (!document) return false;
-    std::vector<ManifestScene> scenes;
-    if (auto reason = readManifest(*document, contentRoot, scenes); !reason.empty()) {
-        error = manifest.string() + ": " + reason;
-        return false;
-    }
-    for (const auto& scene : scenes) {
+    const auto document = readJsonFile(manifest);
+    if (!document) return document.status();
+    const auto scenes = readManifest(*document, contentRoot).within(manifest.string());
+    if (!scenes) return scenes.status();
+    for (const auto& scene : *scenes) {
         // Read each time the scene loads, so a scene with an error never half-loads.
         const auto file = contentRoot / scene.file;
         engine.scenes().registerScene(
             scene.name, scene.buildIndex, [&engine, file] { return loadWithServices(engine, file); },
             [&engine, file] { return std::make_unique<PiecewiseSceneFile>(engine, file); });
     }
-    return true;
+    return {};
 }
 
 }  // namespace aegis

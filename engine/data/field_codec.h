@@ -18,6 +18,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/object_ref.h"
+#include "engine/core/result.h"
 #include "engine/data/asset_registry.h"
 #include "engine/data/json_fwd.h"
 
@@ -33,8 +34,8 @@ public:
     // The object whose component is being read (relative paths start here).
     virtual GameObject* currentObject() = 0;
     virtual AssetRegistry* assets() = 0;
-    // Runs `fixup` once every object of the scene or prefab exists; it returns an error or "".
-    virtual void defer(std::function<std::string()> fixup) = 0;
+    // Runs `fixup` once every object of the scene or prefab exists.
+    virtual void defer(std::function<Status()> fixup) = 0;
 };
 
 // What a codec may ask while writing: the path a reference is written as.
@@ -46,14 +47,24 @@ public:
 
 std::string describeJson(const Json& value);  // "a string", "3", "an object" for error messages
 
+// The context of values read outside any scene (arguments, records): no object is near, so a
+// reference names nothing, and there are no assets.
+class PlainValueContext : public ReadContext {
+public:
+    GameObject* resolveObject(const std::string&) override { return nullptr; }
+    GameObject* currentObject() override { return nullptr; }
+    AssetRegistry* assets() override { return nullptr; }
+    void defer(std::function<Status()>) override {}
+};
+
 template <class T, class Enable = void>
 struct FieldCodec;  // undefined: a field of this type cannot be exposed to scenes
 
 template <>
 struct FieldCodec<bool> {
     static constexpr const char* typeName = "bool";
-    static std::string read(const Json& j, bool& out, ReadContext&) {
-        if (!j.is_boolean()) return "expected true or false, got " + describeJson(j);
+    static Status read(const Json& j, bool& out, ReadContext&) {
+        if (!j.is_boolean()) return Error{"expected true or false, got " + describeJson(j)};
         out = j.get<bool>();
         return {};
     }
@@ -85,20 +96,20 @@ bool fitsIn(double v) {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static constexpr const char* typeName = "int";
-    static std::string read(const Json& j, T& out, ReadContext&) {
+    static Status read(const Json& j, T& out, ReadContext&) {
         if (j.is_number_unsigned()) return store(j.get<std::uint64_t>(), j, out);
         if (j.is_number_integer()) return store(j.get<std::int64_t>(), j, out);
         if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()) return store(j.get<double>(), j, out);
-        return "expected a whole number, got " + describeJson(j);
+        return Error{"expected a whole number, got " + describeJson(j)};
     }
     static Json write(const T& v, WriteContext&) { return v; }
 
 private:
     template <class N>
-    static std::string store(N value, const Json& j, T& out) {
+    static Status store(N value, const Json& j, T& out) {
         if (!detail::fitsIn<T>(value))
-            return "expected a whole number from " + std::to_string(+std::numeric_limits<T>::min()) + " to " +
-                   std::to_string(+std::numeric_limits<T>::max()) + ", got " + describeJson(j);
+            return Error{"expected a whole number from " + std::to_string(+std::numeric_limits<T>::min()) + " to " +
+                   std::to_string(+std::numeric_limits<T>::max()) + ", got " + describeJson(j)};
         out = static_cast<T>(value);
         return {};
     }
@@ -107,11 +118,11 @@ private:
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static constexpr const char* typeName = "float";
-    static std::string read(const Json& j, T& out, ReadContext&) {
-        if (!j.is_number()) return "expected a number, got " + describeJson(j);
+    static Status read(const Json& j, T& out, ReadContext&) {
+        if (!j.is_number()) return Error{"expected a number, got " + describeJson(j)};
         const double value = j.get<double>();
         if (!(std::abs(value) <= static_cast<double>(std::numeric_limits<T>::max())))
-            return "expected a number within range, got " + describeJson(j);
+            return Error{"expected a number within range, got " + describeJson(j)};
         out = static_cast<T>(value);
         return {};
     }
@@ -121,10 +132,10 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static constexpr const char* typeName = "enum";
-    static std::string read(const Json& j, T& out, ReadContext& ctx) {
+    static Status read(const Json& j, T& out, ReadContext& ctx) {
         // Read as its underlying number, so a value the enum cannot hold is an error, not a wrapped cast.
         std::underlying_type_t<T> raw{};
-        if (auto err = FieldCodec<std::underlying_type_t<T>>::read(j, raw, ctx); !err.empty()) return err;
+        if (auto read = FieldCodec<std::underlying_type_t<T>>::read(j, raw, ctx); !read) return read;
         out = static_cast<T>(raw);
         return {};
     }
@@ -134,8 +145,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
 template <>
 struct FieldCodec<std::string> {
     static constexpr const char* typeName = "string";
-    static std::string read(const Json& j, std::string& out, ReadContext&) {
-        if (!j.is_string()) return "expected a string, got " + describeJson(j);
+    static Status read(const Json& j, std::string& out, ReadContext&) {
+        if (!j.is_string()) return Error{"expected a string, got " + describeJson(j)};
         out = j.get<std::string>();
         return {};
     }
@@ -147,13 +158,13 @@ template <int N>
 struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
     using V = glm::vec<N, float, glm::defaultp>;
     static constexpr const char* typeName = N == 2 ? "vec2" : N == 3 ? "vec3" : "vec4";
-    static std::string read(const Json& j, V& out, ReadContext& ctx) {
+    static Status read(const Json& j, V& out, ReadContext& ctx) {
         const std::string expected = "expected an array of " + std::to_string(N) + " numbers, got ";
-        if (!j.is_array() || j.size() != static_cast<std::size_t>(N)) return expected + describeJson(j);
+        if (!j.is_array() || j.size() != static_cast<std::size_t>(N)) return Error{expected + describeJson(j)};
         V value = out;  // all or nothing: a bad item leaves the field as it was
         for (int i = 0; i < N; ++i)
-            if (auto err = FieldCodec<float>::read(j[i], value[i], ctx); !err.empty())
-                return expected + describeJson(j) + " (item " + std::to_string(i) + ": " + err + ")";
+            if (auto read = FieldCodec<float>::read(j[i], value[i], ctx); !read)
+                return Error{expected + describeJson(j) + " (item " + std::to_string(i) + ": " + read.error() + ")"};
         out = value;
         return {};
     }
@@ -168,9 +179,9 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
 template <>
 struct FieldCodec<glm::quat> {
     static constexpr const char* typeName = "rotation";
-    static std::string read(const Json& j, glm::quat& out, ReadContext& ctx) {
+    static Status read(const Json& j, glm::quat& out, ReadContext& ctx) {
         glm::vec3 e;
-        if (auto err = FieldCodec<glm::vec3>::read(j, e, ctx); !err.empty()) return err;
+        if (auto read = FieldCodec<glm::vec3>::read(j, e, ctx); !read) return read;
         out = math::fromEulerDegrees(e);
         return {};
     }
@@ -179,18 +190,18 @@ struct FieldCodec<glm::quat> {
 
 namespace detail {
 // A reference is written as a path and resolved once the whole tree exists; `bind` takes the
-// object found there and returns "" or why it cannot be used.
+// object found there and says whether it can be used.
 template <class R, class Bind>
-std::string readReference(const Json& j, R& out, ReadContext& ctx, Bind bind) {
+Status readReference(const Json& j, R& out, ReadContext& ctx, Bind bind) {
     if (j.is_null()) {
         out = nullptr;
         return {};
     }
-    if (!j.is_string()) return "expected an object path or null, got " + describeJson(j);
+    if (!j.is_string()) return Error{"expected an object path or null, got " + describeJson(j)};
     const std::string path = j.get<std::string>();
-    ctx.defer([&out, path, &ctx, bind]() -> std::string {
+    ctx.defer([&out, path, &ctx, bind]() -> Status {
         GameObject* o = ctx.resolveObject(path);
-        if (!o) return "refers to '" + path + "', which does not exist";
+        if (!o) return Error{"refers to '" + path + "', which does not exist"};
         return bind(*o, out, path);
     });
     return {};
@@ -201,10 +212,10 @@ std::string readReference(const Json& j, R& out, ReadContext& ctx, Bind bind) {
 template <>
 struct FieldCodec<Ref<GameObject>> {
     static constexpr const char* typeName = "object";
-    static std::string read(const Json& j, Ref<GameObject>& out, ReadContext& ctx) {
+    static Status read(const Json& j, Ref<GameObject>& out, ReadContext& ctx) {
         return detail::readReference(j, out, ctx, [](GameObject& o, Ref<GameObject>& ref, const std::string&) {
             ref = &o;
-            return std::string();
+            return Status();
         });
     }
     static Json write(const Ref<GameObject>& v, WriteContext& ctx) {
@@ -216,12 +227,12 @@ struct FieldCodec<Ref<GameObject>> {
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static constexpr const char* typeName = "component";
-    static std::string read(const Json& j, Ref<T>& out, ReadContext& ctx) {
-        return detail::readReference(j, out, ctx, [](GameObject& o, Ref<T>& ref, const std::string& path) {
+    static Status read(const Json& j, Ref<T>& out, ReadContext& ctx) {
+        return detail::readReference(j, out, ctx, [](GameObject& o, Ref<T>& ref, const std::string& path) -> Status {
             T* c = o.getComponent<T>();
-            if (!c) return "refers to '" + path + "', which has no component of the expected type";
+            if (!c) return Error{"refers to '" + path + "', which has no component of the expected type"};
             ref = c;
-            return std::string();
+            return Status();
         });
     }
     static Json write(const Ref<T>& v, WriteContext& ctx) {
@@ -233,16 +244,16 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 template <class T>
 struct FieldCodec<std::shared_ptr<const T>> {
     static constexpr const char* typeName = "asset";
-    static std::string read(const Json& j, std::shared_ptr<const T>& out, ReadContext& ctx) {
+    static Status read(const Json& j, std::shared_ptr<const T>& out, ReadContext& ctx) {
         if (j.is_null()) {
             out = nullptr;
             return {};
         }
-        if (!j.is_string()) return "expected an asset name or null, got " + describeJson(j);
-        if (!ctx.assets()) return "no assets can be loaded here";
-        std::string error;
-        out = ctx.assets()->get<T>(j.get<std::string>(), &error);
-        if (!out) return error;
+        if (!j.is_string()) return Error{"expected an asset name or null, got " + describeJson(j)};
+        if (!ctx.assets()) return Error{"no assets can be loaded here"};
+        auto asset = ctx.assets()->get<T>(j.get<std::string>());
+        if (!asset) return asset.status();
+        out = std::move(asset).value();
         return {};
     }
     static Json write(const std::shared_ptr<const T>& v, WriteContext&) {
@@ -253,13 +264,13 @@ struct FieldCodec<std::shared_ptr<const T>> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static constexpr const char* typeName = "list";
-    static std::string read(const Json& j, std::vector<T>& out, ReadContext& ctx) {
-        if (!j.is_array()) return "expected a list, got " + describeJson(j);
+    static Status read(const Json& j, std::vector<T>& out, ReadContext& ctx) {
+        if (!j.is_array()) return Error{"expected a list, got " + describeJson(j)};
         out.clear();
         out.resize(j.size());  // sized up front: deferred references point into the elements
         for (std::size_t i = 0; i < j.size(); ++i)
-            if (auto err = FieldCodec<T>::read(j[i], out[i], ctx); !err.empty())
-                return "item " + std::to_string(i) + ": " + err;
+            if (auto read = FieldCodec<T>::read(j[i], out[i], ctx); !read)
+                return std::move(read).within("item " + std::to_string(i));
         return {};
     }
     static Json write(const std::vector<T>& v, WriteContext& ctx) {

@@ -1,33 +1,35 @@
+#include "engine/data/field_reader.h"
+
 #include <exception>
 
-#include "engine/data/scene_loader.h"
+#include "engine/data/reference_path.h"
 
 namespace aegis {
 
 // Codecs written for other value types may throw; that is bad data in a field, not a crash.
 template <class Step>
-std::string FieldReader::guarded(const Step& step) const {
+Status FieldReader::guarded(const Step& step) const {
     try {
-        if (auto reason = step(); !reason.empty()) return failure(reason);
+        if (Status done = step(); !done) return failure(done.error());
         return {};
     } catch (const std::exception& e) {
         return failure(e.what());
     }
 }
 
-std::string FieldReader::read(Component& component, const ComponentTypeInfo& type, const FieldInfo& field,
-                              const Json& value) {
+Status FieldReader::read(Component& component, const ComponentTypeInfo& type, const FieldInfo& field,
+                         const Json& value) {
     site_ = Site{&component.gameObject(), &type, &field};
     return guarded([&] { return field.read(component, value, *this); });
 }
 
-std::string FieldReader::finish() {
-    std::string first;
+Status FieldReader::finish() {
+    Status first;
     // Index loop: a fixup may defer another, growing the list as it runs.
     for (std::size_t i = 0; i < fixups_.size(); ++i) {
         site_ = fixups_[i].site;
         const auto run = std::move(fixups_[i].run);
-        if (auto error = guarded(run); first.empty()) first = std::move(error);
+        if (Status done = guarded(run); first.ok()) first = std::move(done);
     }
     fixups_.clear();
     return first;
@@ -38,19 +40,19 @@ GameObject* FieldReader::resolveObject(const std::string& path) {
     return site_.object ? findRelative(*site_.object, path) : nullptr;
 }
 
-void FieldReader::defer(std::function<std::string()> fixup) { fixups_.push_back(Fixup{std::move(fixup), site_}); }
+void FieldReader::defer(std::function<Status()> fixup) { fixups_.push_back(Fixup{std::move(fixup), site_}); }
 
 void FieldReader::deferCheck(Component& component, const ComponentTypeInfo& type) {
     if (!type.check) return;
     const Ref<Component> checked(&component);
-    fixups_.push_back(Fixup{[checked, check = type.check]() -> std::string { return checked ? check(*checked) : ""; },
+    fixups_.push_back(Fixup{[checked, check = type.check]() -> Status { return checked ? check(*checked) : Status(); },
                             Site{&component.gameObject(), &type, nullptr}});
 }
 
-std::string FieldReader::failure(const std::string& reason) const {
-    if (!site_.object) return reason;
-    if (!site_.field) return site_.object->path() + ": " + site_.type->name + ": " + reason;
-    return site_.object->path() + ": " + site_.type->name + "." + site_.field->name + ": " + reason;
+Status FieldReader::failure(const std::string& reason) const {
+    if (!site_.object) return Error{reason};
+    if (!site_.field) return Error{site_.object->path() + ": " + site_.type->name + ": " + reason};
+    return Error{site_.object->path() + ": " + site_.type->name + "." + site_.field->name + ": " + reason};
 }
 
 }  // namespace aegis

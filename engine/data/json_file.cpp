@@ -1,11 +1,12 @@
+#include "engine/data/json_file.h"
+
 #include <algorithm>
 
 #include "engine/core/file_read.h"
-#include "engine/data/scene_loader.h"
 
 namespace aegis {
 
-std::optional<Json> parseJson(const std::string& text, const std::string& label, std::string& error) {
+Result<Json> parseJson(const std::string& text, const std::string& label) {
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {
@@ -15,29 +16,25 @@ std::optional<Json> parseJson(const std::string& text, const std::string& label,
         const std::string prefix = "parse error";
         if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
         else reason.insert(0, ": ");
-        error = label + ": malformed JSON" + reason;
+        return Error{label + ": malformed JSON" + reason};
     } catch (const std::exception& e) {
-        error = label + ": cannot be read: " + e.what();
+        return Error{label + ": cannot be read: " + e.what()};
     }
-    return std::nullopt;
 }
 
-std::optional<Json> readJsonFile(const std::filesystem::path& file, std::string& error) {
+Result<Json> readJsonFile(const std::filesystem::path& file) {
     FileReadError readError;
     const std::optional<std::string> text = readWholeFile(file, readError);
-    if (!text) {
-        error = readError.message;
-        return std::nullopt;
-    }
-    return parseJson(*text, file.string(), error);
+    if (!text) return Error{readError.message};
+    return parseJson(*text, file.string());
 }
 
-std::string unknownKey(const Json& entry, std::span<const std::string_view> allowed) {
+Status checkKeys(const Json& entry, std::span<const std::string_view> allowed) {
     for (const auto& item : entry.items()) {
         if (std::find(allowed.begin(), allowed.end(), item.key()) != allowed.end()) continue;
         std::string known;
         for (const std::string_view key : allowed) known += (known.empty() ? "" : ", ") + std::string(key);
-        return "unknown key '" + item.key() + "' (expected " + known + ")";
+        return Error{"unknown key '" + item.key() + "' (expected " + known + ")"};
     }
     return {};
 }

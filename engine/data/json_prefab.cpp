@@ -1,3 +1,5 @@
+#include "engine/data/json_prefab.h"
+
 #include "engine/core/log.h"
 #include "engine/data/scene_loader.h"
 
@@ -10,19 +12,22 @@ JsonPrefab::JsonPrefab(std::string name, Json document, std::string label, const
     // Built once now so a bad prefab fails where it is loaded, not at its first instantiation.
     if (check == Check::Now) {
         Pieces pieces;
-        loadError_ = buildPiecewise(pieces, nullptr).runToEnd(pieces).error;
+        loadStatus_ = buildPiecewise(pieces, nullptr).runToEnd(pieces).status();
     }
 }
 
 std::unique_ptr<GameObject> JsonPrefab::build() const {
     Pieces pieces;
     PrefabTree tree = buildPiecewise(pieces, nullptr).runToEnd(pieces);
-    if (!tree.root) Log::line("Prefab '", name(), "' was not built: ", tree.error);
-    return std::move(tree.root);
+    if (!tree) {
+        Log::line("Prefab '", name(), "' was not built: ", tree.error());
+        return nullptr;
+    }
+    return std::move(tree).value();
 }
 
 Piecewise<PrefabTree> JsonPrefab::buildPiecewise(Pieces& pieces, PrefabSource* source) const {
-    if (building_) co_return PrefabTree{nullptr, label_ + ": the prefab includes itself"};
+    if (building_) co_return Error{label_ + ": the prefab includes itself"};
     building_ = true;
     struct Done {
         bool& building;

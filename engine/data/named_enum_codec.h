@@ -17,7 +17,7 @@ template <class E, const auto& names>
 struct NamedEnumCodec {
     static constexpr const char* typeName = "enum";
 
-    static std::string read(const Json& j, E& out, ReadContext&) {
+    static Status read(const Json& j, E& out, ReadContext&) {
         if (j.is_string()) {
             const std::string given = j.get<std::string>();
             for (std::size_t i = 0; i < names.size(); ++i)
@@ -29,7 +29,7 @@ struct NamedEnumCodec {
         std::string expected = "expected one of";
         for (std::size_t i = 0; i < names.size(); ++i)
             expected += (i == 0 ? " \"" : ", \"") + std::string(names[i]) + "\"";
-        return expected + ", got " + (j.is_string() ? "\"" + j.get<std::string>() + "\"" : describeJson(j));
+        return Error{expected + ", got " + (j.is_string() ? "\"" + j.get<std::string>() + "\"" : describeJson(j))};
     }
 
     static Json write(const E& value, WriteContext&) {

@@ -6,7 +6,10 @@
 #include <unordered_map>
 
 #include "engine/core/log.h"
-#include "engine/data/scene_loader.h"
+#include "engine/core/world.h"
+#include "engine/data/field_reader.h"
+#include "engine/data/object_cloner.h"
+#include "engine/data/reference_path.h"
 
 namespace aegis {
 namespace {
@@ -110,9 +113,9 @@ std::unique_ptr<GameObject> cloneObject(const GameObject& original, const TypeRe
         // A field that cannot be copied keeps its default; the copy is still made, and the log says why.
         for (const auto& c : components)
             for (const FieldInfo& field : c.type->fields)
-                if (auto e = reader.read(*c.to, *c.type, field, field.write(*c.from, paths)); !e.empty())
-                    Log::line("Copy of '", rootPath, "': ", e);
-        if (auto e = reader.finish(); !e.empty()) Log::line("Copy of '", rootPath, "': ", e);
+                if (auto read = reader.read(*c.to, *c.type, field, field.write(*c.from, paths)); !read)
+                    Log::line("Copy of '", rootPath, "': ", read.error());
+        if (auto done = reader.finish(); !done) Log::line("Copy of '", rootPath, "': ", done.error());
         return copy;
     } catch (const std::exception& e) {
         Log::line("Copy of '", rootPath, "' failed: ", e.what());

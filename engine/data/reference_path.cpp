@@ -1,4 +1,4 @@
-#include "engine/data/scene_loader.h"
+#include "engine/data/reference_path.h"
 
 namespace aegis {
 

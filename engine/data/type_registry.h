@@ -19,15 +19,15 @@ namespace aegis {
 struct FieldInfo {
     std::string name;
     std::string typeName;
-    std::function<std::string(Component&, const Json&, ReadContext&)> read;  // error or ""
+    std::function<Status(Component&, const Json&, ReadContext&)> read;
     std::function<Json(const Component&, WriteContext&)> write;
 };
 
 struct OperationInfo {
     std::string name;
     std::size_t arity = 0;
-    // Runs the operation with arguments as written in scene data or a script; error or "".
-    std::function<std::string(Component&, const std::vector<Json>&)> call;
+    // Runs the operation with arguments as written in scene data or a script.
+    std::function<Status(Component&, const std::vector<Json>&)> call;
 };
 
 struct ComponentTypeInfo {
@@ -37,8 +37,8 @@ struct ComponentTypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     // What a component of this type needs of the objects around it (other components, say), checked
-    // once the scene or prefab that carries it is read: an error or "". Null for none.
-    std::function<std::string(const Component&)> check;
+    // once the scene or prefab that carries it is read. Null for none.
+    std::function<Status(const Component&)> check;
 
     const FieldInfo* field(std::string_view fieldName) const {
         for (const auto& f : fields)
@@ -54,13 +54,8 @@ struct ComponentTypeInfo {
 
 namespace detail {
 template <class A>
-std::string readArgument(const Json& j, std::decay_t<A>& out) {
-    struct NoContext : ReadContext {
-        GameObject* resolveObject(const std::string&) override { return nullptr; }
-        GameObject* currentObject() override { return nullptr; }
-        AssetRegistry* assets() override { return nullptr; }
-        void defer(std::function<std::string()>) override {}
-    } none;
+Status readArgument(const Json& j, std::decay_t<A>& out) {
+    PlainValueContext none;
     return FieldCodec<std::decay_t<A>>::read(j, out, none);
 }
 }  // namespace detail
@@ -89,10 +84,14 @@ public:
     }
 
     // A check of the finished scene or prefab, for what the component cannot work without:
-    // registry.add<Door>("Door").needs([](const Door& d) { return d.hinge() ? "" : "needs a hinge"; });
+    // registry.add<Door>("Door").needs([](const Door& d) -> Status {
+    //     if (!d.hinge()) return Error{"needs a hinge"};
+    //     return {};
+    // });
     template <class Check>
+        requires std::is_invocable_r_v<Status, Check, const T&>
     ComponentType& needs(Check check) {
-        info_.check = [check](const Component& c) -> std::string { return check(static_cast<const T&>(c)); };
+        info_.check = [check](const Component& c) -> Status { return check(static_cast<const T&>(c)); };
         return *this;
     }
 
@@ -103,9 +102,10 @@ public:
         OperationInfo op;
         op.name = name;
         op.arity = sizeof...(A);
-        op.call = [method, name](Component& c, const std::vector<Json>& args) -> std::string {
+        op.call = [method, name](Component& c, const std::vector<Json>& args) -> Status {
             if (args.size() != sizeof...(A))
-                return name + " takes " + std::to_string(sizeof...(A)) + " argument(s), got " + std::to_string(args.size());
+                return Error{name + " takes " + std::to_string(sizeof...(A)) + " argument(s), got " +
+                             std::to_string(args.size())};
             return callWith(static_cast<T&>(c), method, args, std::index_sequence_for<A...>{});
         };
         info_.operations.push_back(std::move(op));
@@ -114,12 +114,12 @@ public:
 
 private:
     template <class R, class Owner, class... A, std::size_t... I>
-    static std::string callWith(T& target, R (Owner::*method)(A...), const std::vector<Json>& args,
-                                std::index_sequence<I...>) {
+    static Status callWith(T& target, R (Owner::*method)(A...), const std::vector<Json>& args,
+                           std::index_sequence<I...>) {
         std::tuple<std::decay_t<A>...> values;
-        std::string error;
-        ((error.empty() ? (error = detail::readArgument<A>(args[I], std::get<I>(values)), 0) : 0), ...);
-        if (!error.empty()) return error;
+        Status read;
+        ((read.ok() ? (read = detail::readArgument<A>(args[I], std::get<I>(values)), 0) : 0), ...);
+        if (!read) return read;
         (target.*method)(std::get<I>(values)...);
         return {};
     }

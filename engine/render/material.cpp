@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/data/field_codec.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/json_file.h"
 
 namespace aegis {
 namespace {
@@ -28,9 +28,8 @@ bool readColor(const Json& value, glm::vec4& out) {
 
 std::shared_ptr<Material> loadMaterial(AssetRegistry& assets, const std::string& name) {
     const std::filesystem::path file = assets.contentRoot() / "materials.json";
-    std::string error;
-    const auto table = readJsonFile(file, error);
-    if (!table) return plain(name, "the material table cannot be read (" + error + ")");
+    const auto table = readJsonFile(file);
+    if (!table) return plain(name, "the material table cannot be read (" + table.error() + ")");
     const Json* entries = table->is_object() && table->contains("materials") ? &(*table)["materials"] : nullptr;
     if (!entries || !entries->is_object()) return plain(name, file.string() + " has no \"materials\" object");
     const auto entry = entries->find(name);
@@ -40,8 +39,9 @@ std::shared_ptr<Material> loadMaterial(AssetRegistry& assets, const std::string&
     material->setAssetName(name);
     if (const auto t = entry->find("texture"); t != entry->end()) {
         if (!t->is_string()) return plain(name, "\"texture\" is not a texture name");
-        material->texture = assets.get<Texture>(t->get<std::string>(), &error);
-        if (!material->texture) Log::line("Material '", name, "': ", error, "; drawn untextured");
+        auto texture = assets.get<Texture>(t->get<std::string>());
+        if (texture) material->texture = std::move(texture).value();
+        else Log::line("Material '", name, "': ", texture.error(), "; drawn untextured");
     }
     if (const auto s = entry->find("textureScale"); s != entry->end()) {
         if (!s->is_number() || !(s->get<float>() > 0.0f)) return plain(name, "\"textureScale\" is not a positive number");

@@ -104,11 +104,10 @@ void registerRenderComponents(TypeRegistry& registry) {
 
 void registerRenderComponents(TypeRegistry& registry, AssetRegistry& assets) {
     registerRenderComponents(registry);
-    assets.setLoader<Texture>([](const std::string& name, AssetRegistry& registry, std::string& error) {
-        return loadTexture(registry.contentRoot(), name, error);
-    });
+    assets.setLoader<Texture>(
+        [](const std::string& name, AssetRegistry& registry) { return loadTexture(registry.contentRoot(), name); });
     // Never fails: an unknown material is logged and drawn plain (see material.h).
-    assets.setLoader<Material>([](const std::string& name, AssetRegistry& registry, std::string&) {
+    assets.setLoader<Material>([](const std::string& name, AssetRegistry& registry) -> Result<std::shared_ptr<Material>> {
         return loadMaterial(registry, name);
     });
 }

@@ -24,14 +24,11 @@ Texture::Texture(std::string name, glm::ivec2 size, std::vector<std::uint8_t> rg
     }
 }
 
-std::shared_ptr<Texture> loadTexture(const std::filesystem::path& contentRoot, const std::string& name, std::string& error) {
+Result<std::shared_ptr<Texture>> loadTexture(const std::filesystem::path& contentRoot, const std::string& name) {
     const std::filesystem::path file = contentRoot / "textures" / (name + ".png");
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-    if (!pixels) {
-        error = file.string() + ": " + (std::filesystem::exists(file) ? stbi_failure_reason() : "no such file");
-        return nullptr;
-    }
+    if (!pixels) return Error{file.string() + ": " + (std::filesystem::exists(file) ? stbi_failure_reason() : "no such file")};
     std::vector<std::uint8_t> rgba(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
     stbi_image_free(pixels);
     return std::make_shared<Texture>(name, glm::ivec2(width, height), std::move(rgba));

@@ -26,7 +26,7 @@ private:
     std::vector<std::uint8_t> rgba_;
 };
 
-// The texture `name` of the content folder; null with `error` naming the file and the fault.
-std::shared_ptr<Texture> loadTexture(const std::filesystem::path& contentRoot, const std::string& name, std::string& error);
+// The texture `name` of the content folder, or an error naming the file and the fault.
+Result<std::shared_ptr<Texture>> loadTexture(const std::filesystem::path& contentRoot, const std::string& name);
 
 }  // namespace aegis

@@ -52,11 +52,12 @@ constexpr const char* deleteAllSql = "DELETE FROM settings";
 constexpr const char* deleteRowSql = "DELETE FROM settings WHERE rowid = ?1";
 constexpr const char* selectAllSql = "SELECT key, type, value, rowid FROM settings";
 
-std::string errorOf(sqlite3* db, std::string_view doing) {
+// What SQLite says went wrong while `doing` something.
+Error errorOf(sqlite3* db, std::string_view doing) {
     std::string text(doing);
     text += ": ";
     text += db ? sqlite3_errmsg(db) : "out of memory";
-    return text;
+    return Error{std::move(text)};
 }
 
 std::string_view columnText(sqlite3_stmt* statement, int column) {
@@ -78,14 +79,14 @@ Statement prepare(sqlite3* db, const char* sql) {
     return Statement(raw);
 }
 
-// Runs a statement that returns no rows, leaving it ready for the next use. Returns the error.
-std::string runToEnd(sqlite3* db, sqlite3_stmt* statement, std::string_view doing) {
+// Runs a statement that returns no rows, leaving it ready for the next use.
+Status runToEnd(sqlite3* db, sqlite3_stmt* statement, std::string_view doing) {
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW) rc = sqlite3_step(statement);
-    std::string error = rc == SQLITE_DONE ? std::string() : errorOf(db, doing);
+    Status done = rc == SQLITE_DONE ? Status() : Status(errorOf(db, doing));
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
-    return error;
+    return done;
 }
 
 std::optional<StoredValue> decodeRow(sqlite3_stmt* row) {
@@ -172,8 +173,7 @@ OpenAttempt failed(OpenAttempt attempt, Failure failure, std::string error) {
 
 OpenAttempt failedWithCode(OpenAttempt attempt, sqlite3* db, std::string_view doing) {
     const int rc = db ? sqlite3_errcode(db) : SQLITE_NOMEM;
-    std::string error = errorOf(db, doing);
-    return failed(std::move(attempt), classify(rc), std::move(error));
+    return failed(std::move(attempt), classify(rc), errorOf(db, doing).message);
 }
 
 // Runs a one-row pragma and returns its first column.
@@ -268,25 +268,29 @@ OpenAttempt tryOpen(const fs::path& file, OpenMode mode) {
     }
 
     // Each statement is checked as it is made, so the error reported is the one that failed.
-    const auto prepareChecked = [db](const char* sql, Statement& into, std::string& error) {
+    const auto prepareChecked = [db](const char* sql, Statement& into) -> Status {
         into = prepare(db, sql);
-        if (!into && error.empty()) error = errorOf(db, "cannot prepare statements");
-        return static_cast<bool>(into);
+        if (!into) return errorOf(db, "cannot prepare statements");
+        return {};
     };
     Statement selectAll;
-    const auto prepareAll = [&](std::string& error) {
+    const auto prepareAll = [&]() -> Status {
+        Status first;
+        const auto note = [&first](Status made) {
+            if (first.ok()) first = std::move(made);
+        };
         if (!readOnly) {
-            prepareChecked(upsertSql, connection->upsert, error);
-            prepareChecked(deleteSql, connection->remove, error);
-            prepareChecked(deleteAllSql, connection->removeAll, error);
-            prepareChecked(deleteRowSql, connection->removeRow, error);
+            note(prepareChecked(upsertSql, connection->upsert));
+            note(prepareChecked(deleteSql, connection->remove));
+            note(prepareChecked(deleteAllSql, connection->removeAll));
+            note(prepareChecked(deleteRowSql, connection->removeRow));
         }
-        prepareChecked(selectAllSql, selectAll, error);
-        return error.empty();
+        note(prepareChecked(selectAllSql, selectAll));
+        return first;
     };
-    std::string prepareError;
-    if (schema.hasSettings && !prepareAll(prepareError))
-        return failed(std::move(attempt), Failure::Damaged, prepareError);
+    if (schema.hasSettings) {
+        if (Status prepared = prepareAll(); !prepared) return failed(std::move(attempt), Failure::Damaged, prepared.error());
+    }
 
     if (!readOnly) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -305,7 +309,7 @@ OpenAttempt tryOpen(const fs::path& file, OpenMode mode) {
                                       std::to_string(schemaVersion) + ";";
         if (sqlite3_exec(db, createAll.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             return failedWithCode(std::move(attempt), db, "cannot create the settings table");
-        if (!prepareAll(prepareError)) return failedWithCode(std::move(attempt), db, "cannot prepare statements");
+        if (!prepareAll()) return failedWithCode(std::move(attempt), db, "cannot prepare statements");
     }
 
     int rc = SQLITE_ROW;
@@ -324,19 +328,19 @@ OpenAttempt tryOpen(const fs::path& file, OpenMode mode) {
 }
 
 // Removes rows that cannot be read (a value of the wrong type, a number too large), all in one
-// transaction, so they are reported once and not at every start. The error, or "".
-std::string removeUnreadableRows(SqliteStore::Connection& connection, const std::vector<sqlite3_int64>& rows) {
+// transaction, so they are reported once and not at every start.
+Status removeUnreadableRows(SqliteStore::Connection& connection, const std::vector<sqlite3_int64>& rows) {
     sqlite3* const db = connection.db.get();
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return errorOf(db, "begin");
-    std::string error;
+    Status done;
     for (const sqlite3_int64 row : rows) {
-        if (sqlite3_bind_int64(connection.removeRow.get(), 1, row) != SQLITE_OK) error = errorOf(db, "bind");
-        else error = runToEnd(db, connection.removeRow.get(), "delete");
-        if (!error.empty()) break;
+        if (sqlite3_bind_int64(connection.removeRow.get(), 1, row) != SQLITE_OK) done = errorOf(db, "bind");
+        else done = runToEnd(db, connection.removeRow.get(), "delete");
+        if (!done) break;
     }
-    if (error.empty() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) error = errorOf(db, "commit");
-    if (!error.empty() && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    return error;
+    if (done && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) done = errorOf(db, "commit");
+    if (!done && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return done;
 }
 
 std::string quotedKeys(const std::vector<std::string>& keys) {
@@ -364,7 +368,7 @@ fs::path withSuffix(const fs::path& file, std::string_view suffix) {
 
 // Moves the file and its -wal/-shm companions aside. The companions must go too: a leftover
 // -wal next to a new database would be replayed into it.
-std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
+Result<fs::path> moveAside(const fs::path& file) {
     const std::string base = ".damaged-" + utcTimestamp();
     fs::path target = withSuffix(file, base);
     std::error_code ec;
@@ -372,18 +376,12 @@ std::optional<fs::path> moveAside(const fs::path& file, std::string& error) {
         target = withSuffix(file, base + "-" + std::to_string(n));
 
     fs::rename(file, target, ec);
-    if (ec) {
-        error = "cannot move it to " + target.string() + ": " + ec.message();
-        return std::nullopt;
-    }
+    if (ec) return Error{"cannot move it to " + target.string() + ": " + ec.message()};
     for (const char* companion : {"-wal", "-shm"}) {
         const fs::path from = withSuffix(file, companion);
         if (!fs::exists(fs::symlink_status(from, ec))) continue;
         fs::rename(from, withSuffix(target, companion), ec);
-        if (ec) {
-            error = "cannot move " + from.string() + " aside: " + ec.message();
-            return std::nullopt;
-        }
+        if (ec) return Error{"cannot move " + from.string() + " aside: " + ec.message()};
     }
     return target;
 }
@@ -440,10 +438,9 @@ std::unique_ptr<SettingsStore> SqliteStore::open(const fs::path& file) {
                                                                    : "is damaged";
             const char* was = attempt.failure == Failure::Foreign ? "was not a settings store of this game"
                                                                   : "was damaged";
-            std::string moveError;
-            const std::optional<fs::path> target = moveAside(file, moveError);
+            const Result<fs::path> target = moveAside(file);
             if (!target)
-                return inMemory("settings store " + name + " " + what + " (" + attempt.error + ") and " + moveError);
+                return inMemory("settings store " + name + " " + what + " (" + attempt.error + ") and " + target.error());
             const std::string movedTo = target->string();
             const std::string damaged = attempt.error;
             attempt = tryOpen(file, OpenMode::ReadWrite);
@@ -455,16 +452,16 @@ std::unique_ptr<SettingsStore> SqliteStore::open(const fs::path& file) {
         }
         if (!attempt.unreadableRows.empty()) {
             const std::string keys = quotedKeys(attempt.unreadableKeys);
-            const std::string error = readOnly ? "" : removeUnreadableRows(*attempt.connection, attempt.unreadableRows);
+            const Status removed = readOnly ? Status() : removeUnreadableRows(*attempt.connection, attempt.unreadableRows);
             if (readOnly)
                 Log::line("settings store ", name, ": ignored ", attempt.unreadableRows.size(), " unreadable settings (",
                           keys, ")");
-            else if (error.empty())
+            else if (removed)
                 Log::line("settings store ", name, ": removed ", attempt.unreadableRows.size(),
                           " unreadable settings (", keys, "); they read as their defaults");
             else
                 Log::line("settings store ", name, ": ignored ", attempt.unreadableRows.size(), " unreadable settings (",
-                          keys, ") and cannot remove them (", oneLine(error), ")");
+                          keys, ") and cannot remove them (", oneLine(removed.error()), ")");
         }
         return std::unique_ptr<SettingsStore>(
             new SqliteStore(file, std::move(attempt.connection), std::move(attempt.rows), readOnly));
@@ -473,19 +470,19 @@ std::unique_ptr<SettingsStore> SqliteStore::open(const fs::path& file) {
     }
 }
 
-void SqliteStore::noteWriteResult(const std::string& error, std::string_view action, std::string_view key) {
-    if (error.empty()) {
+void SqliteStore::noteWriteResult(const Status& written, std::string_view action, std::string_view key) {
+    if (written) {
         writesFailing_ = false;
         return;
     }
     if (writesFailing_) return;
     writesFailing_ = true;
-    Log::line("settings store ", file_.string(), ": cannot ", action, " \"", key, "\" (", error,
+    Log::line("settings store ", file_.string(), ": cannot ", action, " \"", key, "\" (", written.error(),
               "); keeping the change in memory for this run, further write failures are not logged "
               "until a write succeeds");
 }
 
-std::string SqliteStore::storeRow(std::string_view key, const StoredValue& value) {
+Status SqliteStore::storeRow(std::string_view key, const StoredValue& value) {
     sqlite3* const db = connection_->db.get();
     sqlite3_stmt* const upsert = connection_->upsert.get();
     int rc = bindText(upsert, 1, key);
@@ -510,10 +507,11 @@ std::string SqliteStore::storeRow(std::string_view key, const StoredValue& value
     return runToEnd(db, upsert, "write");
 }
 
-std::string SqliteStore::removeRow(std::string_view key) {
+Status SqliteStore::removeRow(std::string_view key) {
     sqlite3* const db = connection_->db.get();
     sqlite3_stmt* const remove = connection_->remove.get();
-    return bindText(remove, 1, key) == SQLITE_OK ? runToEnd(db, remove, "delete") : errorOf(db, "bind");
+    if (bindText(remove, 1, key) != SQLITE_OK) return errorOf(db, "bind");
+    return runToEnd(db, remove, "delete");
 }
 
 void SqliteStore::write(std::string_view key, const StoredValue& value) {
@@ -528,14 +526,13 @@ void SqliteStore::apply(const StoreBatch& batch) {
     sqlite3* const db = connection_->db.get();
     // IMMEDIATE takes the write lock up front, so a second copy of the game cannot slip a write
     // between the batch's rows.
-    std::string error;
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) error = errorOf(db, "begin");
-    for (auto it = batch.writes().begin(); error.empty() && it != batch.writes().end(); ++it)
-        error = it->value ? storeRow(it->key, *it->value) : removeRow(it->key);
-    if (error.empty() && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        error = errorOf(db, "commit");
-    if (!error.empty() && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    noteWriteResult(error, "save", batch.writes().front().key);
+    Status written;
+    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) written = errorOf(db, "begin");
+    for (auto it = batch.writes().begin(); written && it != batch.writes().end(); ++it)
+        written = it->value ? storeRow(it->key, *it->value) : removeRow(it->key);
+    if (written && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) written = errorOf(db, "commit");
+    if (!written && !sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    noteWriteResult(written, "save", batch.writes().front().key);
 }
 
 int SqliteStore::getInt(std::string_view key, int defaultValue) const { return cache_.getInt(key, defaultValue); }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/result.h"
 #include "engine/store/memory_store.h"
 #include "engine/store/settings_store.h"
 
@@ -42,11 +43,11 @@ private:
     SqliteStore(std::filesystem::path file, std::unique_ptr<Connection> connection, MemoryStore cache, bool readOnly);
 
     void write(std::string_view key, const StoredValue& value);
-    // One row to the file, inside whatever transaction is open; each returns the error or "".
-    std::string storeRow(std::string_view key, const StoredValue& value);
-    std::string removeRow(std::string_view key);
+    // One row to the file, inside whatever transaction is open.
+    Status storeRow(std::string_view key, const StoredValue& value);
+    Status removeRow(std::string_view key);
     // Logs the first failure of a run of failed writes, so a full disk does not flood the log.
-    void noteWriteResult(const std::string& error, std::string_view action, std::string_view key);
+    void noteWriteResult(const Status& written, std::string_view action, std::string_view key);
 
     std::filesystem::path file_;
     std::unique_ptr<Connection> connection_;

@@ -25,34 +25,22 @@ namespace {
 struct Resolved {
     Component* component = nullptr;
     const OperationInfo* operation = nullptr;
-    std::string error;
 };
 
-Resolved resolve(const PersistentCall& call, const TypeRegistry& types, bool eventHasValue) {
+Result<Resolved> resolve(const PersistentCall& call, const TypeRegistry& types, bool eventHasValue) {
     Resolved r;
     const ComponentTypeInfo* type = types.find(call.component);
-    if (!type) {
-        r.error = "no component type named '" + call.component + "'";
-        return r;
-    }
+    if (!type) return Error{"no component type named '" + call.component + "'"};
     r.operation = type->operation(call.operation);
-    if (!r.operation) {
-        r.error = call.component + " has no operation named '" + call.operation + "'";
-        return r;
-    }
+    if (!r.operation) return Error{call.component + " has no operation named '" + call.operation + "'"};
     const std::size_t given = call.args.size();
-    if (r.operation->arity != given && !(eventHasValue && r.operation->arity == given + 1)) {
-        r.error = call.component + "." + call.operation + " takes " + std::to_string(r.operation->arity) +
-                  " argument(s), the call gives " + std::to_string(given);
-        return r;
-    }
+    if (r.operation->arity != given && !(eventHasValue && r.operation->arity == given + 1))
+        return Error{call.component + "." + call.operation + " takes " + std::to_string(r.operation->arity) +
+                     " argument(s), the call gives " + std::to_string(given)};
     const GameObject* target = call.target.get();
-    if (!target) {
-        r.error = "its target object no longer exists";
-        return r;
-    }
+    if (!target) return Error{"its target object no longer exists"};
     r.component = types.componentOn(*target, call.component);
-    if (!r.component) r.error = target->path() + " carries no " + call.component;
+    if (!r.component) return Error{target->path() + " carries no " + call.component};
     return r;
 }
 
@@ -75,21 +63,21 @@ void eachFailure(const Component& sender, std::string_view eventName, const std:
         return;
     }
     for (const auto& call : calls)
-        if (const std::string error = check(call, *types); !error.empty()) Log::line(where, error);
+        if (const Status done = check(call, *types); !done) Log::line(where, done.error());
 }
 
 }  // namespace
 
-std::string checkPersistentCall(const PersistentCall& call, const TypeRegistry& types, bool eventHasValue) {
-    return resolve(call, types, eventHasValue).error;
+Status checkPersistentCall(const PersistentCall& call, const TypeRegistry& types, bool eventHasValue) {
+    return resolve(call, types, eventHasValue).status();
 }
 
-std::string runPersistentCall(const PersistentCall& call, const TypeRegistry& types, const Json* eventValue) {
-    const Resolved r = resolve(call, types, eventValue != nullptr);
-    if (!r.error.empty()) return r.error;
+Status runPersistentCall(const PersistentCall& call, const TypeRegistry& types, const Json* eventValue) {
+    const auto r = resolve(call, types, eventValue != nullptr);
+    if (!r) return r.status();
     std::vector<Json> args = call.args;
-    if (eventValue && r.operation->arity == args.size() + 1) args.push_back(*eventValue);
-    return r.operation->call(*r.component, args);
+    if (eventValue && r->operation->arity == args.size() + 1) args.push_back(*eventValue);
+    return r->operation->call(*r->component, args);
 }
 
 namespace {
@@ -126,31 +114,29 @@ void reportBadPersistentCalls(const Component& sender, std::string_view eventNam
     });
 }
 
-std::string FieldCodec<PersistentCall>::read(const Json& j, PersistentCall& out, ReadContext& ctx) {
-    if (!j.is_object()) return "expected a call {target, component, operation, args}, got " + describeJson(j);
+Status FieldCodec<PersistentCall>::read(const Json& j, PersistentCall& out, ReadContext& ctx) {
+    if (!j.is_object()) return Error{"expected a call {target, component, operation, args}, got " + describeJson(j)};
     static constexpr std::array<std::string_view, 4> keys{"target", "component", "operation", "args"};
     for (const auto& item : j.items())
         if (std::find(keys.begin(), keys.end(), item.key()) == keys.end())
-            return "unknown key '" + item.key() + "' in a call (allowed: target, component, operation, args)";
+            return Error{"unknown key '" + item.key() + "' in a call (allowed: target, component, operation, args)"};
     for (const char* key : {"target", "component", "operation"})
         if (!j.contains(key) || !j[key].is_string() || j[key].get<std::string>().empty())
-            return std::string("a call needs \"") + key + "\" as a non-empty string";
+            return Error{std::string("a call needs \"") + key + "\" as a non-empty string"};
     PersistentCall call;
     call.component = j["component"].get<std::string>();
     call.operation = j["operation"].get<std::string>();
     if (j.contains("args")) {
-        if (!j["args"].is_array()) return "a call's \"args\" must be a list, got " + describeJson(j["args"]);
+        if (!j["args"].is_array()) return Error{"a call's \"args\" must be a list, got " + describeJson(j["args"])};
         for (const auto& arg : j["args"]) {
             if (!arg.is_number() && !arg.is_boolean() && !arg.is_string())
-                return "a call's arguments are numbers, true/false or strings, got " + describeJson(arg);
+                return Error{"a call's arguments are numbers, true/false or strings, got " + describeJson(arg)};
             call.args.push_back(arg);
         }
     }
     out = std::move(call);
     // The target is resolved once every object exists; `out` stays in place until then.
-    if (auto error = FieldCodec<Ref<GameObject>>::read(j["target"], out.target, ctx); !error.empty())
-        return "target: " + error;
-    return {};
+    return FieldCodec<Ref<GameObject>>::read(j["target"], out.target, ctx).within("target");
 }
 
 Json FieldCodec<PersistentCall>::write(const PersistentCall& call, WriteContext& ctx) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/object_ref.h"
+#include "engine/core/result.h"
 #include "engine/data/json_fwd.h"
 
 namespace aegis {
@@ -34,10 +35,10 @@ struct PersistentCall {
     std::vector<Json> args;
 };
 
-// Why the call cannot run, checked without running it; "" when it can.
-std::string checkPersistentCall(const PersistentCall& call, const TypeRegistry& types, bool eventHasValue);
-// Runs it; "" or the reason it did not run.
-std::string runPersistentCall(const PersistentCall& call, const TypeRegistry& types, const Json* eventValue);
+// Whether the call can run, checked without running it, and why not.
+Status checkPersistentCall(const PersistentCall& call, const TypeRegistry& types, bool eventHasValue);
+// Runs it, or says why it did not run.
+Status runPersistentCall(const PersistentCall& call, const TypeRegistry& types, const Json* eventValue);
 
 // Run every call in order, writing a log line ("Button /Canvas/Ok: onClick: ...") for each that fails;
 // an event that carries a value (a toggle's state, a slider's number) passes it along.

@@ -24,27 +24,21 @@ void Sprite::setPixels(glm::ivec2 size, std::vector<std::uint8_t> rgba) {
     ++revision_;
 }
 
-std::shared_ptr<Sprite> loadSprite(const std::filesystem::path& contentRoot, const std::string& name, std::string& error) {
+Result<std::shared_ptr<Sprite>> loadSprite(const std::filesystem::path& contentRoot, const std::string& name) {
     const std::filesystem::path relative(name);
     const bool climbs = std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
-    if (name.empty() || relative.is_absolute() || climbs) {
-        error = "'" + name + "' is not a sprite name (a path below the ui folder)";
-        return nullptr;
-    }
+    if (name.empty() || relative.is_absolute() || climbs)
+        return Error{"'" + name + "' is not a sprite name (a path below the ui folder)"};
     const auto file = contentRoot / "ui" / (name + ".png");
     FileReadError readError;
     const std::optional<std::string> bytes = readWholeFile(file, readError);
-    if (!bytes) {
-        error = readError.kind == FileReadError::Kind::Missing ? file.string() + ": sprite '" + name + "' was not found"
-                                                              : readError.message;
-        return nullptr;
-    }
+    if (!bytes)
+        return Error{readError.kind == FileReadError::Kind::Missing ? file.string() + ": sprite '" + name + "' was not found"
+                                                                    : readError.message};
     int width = 0, height = 0, channels = 0;
     if (bytes->empty() || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                                 static_cast<int>(bytes->size()), &width, &height, &channels)) {
-        error = file.string() + ": not a PNG picture";
-        return nullptr;
-    }
+                                                 static_cast<int>(bytes->size()), &width, &height, &channels))
+        return Error{file.string() + ": not a PNG picture"};
     return std::make_shared<Sprite>(name, glm::ivec2(width, height));
 }
 

@@ -35,7 +35,7 @@ private:
     int revision_ = 0;
 };
 
-// The sprite `name` of the content folder; null with `error` naming the file and the fault.
-std::shared_ptr<Sprite> loadSprite(const std::filesystem::path& contentRoot, const std::string& name, std::string& error);
+// The sprite `name` of the content folder, or an error naming the file and the fault.
+Result<std::shared_ptr<Sprite>> loadSprite(const std::filesystem::path& contentRoot, const std::string& name);
 
 }  // namespace aegis

@@ -12,7 +12,7 @@ namespace aegis {
 template <>
 struct FieldCodec<PersistentCall> {
     static constexpr const char* typeName = "call";
-    static std::string read(const Json& j, PersistentCall& out, ReadContext& ctx);
+    static Status read(const Json& j, PersistentCall& out, ReadContext& ctx);
     static Json write(const PersistentCall& call, WriteContext& ctx);
 };
 
@@ -20,7 +20,7 @@ struct FieldCodec<PersistentCall> {
 template <class... Args>
 struct FieldCodec<UiEvent<Args...>> {
     static constexpr const char* typeName = "calls";
-    static std::string read(const Json& j, UiEvent<Args...>& out, ReadContext& ctx) {
+    static Status read(const Json& j, UiEvent<Args...>& out, ReadContext& ctx) {
         return FieldCodec<std::vector<PersistentCall>>::read(j, out.calls, ctx);
     }
     static Json write(const UiEvent<Args...>& event, WriteContext& ctx) {

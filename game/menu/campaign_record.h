@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/data/asset_registry.h"
 #include "engine/data/json_fwd.h"
 
@@ -18,8 +19,9 @@ struct CampaignRecord : Asset {
     std::vector<CampaignLevel> levels;
 };
 
-std::shared_ptr<CampaignRecord> parseCampaignRecord(const Json& document, const std::string& label, std::string& error);
+// The record of a JSON document, or what is wrong with it, prefixed by `label`.
+Result<std::shared_ptr<CampaignRecord>> parseCampaignRecord(const Json& document, const std::string& label);
 // The asset loader: "campaign" reads content/menu/campaign.json.
-std::shared_ptr<CampaignRecord> loadCampaignRecord(const std::string& name, AssetRegistry& assets, std::string& error);
+Result<std::shared_ptr<CampaignRecord>> loadCampaignRecord(const std::string& name, AssetRegistry& assets);
 
 }  // namespace aegis::game

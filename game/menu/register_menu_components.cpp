@@ -31,15 +31,17 @@ struct FieldCodec<game::Accounts> : NamedEnumCodec<game::Accounts, game::account
 template <>
 struct FieldCodec<game::NavigationPair> {
     static constexpr const char* typeName = "navigation pair";
-    static std::string read(const Json& j, game::NavigationPair& out, ReadContext& ctx) {
-        if (!j.is_object()) return "expected { \"button\": ..., \"screen\": ... }, got " + describeJson(j);
+    static Status read(const Json& j, game::NavigationPair& out, ReadContext& ctx) {
+        if (!j.is_object()) return Error{"expected { \"button\": ..., \"screen\": ... }, got " + describeJson(j)};
         for (const auto& [key, value] : j.items())
-            if (key != "button" && key != "screen") return "unknown key '" + key + "' in a navigation pair";
-        if (!j.contains("button") || !j.contains("screen")) return "a navigation pair needs both \"button\" and \"screen\"";
-        if (auto error = FieldCodec<Ref<Button>>::read(j["button"], out.button, ctx); !error.empty()) return "button: " + error;
-        if (auto error = FieldCodec<game::UIScreenType>::read(j["screen"], out.screen, ctx); !error.empty())
-            return "screen: " + error;
-        if (game::screenMemberName(out.screen).empty()) return "screen: " + describeJson(j["screen"]) + " is no menu screen";
+            if (key != "button" && key != "screen") return Error{"unknown key '" + key + "' in a navigation pair"};
+        if (!j.contains("button") || !j.contains("screen"))
+            return Error{"a navigation pair needs both \"button\" and \"screen\""};
+        if (auto read = FieldCodec<Ref<Button>>::read(j["button"], out.button, ctx); !read) return std::move(read).within("button");
+        if (auto read = FieldCodec<game::UIScreenType>::read(j["screen"], out.screen, ctx); !read)
+            return std::move(read).within("screen");
+        if (game::screenMemberName(out.screen).empty())
+            return Error{"screen: " + describeJson(j["screen"]) + " is no menu screen"};
         return {};
     }
     static Json write(const game::NavigationPair& pair, WriteContext& ctx) {
@@ -259,9 +261,8 @@ void registerMenuComponents(TypeRegistry& registry, AssetRegistry& assets) {
     registerStorePackComponents(registry);
     registerSettings(registry);
     registerPrompts(registry);
-    assets.setLoader<CampaignRecord>([](const std::string& name, AssetRegistry& owner, std::string& error) {
-        return loadCampaignRecord(name, owner, error);
-    });
+    assets.setLoader<CampaignRecord>(
+        [](const std::string& name, AssetRegistry& owner) { return loadCampaignRecord(name, owner); });
 }
 
 }  // namespace aegis::game

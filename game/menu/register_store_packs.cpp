@@ -1,7 +1,6 @@
 #include "game/menu/register_store_packs.h"
 
-#include <functional>
-#include <utility>
+#include "engine/data/record_type.h"
 
 #include "engine/data/type_registry.h"
 #include "game/menu/category_item.h"
@@ -16,64 +15,37 @@
 namespace aegis {
 namespace {
 
-// One key of a record object: how it is read into the record and written from it.
-template <class R>
-struct RecordKey {
-    const char* name;
-    std::function<std::string(const Json&, R&, ReadContext&)> read;
-    std::function<Json(const R&, WriteContext&)> write;
-};
-
-template <class R, class F>
-RecordKey<R> key(const char* name, F R::*member) {
-    return {name,
-            [member](const Json& j, R& record, ReadContext& ctx) { return FieldCodec<F>::read(j, record.*member, ctx); },
-            [member](const R& record, WriteContext& ctx) { return FieldCodec<F>::write(record.*member, ctx); }};
-}
-
-template <class R>
-std::string readRecord(const Json& j, R& out, ReadContext& ctx, const std::vector<RecordKey<R>>& keys, const char* what) {
-    if (!j.is_object()) return std::string("expected a ") + what + " object, got " + describeJson(j);
-    for (const auto& [name, value] : j.items()) {
-        const RecordKey<R>* found = nullptr;
-        for (const auto& k : keys)
-            if (name == k.name) found = &k;
-        if (!found) return "unknown key '" + name + "' in a " + what;
-        if (auto error = found->read(value, out, ctx); !error.empty()) return name + ": " + error;
-    }
-    return {};
-}
-
-template <class R>
-Json writeRecord(const R& record, WriteContext& ctx, const std::vector<RecordKey<R>>& keys) {
-    Json j = Json::object();
-    for (const auto& k : keys) j[k.name] = k.write(record, ctx);
-    return j;
-}
-
-const std::vector<RecordKey<game::WatchVideoAttributes>>& videoKeys() {
+const RecordType<game::WatchVideoAttributes>& videoType() {
     using R = game::WatchVideoAttributes;
-    static const std::vector<RecordKey<R>> keys{key("isItemAvaiableOnRewardedVideo", &R::isItemAvaiableOnRewardedVideo),
-                                                key("totalVideosCount", &R::totalVideosCount)};
-    return keys;
+    static const RecordType<R> type = RecordType<R>("video offer")
+                                          .key("isItemAvaiableOnRewardedVideo", &R::isItemAvaiableOnRewardedVideo)
+                                          .key("totalVideosCount", &R::totalVideosCount);
+    return type;
 }
 
-const std::vector<RecordKey<game::SubCategoryAttributes>>& packKeys() {
+const RecordType<game::SubCategoryAttributes>& packType() {
     using R = game::SubCategoryAttributes;
-    static const std::vector<RecordKey<R>> keys{
-        key("itemName", &R::itemName),   key("purchaseType", &R::purchaseType), key("itemQuantity", &R::itemQuantity),
-        key("itemSprite", &R::itemSprite), key("itemPrice", &R::itemPrice),     key("itemKey", &R::itemKey),
-        key("watchVideo", &R::watchVideo)};
-    return keys;
+    static const RecordType<R> type = RecordType<R>("store pack")
+                                          .key("itemName", &R::itemName)
+                                          .key("purchaseType", &R::purchaseType)
+                                          .key("itemQuantity", &R::itemQuantity)
+                                          .key("itemSprite", &R::itemSprite)
+                                          .key("itemPrice", &R::itemPrice)
+                                          .key("itemKey", &R::itemKey)
+                                          .key("watchVideo", &R::watchVideo);
+    return type;
 }
 
-const std::vector<RecordKey<game::StoreCategory>>& categoryKeys() {
+const RecordType<game::StoreCategory>& categoryType() {
     using R = game::StoreCategory;
-    static const std::vector<RecordKey<R>> keys{
-        key("category", &R::category),           key("sprSelected", &R::sprSelected),
-        key("sprUnSelected", &R::sprUnSelected), key("sprCategoryIcon", &R::sprCategoryIcon),
-        key("haveSubCategories", &R::haveSubCategories), key("subCategories", &R::subCategories)};
-    return keys;
+    static const RecordType<R> type = RecordType<R>("store category")
+                                          .key("category", &R::category)
+                                          .key("sprSelected", &R::sprSelected)
+                                          .key("sprUnSelected", &R::sprUnSelected)
+                                          .key("sprCategoryIcon", &R::sprCategoryIcon)
+                                          .key("haveSubCategories", &R::haveSubCategories)
+                                          .key("subCategories", &R::subCategories);
+    return type;
 }
 
 }  // namespace
@@ -81,51 +53,53 @@ const std::vector<RecordKey<game::StoreCategory>>& categoryKeys() {
 template <>
 struct FieldCodec<game::WatchVideoAttributes> {
     static constexpr const char* typeName = "video offer";
-    static std::string read(const Json& j, game::WatchVideoAttributes& out, ReadContext& ctx);
+    static Status read(const Json& j, game::WatchVideoAttributes& out, ReadContext& ctx);
     static Json write(const game::WatchVideoAttributes& v, WriteContext& ctx);
 };
 template <>
 struct FieldCodec<game::SubCategoryAttributes> {
     static constexpr const char* typeName = "store pack";
-    static std::string read(const Json& j, game::SubCategoryAttributes& out, ReadContext& ctx);
+    static Status read(const Json& j, game::SubCategoryAttributes& out, ReadContext& ctx);
     static Json write(const game::SubCategoryAttributes& v, WriteContext& ctx);
 };
 template <>
 struct FieldCodec<game::StoreCategory> {
     static constexpr const char* typeName = "store category";
-    static std::string read(const Json& j, game::StoreCategory& out, ReadContext& ctx);
+    static Status read(const Json& j, game::StoreCategory& out, ReadContext& ctx);
     static Json write(const game::StoreCategory& v, WriteContext& ctx);
 };
 
-std::string FieldCodec<game::WatchVideoAttributes>::read(const Json& j, game::WatchVideoAttributes& out, ReadContext& ctx) {
-    return readRecord(j, out, ctx, videoKeys(), "video offer");
+Status FieldCodec<game::WatchVideoAttributes>::read(const Json& j, game::WatchVideoAttributes& out, ReadContext& ctx) {
+    return videoType().read(j, out, ctx);
 }
 
 Json FieldCodec<game::WatchVideoAttributes>::write(const game::WatchVideoAttributes& v, WriteContext& ctx) {
-    return writeRecord(v, ctx, videoKeys());
+    return videoType().write(v, ctx);
 }
 
-std::string FieldCodec<game::SubCategoryAttributes>::read(const Json& j, game::SubCategoryAttributes& out, ReadContext& ctx) {
-    if (auto error = readRecord(j, out, ctx, packKeys(), "store pack"); !error.empty()) return error;
+Status FieldCodec<game::SubCategoryAttributes>::read(const Json& j, game::SubCategoryAttributes& out, ReadContext& ctx) {
+    if (auto read = packType().read(j, out, ctx); !read) return read;
     // A pack that could take money for nothing, or pay into no stored value, is bad scene data.
     if (out.purchaseType != game::PurchaseType::Cash && out.purchaseType != game::PurchaseType::Gold)
-        return "purchaseType: expected 0 (cash) or 1 (gold), got " + std::to_string(static_cast<int>(out.purchaseType));
-    if (out.itemPrice < 0) return "itemPrice: a price cannot be below 0, got " + std::to_string(out.itemPrice);
-    if (out.itemQuantity < 0) return "itemQuantity: a pack cannot take away, got " + std::to_string(out.itemQuantity);
-    if (out.itemKey.empty()) return "itemKey: a pack needs the stored value it adds to";
+        return Error{"purchaseType: expected 0 (cash) or 1 (gold), got " +
+                     std::to_string(static_cast<int>(out.purchaseType))};
+    if (out.itemPrice < 0) return Error{"itemPrice: a price cannot be below 0, got " + std::to_string(out.itemPrice)};
+    if (out.itemQuantity < 0)
+        return Error{"itemQuantity: a pack cannot take away, got " + std::to_string(out.itemQuantity)};
+    if (out.itemKey.empty()) return Error{"itemKey: a pack needs the stored value it adds to"};
     return {};
 }
 
 Json FieldCodec<game::SubCategoryAttributes>::write(const game::SubCategoryAttributes& v, WriteContext& ctx) {
-    return writeRecord(v, ctx, packKeys());
+    return packType().write(v, ctx);
 }
 
-std::string FieldCodec<game::StoreCategory>::read(const Json& j, game::StoreCategory& out, ReadContext& ctx) {
-    return readRecord(j, out, ctx, categoryKeys(), "store category");
+Status FieldCodec<game::StoreCategory>::read(const Json& j, game::StoreCategory& out, ReadContext& ctx) {
+    return categoryType().read(j, out, ctx);
 }
 
 Json FieldCodec<game::StoreCategory>::write(const game::StoreCategory& v, WriteContext& ctx) {
-    return writeRecord(v, ctx, categoryKeys());
+    return categoryType().write(v, ctx);
 }
 
 }  // namespace aegis

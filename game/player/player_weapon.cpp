@@ -33,9 +33,9 @@ void PlayerWeapon::loadRecordSounds() {
     if (!record || !assets) return;
     const auto load = [&](std::shared_ptr<const AudioClip>& clip, const std::string& name) {
         if (clip || name.empty()) return;
-        std::string error;
-        clip = assets->get<AudioClip>(name, &error);
-        if (!clip) Log::line("PlayerWeapon '", gameObject().name(), "': the sound '", name, "' did not load: ", error);
+        auto loaded = assets->get<AudioClip>(name);
+        if (loaded) clip = std::move(loaded).value();
+        else Log::line("PlayerWeapon '", gameObject().name(), "': the sound '", name, "' did not load: ", loaded.error());
     };
     load(shotSound, record->shotSound);
     load(reloadSound, record->reloadSound);

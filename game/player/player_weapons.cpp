@@ -17,13 +17,12 @@ std::shared_ptr<const WeaponRecord> recordNamed(const std::string& name, AssetRe
         Log::line("PlayerWeapons: no asset registry; weapon '", name, "' fires as a plain pistol");
         return fallbackWeaponRecord();
     }
-    std::string error;
-    auto record = assets->get<WeaponRecord>(name, &error);
+    auto record = assets->get<WeaponRecord>(name);
     if (!record) {
-        Log::line("PlayerWeapons: weapon '", name, "' cannot be loaded (", error, "); it fires as a plain pistol");
+        Log::line("PlayerWeapons: weapon '", name, "' cannot be loaded (", record.error(), "); it fires as a plain pistol");
         return fallbackWeaponRecord();
     }
-    return record;
+    return std::move(record).value();
 }
 
 }  // namespace

@@ -112,9 +112,8 @@ void registerPlayerComponents(TypeRegistry& types, AssetRegistry& assets) {
     registerInputAndBody(types);
     registerArms(types);
     registerEffects(types);
-    assets.setLoader<WeaponRecord>([](const std::string& name, AssetRegistry& registry, std::string& error) {
-        return loadWeaponRecord(name, registry, error);
-    });
+    assets.setLoader<WeaponRecord>(
+        [](const std::string& name, AssetRegistry& registry) { return loadWeaponRecord(name, registry); });
 }
 
 }  // namespace aegis::game

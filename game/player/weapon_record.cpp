@@ -1,92 +1,67 @@
 #include "game/player/weapon_record.h"
 
-#include <array>
-#include <string_view>
-
-#include "engine/data/scene_loader.h"
-#include "engine/data/type_registry.h"
+#include "engine/data/json_file.h"
+#include "engine/data/record_type.h"
 
 namespace aegis::game {
 namespace {
 
-constexpr std::array<std::string_view, 16> recordKeys{"weaponName", "damage",   "fireInterval",   "magazineSize",
-                                                       "reloadTime", "range",    "automatic",      "zoomFieldOfView",
-                                                       "spread",     "pellets",  "shotSound",      "reloadSound",
-                                                       "emptySound", "viewModel", "recoil",        "tracerEvery"};
-
-// Reads one optional key into `out` with the codecs scene fields use; "" or the reason.
-template <class T>
-std::string readKey(const Json& document, std::string_view key, T& out) {
-    const auto it = document.find(key);
-    if (it == document.end()) return {};
-    if (auto reason = detail::readArgument<T>(*it, out); !reason.empty()) return std::string(key) + ": " + reason;
-    return {};
-}
-
-// The first value a weapon cannot work with; "" when all are usable.
-std::string checkValues(const WeaponRecord& record) {
-    if (record.weaponName.empty()) return "weaponName: must name the weapon";
-    if (record.damage < 0.0f) return "damage: must not be negative";
-    if (record.fireInterval <= 0.0f) return "fireInterval: must be above 0";
-    if (record.magazineSize < 1) return "magazineSize: must be at least 1";
-    if (record.reloadTime < 0.0f) return "reloadTime: must not be negative";
-    if (record.range <= 0.0f) return "range: must be above 0";
-    if (record.zoomFieldOfView < 0.0f || record.zoomFieldOfView >= 180.0f) return "zoomFieldOfView: must be 0 to 180";
-    if (record.spread < 0.0f || record.spread >= 90.0f) return "spread: must be 0 to 90";
-    if (record.pellets < 1) return "pellets: must be at least 1";
-    if (!(record.recoil >= 0.0f && record.recoil <= 20.0f)) return "recoil: must be 0 to 20";
-    if (record.tracerEvery < 0) return "tracerEvery: must not be negative";
+// The first value a weapon cannot work with.
+Status checkValues(const WeaponRecord& record) {
+    if (record.weaponName.empty()) return Error{"weaponName: must name the weapon"};
+    if (record.damage < 0.0f) return Error{"damage: must not be negative"};
+    if (record.fireInterval <= 0.0f) return Error{"fireInterval: must be above 0"};
+    if (record.magazineSize < 1) return Error{"magazineSize: must be at least 1"};
+    if (record.reloadTime < 0.0f) return Error{"reloadTime: must not be negative"};
+    if (record.range <= 0.0f) return Error{"range: must be above 0"};
+    if (record.zoomFieldOfView < 0.0f || record.zoomFieldOfView >= 180.0f) return Error{"zoomFieldOfView: must be 0 to 180"};
+    if (record.spread < 0.0f || record.spread >= 90.0f) return Error{"spread: must be 0 to 90"};
+    if (record.pellets < 1) return Error{"pellets: must be at least 1"};
+    if (!(record.recoil >= 0.0f && record.recoil <= 20.0f)) return Error{"recoil: must be 0 to 20"};
+    if (record.tracerEvery < 0) return Error{"tracerEvery: must not be negative"};
     return {};
 }
 
 }  // namespace
 
-std::shared_ptr<WeaponRecord> parseWeaponRecord(const Json& document, const std::string& label, std::string& error) {
-    if (!document.is_object()) {
-        error = label + ": a weapon record is a JSON object";
-        return nullptr;
-    }
-    if (auto unknown = unknownKey(document, recordKeys); !unknown.empty()) {
-        error = label + ": " + unknown;
-        return nullptr;
-    }
-    if (!document.contains("weaponName")) {
-        error = label + ": weaponName is missing";
-        return nullptr;
-    }
+const RecordType<WeaponRecord>& weaponRecordType() {
+    using R = WeaponRecord;
+    static const RecordType<R> type = RecordType<R>("weapon record")
+                                          .key("weaponName", &R::weaponName, RecordType<R>::Presence::Required)
+                                          .key("damage", &R::damage)
+                                          .key("fireInterval", &R::fireInterval)
+                                          .key("magazineSize", &R::magazineSize)
+                                          .key("reloadTime", &R::reloadTime)
+                                          .key("range", &R::range)
+                                          .key("automatic", &R::automatic)
+                                          .key("zoomFieldOfView", &R::zoomFieldOfView)
+                                          .key("spread", &R::spread)
+                                          .key("pellets", &R::pellets)
+                                          .key("shotSound", &R::shotSound)
+                                          .key("reloadSound", &R::reloadSound)
+                                          .key("emptySound", &R::emptySound)
+                                          .key("viewModel", &R::viewModel)
+                                          .key("recoil", &R::recoil)
+                                          .key("tracerEvery", &R::tracerEvery);
+    return type;
+}
+
+Result<std::shared_ptr<WeaponRecord>> parseWeaponRecord(const Json& document, const std::string& label) {
     auto record = std::make_shared<WeaponRecord>();
-    std::string reason;
-    for (auto next : {readKey(document, "weaponName", record->weaponName), readKey(document, "damage", record->damage),
-                      readKey(document, "fireInterval", record->fireInterval),
-                      readKey(document, "magazineSize", record->magazineSize),
-                      readKey(document, "reloadTime", record->reloadTime), readKey(document, "range", record->range),
-                      readKey(document, "automatic", record->automatic),
-                      readKey(document, "zoomFieldOfView", record->zoomFieldOfView),
-                      readKey(document, "spread", record->spread), readKey(document, "pellets", record->pellets),
-                      readKey(document, "shotSound", record->shotSound),
-                      readKey(document, "reloadSound", record->reloadSound),
-                      readKey(document, "emptySound", record->emptySound),
-                      readKey(document, "viewModel", record->viewModel), readKey(document, "recoil", record->recoil),
-                      readKey(document, "tracerEvery", record->tracerEvery)})
-        if (reason.empty()) reason = next;
-    if (reason.empty()) reason = checkValues(*record);
-    if (!reason.empty()) {
-        error = label + ": " + reason;
-        return nullptr;
-    }
+    PlainValueContext values;
+    if (Status read = weaponRecordType().read(document, *record, values); !read) return Error{label + ": " + read.error()};
+    if (Status usable = checkValues(*record); !usable) return Error{label + ": " + usable.error()};
     return record;
 }
 
-std::shared_ptr<WeaponRecord> loadWeaponRecord(const std::string& name, AssetRegistry& assets, std::string& error) {
-    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
-        error = "'" + name + "' is not a weapon record name";
-        return nullptr;
-    }
+Result<std::shared_ptr<WeaponRecord>> loadWeaponRecord(const std::string& name, AssetRegistry& assets) {
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
+        return Error{"'" + name + "' is not a weapon record name"};
     const auto file = assets.contentRoot() / "weapons" / (name + ".json");
-    auto document = readJsonFile(file, error);
-    if (!document) return nullptr;
-    auto record = parseWeaponRecord(*document, file.string(), error);
-    if (record) record->setAssetName(name);
+    const auto document = readJsonFile(file);
+    if (!document) return Error{document.error()};
+    auto record = parseWeaponRecord(*document, file.string());
+    if (record) (*record)->setAssetName(name);
     return record;
 }
 

@@ -5,7 +5,13 @@
 #include <string>
 
 #include "engine/data/asset_registry.h"
+#include "engine/core/result.h"
 #include "engine/data/json_fwd.h"
+
+namespace aegis {
+template <class R>
+class RecordType;
+}  // namespace aegis
 
 namespace aegis::game {
 
@@ -34,11 +40,14 @@ inline bool zoomsThroughScope(const WeaponRecord& record) {
     return record.zoomFieldOfView > 0.0f && record.zoomFieldOfView <= scopeFieldOfView;
 }
 
-// Reads a record from its JSON document; null with `error` saying what is wrong, prefixed by `label`.
-std::shared_ptr<WeaponRecord> parseWeaponRecord(const Json& document, const std::string& label, std::string& error);
+// The keys of a record file, each with the member it fills.
+const RecordType<WeaponRecord>& weaponRecordType();
+
+// Reads a record from its JSON document, or says what is wrong, prefixed by `label`.
+Result<std::shared_ptr<WeaponRecord>> parseWeaponRecord(const Json& document, const std::string& label);
 
 // The asset loader: "pistol" reads content/weapons/pistol.json.
-std::shared_ptr<WeaponRecord> loadWeaponRecord(const std::string& name, AssetRegistry& assets, std::string& error);
+Result<std::shared_ptr<WeaponRecord>> loadWeaponRecord(const std::string& name, AssetRegistry& assets);
 
 // What a weapon slot holds when its record cannot be had: a plain pistol, so the player can still fight.
 std::shared_ptr<const WeaponRecord> fallbackWeaponRecord();

@@ -37,13 +37,12 @@ void WeaponViewModel::onDisable() {
 GameObject* WeaponViewModel::build(const std::string& prefabName) {
     AssetRegistry* assets = engine().service<AssetRegistry>();
     if (!assets) return nullptr;
-    std::string error;
-    const auto prefab = assets->get<Prefab>(prefabName, &error);
+    const auto prefab = assets->get<Prefab>(prefabName);
     if (!prefab) {
-        Log::line("WeaponViewModel: the view model '", prefabName, "' did not load: ", error);
+        Log::line("WeaponViewModel: the view model '", prefabName, "' did not load: ", prefab.error());
         return nullptr;
     }
-    GameObject* model = world().instantiate(*prefab, &gameObject());
+    GameObject* model = world().instantiate(**prefab, &gameObject());
     // Drawn in the weapon pass whatever layer the prefab gave its parts.
     if (model) setLayerBelow(*model, gameObject().layer());
     return model;

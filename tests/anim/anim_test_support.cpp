@@ -7,6 +7,7 @@
 #include "engine/anim/register_animation.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/data/data_services.h"
 
 namespace aegis::animtest {
 
@@ -25,9 +26,9 @@ Animator& AnimTest::figure(const std::string& controllerName, std::initializer_l
     figure_ = &engine.world().createObject("Figure");
     for (const std::string& name : bones) engine.world().createObject(name, figure_);
     Animator& animator = figure_->addComponent<Animator>();
-    std::string error;
-    animator.controller = assets.get<AnimatorController>(controllerName, &error);
-    EXPECT_EQ(error, "");
+    auto controller = assets.get<AnimatorController>(controllerName);
+    EXPECT_EQ(controller.error(), "");
+    if (controller) animator.controller = std::move(controller).value();
     return animator;
 }
 

@@ -11,7 +11,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/engine.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/asset_registry.h"
+#include "engine/data/type_registry.h"
 
 namespace aegis::animtest {
 

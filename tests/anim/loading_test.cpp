@@ -75,8 +75,9 @@ TEST(AnimationAssets, BadFilesAreErrorsNamingTheFileAndThePlaceInIt) {
         content.write("anim/bad.json", c.controller);
         AssetRegistry assets(content.root());
         registerAnimationAssets(assets);
-        std::string error;
-        EXPECT_EQ(assets.get<AnimatorController>("bad", &error), nullptr);
+        const auto controller = assets.get<AnimatorController>("bad");
+        EXPECT_FALSE(controller);
+        const std::string& error = controller.error();
         EXPECT_TRUE(error.starts_with(content.root().string())) << error;
         for (const std::string& part : c.said) EXPECT_NE(error.find(part), std::string::npos) << error;
     }
@@ -85,9 +86,9 @@ TEST(AnimationAssets, BadFilesAreErrorsNamingTheFileAndThePlaceInIt) {
 TEST(AnimationAssets, AClipNameMayNotLeaveTheClipsFolder) {
     AssetRegistry assets(fixtureContent());
     registerAnimationAssets(assets);
-    std::string error;
-    EXPECT_EQ(assets.get<AnimationClip>("../locomotion", &error), nullptr);
-    EXPECT_EQ(error, "'../locomotion' is not a name below content/anim/clips");
+    const auto clip = assets.get<AnimationClip>("../locomotion");
+    EXPECT_FALSE(clip);
+    EXPECT_EQ(clip.error(), "'../locomotion' is not a name below content/anim/clips");
 }
 
 // The enemies' controller as the game ships it, on a figure with every bone of the humanoid.
@@ -97,9 +98,9 @@ protected:
 };
 
 TEST_F(ExampleContent, TheEnemyControllerLoadsAndMovesEveryBoneOfTheHumanoid) {
-    std::string error;
-    const auto controller = assets.get<AnimatorController>("enemy", &error);
-    ASSERT_NE(controller, nullptr) << error;
+    const auto loaded = assets.get<AnimatorController>("enemy");
+    ASSERT_TRUE(loaded) << loaded.error();
+    const auto& controller = *loaded;
     const std::set<std::string> humanoid{"Hips",          "Spine",         "Head",          "LeftUpperArm",
                                          "LeftLowerArm",  "RightUpperArm", "RightLowerArm", "LeftUpperLeg",
                                          "LeftLowerLeg",  "RightUpperLeg", "RightLowerLeg"};

@@ -1,6 +1,8 @@
 #include <functional>
 
 #include "engine/core/log.h"
+#include "engine/data/json_file.h"
+#include "engine/data/scene_loader.h"
 #include "tests/anim/anim_test_support.h"
 
 namespace aegis::animtest {
@@ -46,28 +48,27 @@ TEST_F(Parameters, ValuesAreKeptFromBeforeTheFirstFrameAndReadBack) {
 }
 
 TEST_F(Parameters, ScenesAndScriptsDriveTheAnimatorThroughItsRegisteredFieldsAndOperations) {
-    std::string error;
     const auto scene = parseJson(R"({ "objects": [ { "name": "Enemy",
         "components": [ { "type": "Animator", "fields": { "controller": "locomotion", "speed": 2, "applyRootMotion": true } } ],
-        "children": [ { "name": "Leg" } ] } ] })", "test scene", error);
-    ASSERT_TRUE(scene) << error;
+        "children": [ { "name": "Leg" } ] } ] })", "test scene");
+    ASSERT_TRUE(scene) << scene.error();
     SceneBuild build = SceneLoader(types, assets).loadScene(*scene, "test scene");
-    ASSERT_EQ(build.error, "");
-    GameObject& enemy = engine.world().adopt(std::move(build.roots.front()));
+    ASSERT_TRUE(build) << build.error();
+    GameObject& enemy = engine.world().adopt(std::move(build->front()));
     Animator& animator = *enemy.getComponent<Animator>();
-    EXPECT_EQ(animator.controller, assets.get<AnimatorController>("locomotion"));
+    EXPECT_EQ(animator.controller, assets.get<AnimatorController>("locomotion").value());
     EXPECT_FLOAT_EQ(animator.speed, 2.0f);
     EXPECT_TRUE(animator.applyRootMotion);
 
     const ComponentTypeInfo& type = *types.find("Animator");
     const auto call = [&](const char* operation, std::vector<Json> args) { return type.operation(operation)->call(animator, args); };
-    EXPECT_EQ(call("SetFloat", {"Speed", 2.5}), "");
-    EXPECT_EQ(call("SetBool", {"isCrouch", true}), "");
-    EXPECT_EQ(call("SetTrigger", {"Hit"}), "");
+    EXPECT_EQ(call("SetFloat", {"Speed", 2.5}).error(), "");
+    EXPECT_EQ(call("SetBool", {"isCrouch", true}).error(), "");
+    EXPECT_EQ(call("SetTrigger", {"Hit"}).error(), "");
     EXPECT_FLOAT_EQ(animator.getFloat("Speed"), 2.5f);
     EXPECT_TRUE(animator.getBool("isCrouch"));
     EXPECT_TRUE(animator.getTrigger("Hit"));
-    EXPECT_EQ(call("Play", {"Death"}), "");
+    EXPECT_EQ(call("Play", {"Death"}).error(), "");
     EXPECT_EQ(animator.currentState().name, "Death");
     run(0.75f);  // the Animator's speed of 2 plays the 1.5 s death through
     EXPECT_NEAR(animator.currentState().normalizedTime, 1.0f, 0.02f);

@@ -20,10 +20,9 @@ namespace fs = std::filesystem;
 const fs::path content = fs::path(AEGIS_SOURCE_DIR) / "content";
 
 std::shared_ptr<AudioClip> shipped(const std::string& name) {
-    std::string error;
-    auto clip = loadAudioClip(content, name, error);
-    EXPECT_NE(clip, nullptr) << error;
-    return clip;
+    auto clip = loadAudioClip(content, name);
+    EXPECT_TRUE(clip) << clip.error();
+    return clip ? std::move(clip).value() : nullptr;
 }
 
 // Loudness (root mean square, 0..1) of the samples from `from` to `to` seconds.

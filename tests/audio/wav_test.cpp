@@ -13,7 +13,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/register_audio_components.h"
 #include "engine/data/asset_registry.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/field_reader.h"
 #include "engine/data/type_registry.h"
 
 namespace aegis {
@@ -124,9 +124,9 @@ TEST_F(AudioClipLoading, DecodesEightAndSixteenBitMonoAndStereo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeSound(c.name, c.file.bytes());
-        std::string error;
-        const auto clip = loadAudioClip(root, c.name, error);
-        ASSERT_NE(clip, nullptr) << error;
+        const auto loaded = loadAudioClip(root, c.name);
+        ASSERT_TRUE(loaded) << loaded.error();
+        const auto& clip = *loaded;
         EXPECT_EQ(clip->name(), c.name);
         EXPECT_EQ(clip->sound().channels, c.file.channels);
         EXPECT_EQ(clip->sound().sampleRate, 11025);
@@ -164,8 +164,9 @@ TEST_F(AudioClipLoading, BadFilesAreClearErrors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeSound(c.name, c.bytes);
-        std::string error;
-        EXPECT_EQ(loadAudioClip(root, c.name, error), nullptr);
+        const auto clip = loadAudioClip(root, c.name);
+        EXPECT_FALSE(clip);
+        const std::string& error = clip.error();
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_NE(error.find(c.name + std::string(".wav")), std::string::npos) << error;
     }
@@ -175,9 +176,9 @@ TEST_F(AudioClipLoading, NamesMustStayInsideTheSoundsFolder) {
     writeSound("click", WavFile{}.bytes());
     for (const std::string name : {"", "../sounds/click", "/tmp/click", "missing"}) {
         SCOPED_TRACE(name);
-        std::string error;
-        EXPECT_EQ(loadAudioClip(root, name, error), nullptr);
-        EXPECT_FALSE(error.empty());
+        const auto clip = loadAudioClip(root, name);
+        EXPECT_FALSE(clip);
+        EXPECT_FALSE(clip.error().empty());
     }
 }
 
@@ -198,7 +199,7 @@ TEST_F(AudioClipLoading, SceneFieldsOfASourceReadThroughTheRegistry) {
     for (const auto& [name, value] : fields.items()) {
         const FieldInfo* field = type->field(name);
         ASSERT_NE(field, nullptr) << name;
-        EXPECT_EQ(reader.read(source, *type, *field, value), "") << name;
+        EXPECT_EQ(reader.read(source, *type, *field, value).error(), "") << name;
     }
 
     ASSERT_NE(source.clip, nullptr);
@@ -209,7 +210,7 @@ TEST_F(AudioClipLoading, SceneFieldsOfASourceReadThroughTheRegistry) {
     EXPECT_FLOAT_EQ(source.minDistance, 2.0f);
     EXPECT_FLOAT_EQ(source.maxDistance, 80.0f);
     EXPECT_TRUE(source.loop && source.mute && source.playOnAwake);
-    const std::string missing = reader.read(source, *type, *type->field("clip"), "rifle_shott");
+    const std::string missing = reader.read(source, *type, *type->field("clip"), "rifle_shott").error();
     EXPECT_NE(missing.find("rifle_shott"), std::string::npos) << missing;
 }
 

@@ -29,9 +29,9 @@ TEST_F(EngineTest, FrameRunsItsPartsInOrder) {
         engine.addStageHandler(stage, [this, name = std::string(name)] { calls.push_back(name); });
     engine.scenes().registerScene("Next", 1, [this] {
         calls.push_back("Next built");
-        SceneBuild build;
-        build.roots.push_back(std::make_unique<GameObject>("Arrival"));
-        build.roots.back()->addComponent<Recorder>(calls, "Arrival").recordFrames = false;
+        SceneRoots build;
+        build.push_back(std::make_unique<GameObject>("Arrival"));
+        build.back()->addComponent<Recorder>(calls, "Arrival").recordFrames = false;
         return build;
     });
     Recorder& victim = recorded("Victim");

@@ -21,12 +21,12 @@ TEST_F(Lifecycle, SceneTreeRunsAwakeAndEnableTopDownThenStartsUpdatesAndTeardown
         GameObject& squad = base->addChild(node(calls, "Squad", {"Leader", "Medic"}));
         squad.addChild(node(calls, "Sniper", {"Sniper"}));
         base->addChild(node(calls, "Reserve", {"Reserve"}, false));
-        SceneBuild build;
-        build.roots.push_back(std::move(base));
-        build.roots.push_back(node(calls, "HUD", {"HUD"}));
+        SceneRoots build;
+        build.push_back(std::move(base));
+        build.push_back(node(calls, "HUD", {"HUD"}));
         return build;
     });
-    engine.scenes().registerScene("Empty", 1, [] { return SceneBuild{}; });
+    engine.scenes().registerScene("Empty", 1, [] { return SceneBuild(SceneRoots{}); });
 
     ASSERT_TRUE(engine.scenes().loadSceneNow("Outpost"));
     EXPECT_EQ(take(), (Calls{"Base.awake", "Base.onEnable", "Leader.awake", "Leader.onEnable", "Medic.awake",

@@ -12,10 +12,7 @@ protected:
         registerRecorded("MainMenu", 0, {"Title", "PlayButton"});
         registerRecorded("Mission", 1, {"Briefing", "Player"});
         engine.scenes().registerScene("Corrupt", 2, [] {
-            SceneBuild build;
-            build.error = "bad field 'speed'";
-            build.roots.push_back(std::make_unique<GameObject>("Half"));
-            return build;
+            return SceneBuild(Error{"bad field 'speed'"});
         });
         engine.scenes().loadSceneNow("MainMenu");
         frames(1);
@@ -24,11 +21,11 @@ protected:
     // A scene of root objects, each with a recorder that does not note its frames.
     void registerRecorded(const std::string& scene, int index, std::vector<std::string> names) {
         engine.scenes().registerScene(scene, index, [this, names] {
-            SceneBuild build;
+            SceneRoots build;
             for (const auto& name : names) {
                 auto root = std::make_unique<GameObject>(name);
                 root->addComponent<Recorder>(calls, name).recordFrames = false;
-                build.roots.push_back(std::move(root));
+                build.push_back(std::move(root));
             }
             return build;
         });
@@ -152,10 +149,10 @@ TEST_F(Scenes, EveryObjectOfTheSceneCanBeFoundFromAnyAwake) {
         std::vector<std::string>& seen_;
     };
     engine.scenes().registerScene("Base", 5, [this] {
-        SceneBuild build;
+        SceneRoots build;
         for (const char* name : {"Radar", "Bunker", "Watchtower"}) {
-            build.roots.push_back(std::make_unique<GameObject>(name));
-            build.roots.back()->addComponent<Lookout>(calls);
+            build.push_back(std::make_unique<GameObject>(name));
+            build.back()->addComponent<Lookout>(calls);
         }
         return build;
     });
@@ -226,7 +223,7 @@ TEST_F(Scenes, BuildIndicesAndNamesAreRegistered) {
     EXPECT_FALSE(scenes.hasScene("Main"));
     EXPECT_EQ(scenes.nameOfBuildIndex(1), "Mission");
     EXPECT_EQ(scenes.nameOfBuildIndex(9), std::nullopt);
-    scenes.registerScene("MISSION", 4, [] { return SceneBuild{}; });  // the same name again replaces it
+    scenes.registerScene("MISSION", 4, [] { return SceneBuild(SceneRoots{}); });  // the same name again replaces it
     EXPECT_EQ(scenes.sceneCount(), 3u);
     EXPECT_EQ(scenes.nameOfBuildIndex(1), std::nullopt);
     EXPECT_EQ(scenes.nameOfBuildIndex(4), "MISSION");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/data/content_scenes.h"
 #include "tests/data/data_test_support.h"
 
 namespace aegis::datatest {
@@ -14,9 +15,9 @@ protected:
         content_.write("scenes/broken.json", R"({ "objects": [ { "name": "Wreck", "components": [ { "type": "Links", "fields": { "target": "./Gone" } } ] } ] })");
     }
 
-    bool registerManifest(const std::string& text, std::string& error) {
+    Status registerManifest(const std::string& text) {
         content_.write("scenes.json", text);
-        return registerContentScenes(engine_, content_.root(), error);
+        return registerContentScenes(engine_, content_.root());
     }
 };
 
@@ -26,8 +27,8 @@ constexpr const char* goodManifest = R"({ "scenes": [
     { "name": "Broken", "buildIndex": 2, "file": "scenes/broken.json" } ] })";
 
 TEST_F(ContentScenes, RegisteredScenesLoadThroughTheEngineByAnyLetterCase) {
-    std::string error;
-    ASSERT_TRUE(registerManifest(goodManifest, error)) << error;
+    const Status registered = registerManifest(goodManifest);
+    ASSERT_TRUE(registered) << registered.error();
     EXPECT_EQ(engine_.scenes().sceneCount(), 3u);
     EXPECT_EQ(engine_.scenes().nameOfBuildIndex(1), "GamePlay");
 
@@ -43,8 +44,8 @@ TEST_F(ContentScenes, RegisteredScenesLoadThroughTheEngineByAnyLetterCase) {
 }
 
 TEST_F(ContentScenes, EachLoadReadsTheSceneFileAfresh) {
-    std::string error;
-    ASSERT_TRUE(registerManifest(goodManifest, error)) << error;
+    const Status registered = registerManifest(goodManifest);
+    ASSERT_TRUE(registered) << registered.error();
     ASSERT_TRUE(engine_.scenes().loadSceneNow("MainMenu"));
     content_.write("scenes/main_menu.json", R"({ "objects": [ { "name": "NewMenu" } ] })");
     ASSERT_TRUE(engine_.scenes().loadSceneNow("MainMenu"));
@@ -53,8 +54,8 @@ TEST_F(ContentScenes, EachLoadReadsTheSceneFileAfresh) {
 }
 
 TEST_F(ContentScenes, ABadSceneLeavesTheCurrentOneInPlaceAndLogsWhy) {
-    std::string error;
-    ASSERT_TRUE(registerManifest(goodManifest, error)) << error;
+    const Status registered = registerManifest(goodManifest);
+    ASSERT_TRUE(registered) << registered.error();
     ASSERT_TRUE(engine_.scenes().loadSceneNow("MainMenu"));
     EXPECT_FALSE(engine_.scenes().loadSceneNow("broken"));
     EXPECT_EQ(engine_.scenes().activeSceneName(), "MainMenu");
@@ -95,8 +96,8 @@ TEST_F(ContentScenes, ABadManifestRegistersNothingAndSaysWhy) {
     const std::string manifest = (content_.root() / "scenes.json").string();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string error;
-        EXPECT_FALSE(registerManifest(c.text, error));
+        const std::string error = registerManifest(c.text).error();
+        EXPECT_NE(error, "");
         EXPECT_TRUE(error.starts_with(manifest + ": ")) << error;
         EXPECT_NE(error.find(c.mention), std::string::npos) << error;
         EXPECT_EQ(engine_.scenes().sceneCount(), 0u);
@@ -104,9 +105,9 @@ TEST_F(ContentScenes, ABadManifestRegistersNothingAndSaysWhy) {
 }
 
 TEST_F(ContentScenes, AMissingManifestIsAnError) {
-    std::string error;
-    EXPECT_FALSE(registerContentScenes(engine_, content_.root(), error));
-    EXPECT_EQ(error, (content_.root() / "scenes.json").string() + ": does not exist");
+    const Status registered = registerContentScenes(engine_, content_.root());
+    EXPECT_FALSE(registered);
+    EXPECT_EQ(registered.error(), (content_.root() / "scenes.json").string() + ": does not exist");
 }
 
 }  // namespace

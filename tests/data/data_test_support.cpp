@@ -5,6 +5,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/data/data_services.h"
+#include "engine/data/json_file.h"
+
 namespace aegis::datatest {
 
 void registerTestTypes(TypeRegistry& types) {
@@ -30,11 +33,8 @@ void registerTestTypes(TypeRegistry& types) {
 }
 
 void addClipLoader(AssetRegistry& assets) {
-    assets.setLoader<Clip>([](const std::string& name, AssetRegistry&, std::string& error) -> std::shared_ptr<Clip> {
-        if (name.starts_with("missing")) {
-            error = "no clip named '" + name + "'";
-            return nullptr;
-        }
+    assets.setLoader<Clip>([](const std::string& name, AssetRegistry&) -> Result<std::shared_ptr<Clip>> {
+        if (name.starts_with("missing")) return Error{"no clip named '" + name + "'"};
         auto clip = std::make_shared<Clip>();
         clip->setAssetName(name);
         return clip;
@@ -55,15 +55,17 @@ DataTest::DataTest()
 }
 
 std::vector<std::unique_ptr<GameObject>> DataTest::load(const std::string& sceneText) {
-    std::string error;
-    const auto document = parseJson(sceneText, "test scene", error);
+    const auto document = parseJson(sceneText, "test scene");
     if (!document) {
-        ADD_FAILURE() << error;
+        ADD_FAILURE() << document.error();
         return {};
     }
     SceneBuild build = loader().loadScene(*document, "test scene");
-    EXPECT_EQ(build.error, "");
-    return std::move(build.roots);
+    if (!build) {
+        ADD_FAILURE() << build.error();
+        return {};
+    }
+    return std::move(build).value();
 }
 
 void DataTest::loadIntoWorld(const std::string& sceneText) {

@@ -6,19 +6,12 @@
 namespace aegis {
 namespace {
 
-struct NoReferences : ReadContext {
-    GameObject* resolveObject(const std::string&) override { return nullptr; }
-    GameObject* currentObject() override { return nullptr; }
-    AssetRegistry* assets() override { return nullptr; }
-    void defer(std::function<std::string()>) override {}
-};
-
 // What a number in a file becomes in a field of type T: the value, or the start of the error.
 template <class T>
 std::string readAs(const char* text, T initial = T{}) {
-    NoReferences context;
+    PlainValueContext context;
     T value = initial;
-    const std::string error = FieldCodec<T>::read(Json::parse(text), value, context);
+    const std::string error = FieldCodec<T>::read(Json::parse(text), value, context).error();
     if (!error.empty()) return value == initial ? error : "changed the field on error: " + error;
     if constexpr (std::is_enum_v<T>)
         return "= " + std::to_string(static_cast<long long>(value));
@@ -60,9 +53,9 @@ TEST(NumberCodecs, WholeNumbersAndEnumsMustBeWholeAndFitTheirField) {
 }
 
 TEST(VectorCodecs, ABadItemLeavesTheWholeVectorAsItWas) {
-    NoReferences context;
+    PlainValueContext context;
     glm::vec3 value{7.0f, 8.0f, 9.0f};
-    const std::string error = FieldCodec<glm::vec3>::read(Json::parse(R"([1, "two", 3])"), value, context);
+    const std::string error = FieldCodec<glm::vec3>::read(Json::parse(R"([1, "two", 3])"), value, context).error();
     EXPECT_EQ(error, "expected an array of 3 numbers, got a list of 3 items (item 1: expected a number, got a string)");
     EXPECT_EQ(value, glm::vec3(7.0f, 8.0f, 9.0f));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/data/object_cloner.h"
 #include "tests/data/data_test_support.h"
 
 namespace aegis::datatest {
@@ -19,11 +20,12 @@ namespace aegis {
 template <>
 struct FieldCodec<datatest::Bookmark> {
     static constexpr const char* typeName = "bookmark";
-    static std::string read(const Json& j, datatest::Bookmark& out, ReadContext& ctx) {
-        if (!j.is_string()) return "expected a path, got " + describeJson(j);
-        ctx.defer([&out, &ctx, path = j.get<std::string>()]() -> std::string {
+    static Status read(const Json& j, datatest::Bookmark& out, ReadContext& ctx) {
+        if (!j.is_string()) return Error{"expected a path, got " + describeJson(j)};
+        ctx.defer([&out, &ctx, path = j.get<std::string>()]() -> Status {
             out.target = ctx.resolveObject(path);
-            return out.target ? "" : "no object at '" + path + "'";
+            if (!out.target) return Error{"no object at '" + path + "'"};
+            return {};
         });
         return {};
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/data/content_scenes.h"
 #include "tests/data/data_test_support.h"
 
 namespace aegis::datatest {
@@ -37,8 +38,8 @@ protected:
             { "name": "Base", "buildIndex": 0, "file": "scenes/base.json" },
             { "name": "Field", "buildIndex": 1, "file": "scenes/field.json" },
             { "name": "Wreck", "buildIndex": 2, "file": "scenes/wreck.json" } ] })");
-        std::string error;
-        EXPECT_TRUE(registerContentScenes(engine_, content_.root(), error)) << error;
+        const Status registered = registerContentScenes(engine_, content_.root());
+        EXPECT_TRUE(registered) << registered.error();
         EXPECT_TRUE(engine_.scenes().loadSceneNow("Base"));
     }
 
@@ -128,8 +129,8 @@ TEST_F(PiecewiseLoad, AHugeSceneBuiltInOneGoDoesNotNestOnTheStack) {
     content_.write("scenes.json", R"({ "scenes": [
         { "name": "Base", "buildIndex": 0, "file": "scenes/base.json" },
         { "name": "Yard", "buildIndex": 1, "file": "scenes/yard.json" } ] })");
-    std::string error;
-    ASSERT_TRUE(registerContentScenes(engine_, content_.root(), error)) << error;
+    const Status registered = registerContentScenes(engine_, content_.root());
+    ASSERT_TRUE(registered) << registered.error();
 
     ASSERT_TRUE(engine_.scenes().loadSceneNow("Yard"));
     EXPECT_EQ(engine_.world().roots().size(), static_cast<std::size_t>(crates));

@@ -51,11 +51,11 @@ TEST_F(Prefabs, InstancesTakeTheEntrysOverridesAndAdditions) {
 }
 
 TEST_F(Prefabs, EachBuildIsAFreshTreeOfTheSharedAsset) {
-    std::string error;
-    const auto prefab = assets_.get<Prefab>("squad/Sniper", &error);
-    ASSERT_NE(prefab, nullptr) << error;
+    const auto loaded = assets_.get<Prefab>("squad/Sniper");
+    ASSERT_TRUE(loaded) << loaded.error();
+    const auto& prefab = *loaded;
     EXPECT_EQ(prefab->name(), "squad/Sniper");
-    EXPECT_EQ(assets_.get<Prefab>("squad/Sniper"), prefab);
+    EXPECT_EQ(assets_.get<Prefab>("squad/Sniper").value(), prefab);
 
     GameObject* first = engine_.world().instantiate(*prefab);
     GameObject* second = engine_.world().instantiate(*prefab);
@@ -89,9 +89,9 @@ TEST_F(Prefabs, ABadPrefabFailsToLoadAndSaysWhy) {
         {"../scenes.json", "'../scenes.json' is not a prefab name (a path below the prefabs folder)"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_EQ(assets_.get<Prefab>(c.name, &error), nullptr) << c.name;
-        EXPECT_EQ(error, c.expected);
+        const auto prefab = assets_.get<Prefab>(c.name);
+        EXPECT_FALSE(prefab) << c.name;
+        EXPECT_EQ(prefab.error(), c.expected);
     }
 }
 
@@ -123,8 +123,9 @@ TEST_F(Prefabs, ScenesInstantiatePrefabsMadeInCode) {
 TEST_F(Prefabs, APrefabMeetingItselfWhileBuildingFailsWithALogLine) {
     content_.write("prefabs/Outer.json", R"({ "name": "Outer", "children": [ { "prefab": "Inner" } ] })");
     content_.write("prefabs/Inner.json", R"({ "name": "Inner" })");
-    const auto outer = assets_.get<Prefab>("Outer");
-    ASSERT_NE(outer, nullptr);
+    const auto loaded = assets_.get<Prefab>("Outer");
+    ASSERT_TRUE(loaded) << loaded.error();
+    const auto& outer = *loaded;
     assets_.add<Prefab>("Inner", outer);
     EXPECT_EQ(outer->build(), nullptr);
     EXPECT_TRUE(Log::contains("Outer.json: the prefab includes itself"));

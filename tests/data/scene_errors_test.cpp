@@ -19,7 +19,7 @@ namespace aegis {
 template <>
 struct FieldCodec<datatest::Range> {
     static constexpr const char* typeName = "range";
-    static std::string read(const Json& j, datatest::Range& out, ReadContext&) {
+    static Status read(const Json& j, datatest::Range& out, ReadContext&) {
         out.low = j.at("low").get<float>();
         return {};
     }
@@ -133,17 +133,17 @@ TEST_F(SceneErrors, NameTheFileObjectAndFieldAndLoadNothing) {
         SCOPED_TRACE(c.name);
         const auto file = content_.write("scenes/bad.json", c.text);
         const SceneBuild build = loader().loadSceneFile(file);
-        EXPECT_TRUE(build.roots.empty());
-        EXPECT_TRUE(build.error.starts_with(file.string() + ": ")) << build.error;
-        for (const auto& mention : c.mentions) EXPECT_NE(build.error.find(mention), std::string::npos) << build.error;
+        EXPECT_FALSE(build.ok());
+        EXPECT_TRUE(build.error().starts_with(file.string() + ": ")) << build.error();
+        for (const auto& mention : c.mentions) EXPECT_NE(build.error().find(mention), std::string::npos) << build.error();
     }
 }
 
 TEST_F(SceneErrors, AMissingSceneFileIsAnError) {
     const auto file = content_.root() / "scenes" / "absent.json";
     const SceneBuild build = loader().loadSceneFile(file);
-    EXPECT_TRUE(build.roots.empty());
-    EXPECT_EQ(build.error, file.string() + ": does not exist");
+    EXPECT_FALSE(build.ok());
+    EXPECT_EQ(build.error(), file.string() + ": does not exist");
 }
 
 TEST_F(SceneErrors, ASceneFileThatCannotBeReadIsAnErrorNotAnAbort) {
@@ -165,9 +165,9 @@ TEST_F(SceneErrors, ASceneFileThatCannotBeReadIsAnErrorNotAnAbort) {
         const fs::path file = scenes / (std::string(c.name) + ".json");
         c.place(file);
         const SceneBuild build = loader().loadSceneFile(file);
-        EXPECT_TRUE(build.roots.empty());
-        EXPECT_TRUE(build.error.starts_with(file.string() + ": ")) << build.error;
-        EXPECT_NE(build.error.find(c.says), std::string::npos) << build.error;
+        EXPECT_FALSE(build.ok());
+        EXPECT_TRUE(build.error().starts_with(file.string() + ": ")) << build.error();
+        EXPECT_NE(build.error().find(c.says), std::string::npos) << build.error();
     }
 }
 
@@ -176,8 +176,8 @@ TEST_F(SceneErrors, AReferenceErrorReadsFileObjectFieldAndReason) {
         { "name": "Fine", "components": [ { "type": "Loadout" } ] },
         { "name": "Broken", "components": [ { "type": "Links", "fields": { "target": "/Fine/Missing" } } ] } ] })"),
                                                 "inline");
-    EXPECT_EQ(build.error, "inline: /Broken: Links.target: refers to '/Fine/Missing', which does not exist");
-    EXPECT_TRUE(build.roots.empty());
+    EXPECT_EQ(build.error(), "inline: /Broken: Links.target: refers to '/Fine/Missing', which does not exist");
+    EXPECT_FALSE(build.ok());
 }
 
 }  // namespace
@@ -193,19 +193,20 @@ struct Bulb : Component {};
 // part may be written after it, and a file without it loads nothing.
 TEST_F(SceneErrors, AComponentsNeedsAreCheckedOnceTheFileIsRead) {
     types_.add<Bulb>("Bulb");
-    types_.add<Lamp>("Lamp").needs([](const Lamp& lamp) {
-        return lamp.gameObject().getComponentInChildren<Bulb>(true) ? std::string() : std::string("a lamp needs a Bulb below it");
+    types_.add<Lamp>("Lamp").needs([](const Lamp& lamp) -> Status {
+        if (!lamp.gameObject().getComponentInChildren<Bulb>(true)) return Error{"a lamp needs a Bulb below it"};
+        return {};
     });
     EXPECT_EQ(loader().loadScene(Json::parse(R"({ "objects": [ { "name": "Desk", "children": [
                                      { "name": "Lamp", "components": [ { "type": "Lamp" } ] } ] } ] })"),
                                  "inline")
-                  .error,
+                  .error(),
               "inline: /Desk/Lamp: Lamp: a lamp needs a Bulb below it");
     const SceneBuild lit = loader().loadScene(Json::parse(R"({ "objects": [ { "name": "Lamp", "components": [ { "type": "Lamp" } ],
                                      "children": [ { "name": "Socket", "components": [ { "type": "Bulb" } ] } ] } ] })"),
                                               "inline");
-    EXPECT_EQ(lit.error, "");
-    EXPECT_EQ(lit.roots.size(), 1u);
+    ASSERT_EQ(lit.error(), "");
+    EXPECT_EQ(lit->size(), 1u);
 }
 
 }  // namespace

@@ -49,10 +49,10 @@ TEST_F(Registry, InheritedFieldsAndOperationsRegisterOnTheDerivedType) {
 
     const OperationInfo* reinforce = types_.find("HeavyLoadout")->operation("reinforce");
     ASSERT_NE(reinforce, nullptr);
-    EXPECT_EQ(reinforce->call(heavy, {Json(3)}), "");
+    EXPECT_EQ(reinforce->call(heavy, {Json(3)}).error(), "");
     EXPECT_EQ(heavy.plates, 5);
-    EXPECT_EQ(reinforce->call(heavy, {}), "reinforce takes 1 argument(s), got 0");
-    EXPECT_EQ(reinforce->call(heavy, {Json("many")}), "expected a whole number, got a string");
+    EXPECT_EQ(reinforce->call(heavy, {}).error(), "reinforce takes 1 argument(s), got 0");
+    EXPECT_EQ(reinforce->call(heavy, {Json("many")}).error(), "expected a whole number, got a string");
     EXPECT_EQ(heavy.plates, 5);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/anim/register_animation.h"
 #include "engine/core/log.h"
 #include "engine/data/asset_registry.h"
+#include "engine/data/json_file.h"
 #include "engine/data/scene_loader.h"
 
 namespace {
@@ -45,21 +46,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    if (const auto document = aegis::parseJson(text, "fuzz", error)) {
+    if (const auto document = aegis::parseJson(text, "fuzz")) {
         aegis::Engine& engine = readers->session->engine();
         aegis::AssetRegistry& assets = *engine.service<aegis::AssetRegistry>();
         const aegis::SceneLoader loader(readers->session->types(), assets);
         (void)loader.loadScene(*document, "fuzz scene");
-        std::string prefabError;
-        (void)loader.buildPrefab(*document, "fuzz prefab", prefabError);
+        (void)loader.buildPrefab(*document, "fuzz prefab");
     }
     writeFile(readers->animRoot / "anim" / "clips" / "fuzz.json", data, size);
     writeFile(readers->animRoot / "anim" / "fuzz.json", data, size);
-    (void)aegis::loadAnimationClip(readers->animRoot, "fuzz", error);
+    (void)aegis::loadAnimationClip(readers->animRoot, "fuzz");
     aegis::AssetRegistry animAssets(readers->animRoot);
     aegis::registerAnimationAssets(animAssets);
-    (void)aegis::loadAnimatorController(animAssets, "fuzz", error);
+    (void)aegis::loadAnimatorController(animAssets, "fuzz");
     aegis::Log::clear();
     return 0;
 }

@@ -17,9 +17,9 @@ protected:
         ads = &installAdService(engine, std::make_unique<ScriptedAdService>());
         // The start-up scene carries a manager; loading it again brings a second one.
         engine.scenes().registerScene("Startup", 0, [this] {
-            SceneBuild build;
-            build.roots.push_back(std::make_unique<GameObject>("AdsManager"));
-            build.roots.back()->addComponent<AdsManager>().AppKey = appKey;
+            SceneRoots build;
+            build.push_back(std::make_unique<GameObject>("AdsManager"));
+            build.back()->addComponent<AdsManager>().AppKey = appKey;
             return build;
         });
         addScene("MainMenu", 1, &menuBuilds);

@@ -29,8 +29,8 @@ protected:
     void addScene(const std::string& name, int buildIndex, int* builds = nullptr) {
         engine.scenes().registerScene(name, buildIndex, [name, builds] {
             if (builds) ++*builds;
-            SceneBuild build;
-            build.roots.push_back(std::make_unique<GameObject>(name));
+            SceneRoots build;
+            build.push_back(std::make_unique<GameObject>(name));
             return build;
         });
     }

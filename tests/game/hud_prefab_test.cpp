@@ -9,6 +9,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/data/asset_registry.h"
+#include "engine/data/data_services.h"
+#include "engine/data/json_file.h"
 #include "engine/data/scene_loader.h"
 #include "engine/packages/joystick/register_joystick_components.h"
 #include "engine/packages/minimap/register_minimap_components.h"
@@ -44,10 +46,11 @@ protected:
         registerGameComponents(types, assets);
         registerHudComponents(types);
         installUi(engine);
-        std::string error;
-        const auto document = readJsonFile(content / "prefabs" / "hud.json", error);
-        if (document) tree = SceneLoader(types, assets).buildPrefab(*document, "prefabs/hud.json", error);
-        buildError = error;
+        const auto document = readJsonFile(content / "prefabs" / "hud.json");
+        PrefabTree built = document ? SceneLoader(types, assets).buildPrefab(*document, "prefabs/hud.json")
+                                    : PrefabTree(Error{document.error()});
+        buildError = built.error();
+        if (built) tree = std::move(built).value();
     }
 
     Engine engine;

@@ -182,14 +182,14 @@ TEST_F(IntroTest, TheStartUpOpensTheIntroUntilItHasBeenPlayed) {
     addScene(std::string(scenes::mainMenu), scenes::menuBuildIndex);
     addScene(std::string(scenes::intro), 4);
     engine.scenes().registerScene("IntroWithShots", 5, [] {
-        SceneBuild build;
+        SceneRoots build;
         auto root = std::make_unique<GameObject>("Intro");
         auto firstShot = std::make_unique<GameObject>("Shot1");
         firstShot->setActive(false);
         GameObject* shot1 = firstShot.get();
         root->addChild(std::move(firstShot));
         root->addComponent<Animation_Controller>().Anim1 = shot1;
-        build.roots.push_back(std::move(root));
+        build.push_back(std::move(root));
         return build;
     });
     struct Case {

@@ -155,16 +155,16 @@ TEST_F(LevelSelectionTest, ThePulseSwingsBetweenFullAndThreeTenthsInAboutHalfASe
 }
 
 TEST(CampaignRecordTest, ReadsTitlesAndRefusesWhatItCannotUse) {
-    std::string error;
-    auto record = parseCampaignRecord(Json::parse(R"({"levels":[{"title":"Warehouse"},{"title":"Depot"}]})"), "c", error);
-    ASSERT_TRUE(record) << error;
+    const auto parsed = parseCampaignRecord(Json::parse(R"({"levels":[{"title":"Warehouse"},{"title":"Depot"}]})"), "c");
+    ASSERT_TRUE(parsed) << parsed.error();
+    const auto& record = *parsed;
     EXPECT_EQ(record->levels.size(), 2u);
     EXPECT_EQ(record->levels[1].title, "Depot");
     for (const char* bad : {R"({"levels":[]})", R"({"levels":[{"name":"x"}]})", R"({"levels":[{"title":""}]})",
                             R"({"levels":[{"title":"A","extra":1}]})", R"({"level":[]})", R"([1,2])"}) {
-        error.clear();
-        EXPECT_FALSE(parseCampaignRecord(Json::parse(bad), "c", error)) << bad;
-        EXPECT_FALSE(error.empty()) << bad;
+        const auto refused = parseCampaignRecord(Json::parse(bad), "c");
+        EXPECT_FALSE(refused) << bad;
+        EXPECT_FALSE(refused.error().empty()) << bad;
     }
 }
 

@@ -265,8 +265,8 @@ protected:
     static inline const std::shared_ptr<const Sprite> selected = std::make_shared<Sprite>("on", glm::ivec2(8));
     static inline const std::shared_ptr<const Sprite> unselected = std::make_shared<Sprite>("off", glm::ivec2(8));
     // Copied with the card template, so they are the game's own pictures.
-    const std::shared_ptr<const Sprite> cashCoin = engine.service<AssetRegistry>()->get<Sprite>("menu_cash");
-    const std::shared_ptr<const Sprite> goldCoin = engine.service<AssetRegistry>()->get<Sprite>("menu_gold");
+    const std::shared_ptr<const Sprite> cashCoin = engine.service<AssetRegistry>()->get<Sprite>("menu_cash").value();
+    const std::shared_ptr<const Sprite> goldCoin = engine.service<AssetRegistry>()->get<Sprite>("menu_gold").value();
     UIStore* shop = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/data_services.h"
 #include "engine/data/type_registry.h"
 #include "engine/ui/register_ui_components.h"
 #include "game/register_game_components.h"

@@ -16,7 +16,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/data/asset_registry.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/data_services.h"
 #include "engine/nav/register_navigation_components.h"
 #include "engine/packages/minimap/register_minimap_components.h"
 #include "engine/physics/collider.h"
@@ -101,11 +101,12 @@ TEST_F(LevelPrefabs, EveryFigureHasTheBonesItsClipsMoveAndItsDressingAddsNoHitZo
     AssetRegistry& assets = *engine.service<AssetRegistry>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefab);
-        std::string error;
-        const auto prefab = assets.get<Prefab>(c.prefab, &error);
-        ASSERT_TRUE(prefab) << error;
-        const auto controller = assets.get<AnimatorController>(c.controller, &error);
-        ASSERT_TRUE(controller) << error;
+        const auto prefabRead = assets.get<Prefab>(c.prefab);
+        ASSERT_TRUE(prefabRead) << prefabRead.error();
+        const auto controllerRead = assets.get<AnimatorController>(c.controller);
+        ASSERT_TRUE(controllerRead) << controllerRead.error();
+        const auto& prefab = prefabRead.value();
+        const auto& controller = controllerRead.value();
         const std::unique_ptr<GameObject> figure = prefab->build();
 
         std::map<std::string, const GameObject*> named;
@@ -136,10 +137,9 @@ TEST_F(LevelPrefabs, EachLevelLoadsHiddenWithEnemiesEnoughForItsTarget) {
     };
     for (const Case c : {Case{"levels/level1", 3, true, 2, 0}, Case{"levels/level2", 4, false, 3, 1}}) {
         SCOPED_TRACE(c.prefab);
-        std::string error;
-        const auto prefab = engine.service<AssetRegistry>()->get<Prefab>(c.prefab, &error);
-        ASSERT_TRUE(prefab) << error;
-        GameObject* level = engine.world().instantiate(*prefab);
+        const auto prefab = engine.service<AssetRegistry>()->get<Prefab>(c.prefab);
+        ASSERT_TRUE(prefab) << prefab.error();
+        GameObject* level = engine.world().instantiate(**prefab);
         ASSERT_NE(level, nullptr);
         EXPECT_FALSE(level->activeSelf());
         const LevelController* controller = level->getComponent<LevelController>();
@@ -167,10 +167,9 @@ TEST_F(LevelPrefabs, EachLevelLoadsHiddenWithEnemiesEnoughForItsTarget) {
 TEST_F(LevelPrefabs, TheMissionPlaysTheStoredLevelFromBriefingToCompletion) {
     Log::setEcho(false);
     engine.service<SettingsStore>()->setInt("SelectedLevel", 1);
-    std::string error;
-    const auto prefab = engine.service<AssetRegistry>()->get<Prefab>("levels/mission", &error);
-    ASSERT_TRUE(prefab) << error;
-    GameObject* mission = engine.world().instantiate(*prefab);
+    const auto prefab = engine.service<AssetRegistry>()->get<Prefab>("levels/mission");
+    ASSERT_TRUE(prefab) << prefab.error();
+    GameObject* mission = engine.world().instantiate(**prefab);
     ASSERT_NE(mission, nullptr);
     play(0.1f);
     GameController* gc = GameController::instance();

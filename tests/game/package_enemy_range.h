@@ -13,7 +13,7 @@
 #include "engine/anim/register_animation.h"
 #include "engine/audio/register_audio_components.h"
 #include "engine/core/log.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/data_services.h"
 #include "engine/nav/navigation_service.h"
 #include "engine/nav/register_navigation_components.h"
 #include "engine/packages/minimap/register_minimap_components.h"
@@ -90,10 +90,9 @@ protected:
 
     // An enemy of the prefab standing at `feet`; hidden ones wait to be released, as in a level.
     GameObject& enemy(const glm::vec3& feet, bool shown = true, const std::function<void(GameObject&)>& setUp = {}) {
-        std::string error;
-        const auto prefab = assets.get<Prefab>("package_enemy", &error);
-        EXPECT_TRUE(prefab) << error;
-        std::unique_ptr<GameObject> tree = prefab->build();
+        const auto prefab = assets.get<Prefab>("package_enemy");
+        EXPECT_TRUE(prefab) << prefab.error();
+        std::unique_ptr<GameObject> tree = prefab.value()->build();
         tree->setPosition(feet);
         tree->setActive(false);
         if (setUp) setUp(*tree);

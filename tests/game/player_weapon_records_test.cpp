@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/data/record_type.h"
 #include "tests/game/player_test_range.h"
 #include "tests/support/temp_folder.h"
 
@@ -28,9 +29,9 @@ TEST_F(WeaponRecords, ShippedWeaponsLoadWithTheirCharacter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        std::string error;
-        const auto record = assets.get<WeaponRecord>(c.record, &error);
-        ASSERT_TRUE(record) << error;
+        const auto loaded = assets.get<WeaponRecord>(c.record);
+        ASSERT_TRUE(loaded) << loaded.error();
+        const auto& record = *loaded;
         EXPECT_EQ(record->weaponName, c.weaponName);
         EXPECT_EQ(record->automatic, c.automatic);
         EXPECT_EQ(record->pellets, c.pellets);
@@ -47,9 +48,9 @@ TEST_F(WeaponRecords, ShippedWeaponsLoadWithTheirCharacter) {
         EXPECT_TRUE(std::filesystem::exists(assets.contentRoot() / "prefabs" / (record->viewModel + ".json")));
     }
     // The sniper zooms deepest of all.
-    const float sniperZoom = assets.get<WeaponRecord>("sniper_rifle")->zoomFieldOfView;
+    const float sniperZoom = assets.get<WeaponRecord>("sniper_rifle").value()->zoomFieldOfView;
     for (const char* other : {"pistol", "smg", "assault_rifle", "lmg"})
-        EXPECT_LT(sniperZoom, assets.get<WeaponRecord>(other)->zoomFieldOfView) << other;
+        EXPECT_LT(sniperZoom, assets.get<WeaponRecord>(other).value()->zoomFieldOfView) << other;
 }
 
 // The six weapons are each chosen for something: no two share a damage, magazine, rate of fire,
@@ -66,9 +67,11 @@ TEST_F(WeaponRecords, NoTwoShippedWeaponsShareAFigure) {
     for (std::size_t a = 0; a < std::size(names); ++a)
         for (std::size_t b = a + 1; b < std::size(names); ++b) {
             SCOPED_TRACE(std::string(names[a]) + " and " + names[b]);
-            const auto first = assets.get<WeaponRecord>(names[a]);
-            const auto second = assets.get<WeaponRecord>(names[b]);
-            ASSERT_TRUE(first && second);
+            const auto firstLoaded = assets.get<WeaponRecord>(names[a]);
+            const auto secondLoaded = assets.get<WeaponRecord>(names[b]);
+            ASSERT_TRUE(firstLoaded && secondLoaded);
+            const auto& first = *firstLoaded;
+            const auto& second = *secondLoaded;
             for (const Figure& f : figures) EXPECT_NE((*first).*f.value, (*second).*f.value) << f.label;
             EXPECT_NE(first->magazineSize, second->magazineSize) << "magazineSize";
         }
@@ -114,8 +117,9 @@ TEST(WeaponRecordFiles, BadRecordsAreErrorsNamingTheFileAndTheFault) {
         RecordFolder folder;
         if (c.text) folder.write("bad", c.text);
         AssetRegistry assets(folder.root());
-        std::string error;
-        EXPECT_FALSE(loadWeaponRecord("bad", assets, error));
+        const auto record = loadWeaponRecord("bad", assets);
+        EXPECT_FALSE(record);
+        const std::string& error = record.error();
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
         if (c.text) {
             EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
@@ -127,10 +131,10 @@ TEST(WeaponRecordFiles, AGoodRecordKeepsEveryValueAndDefaultsTheRest) {
     RecordFolder folder;
     folder.write("carbine", R"({"weaponName": "Carbine", "damage": 31.5, "fireInterval": 0.2, "magazineSize": 20,
                                 "reloadTime": 1.7, "range": 80, "automatic": true, "spread": 0.5})");
-    std::string error;
     AssetRegistry assets(folder.root());
-    const auto record = loadWeaponRecord("carbine", assets, error);
-    ASSERT_TRUE(record) << error;
+    const auto loaded = loadWeaponRecord("carbine", assets);
+    ASSERT_TRUE(loaded) << loaded.error();
+    const auto& record = *loaded;
     EXPECT_EQ(record->assetName(), "carbine");
     EXPECT_EQ(record->weaponName, "Carbine");
     EXPECT_FLOAT_EQ(record->damage, 31.5f);
@@ -145,6 +149,51 @@ TEST(WeaponRecordFiles, AGoodRecordKeepsEveryValueAndDefaultsTheRest) {
     EXPECT_EQ(record->viewModel, "");
     EXPECT_FLOAT_EQ(record->recoil, 1.0f);
     EXPECT_EQ(record->tracerEvery, 0);
+}
+
+// Every member a record file can set is a declared key: a record written out and read back is the
+// same weapon, whatever it holds.
+TEST(WeaponRecordFiles, AWrittenRecordReadsBackAsTheSameWeapon) {
+    WeaponRecord original;
+    original.weaponName = "Carbine";
+    original.damage = 31.5f;
+    original.fireInterval = 0.2f;
+    original.magazineSize = 20;
+    original.reloadTime = 1.7f;
+    original.range = 80.0f;
+    original.automatic = true;
+    original.zoomFieldOfView = 40.0f;
+    original.spread = 0.5f;
+    original.pellets = 3;
+    original.shotSound = "carbine_shot";
+    original.reloadSound = "carbine_reload";
+    original.emptySound = "carbine_empty";
+    original.viewModel = "weapons/carbine";
+    original.recoil = 2.5f;
+    original.tracerEvery = 4;
+    struct Names : WriteContext {
+        std::string pathOf(const GameObject& object) override { return object.name(); }
+    } paths;
+    const Json written = weaponRecordType().write(original, paths);
+    const auto read = parseWeaponRecord(written, "carbine.json");
+    ASSERT_TRUE(read) << read.error();
+    const WeaponRecord& copy = **read;
+    EXPECT_EQ(copy.weaponName, original.weaponName);
+    EXPECT_FLOAT_EQ(copy.damage, original.damage);
+    EXPECT_FLOAT_EQ(copy.fireInterval, original.fireInterval);
+    EXPECT_EQ(copy.magazineSize, original.magazineSize);
+    EXPECT_FLOAT_EQ(copy.reloadTime, original.reloadTime);
+    EXPECT_FLOAT_EQ(copy.range, original.range);
+    EXPECT_EQ(copy.automatic, original.automatic);
+    EXPECT_FLOAT_EQ(copy.zoomFieldOfView, original.zoomFieldOfView);
+    EXPECT_FLOAT_EQ(copy.spread, original.spread);
+    EXPECT_EQ(copy.pellets, original.pellets);
+    EXPECT_EQ(copy.shotSound, original.shotSound);
+    EXPECT_EQ(copy.reloadSound, original.reloadSound);
+    EXPECT_EQ(copy.emptySound, original.emptySound);
+    EXPECT_EQ(copy.viewModel, original.viewModel);
+    EXPECT_FLOAT_EQ(copy.recoil, original.recoil);
+    EXPECT_EQ(copy.tracerEvery, original.tracerEvery);
 }
 
 TEST_F(WeaponRecords, AWeaponWhoseRecordCannotLoadIsLoggedAndFiresAsAPistol) {

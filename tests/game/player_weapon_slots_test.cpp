@@ -64,10 +64,10 @@ TEST_F(WeaponSlots, ButtonsAndScriptsSwitchWeaponsByTheRegisteredOperation) {
     const ComponentTypeInfo* type = types.find("PlayerWeapons");
     ASSERT_NE(type, nullptr);
     ASSERT_NE(type->operation("selectWeapon"), nullptr);
-    EXPECT_EQ(type->operation("selectWeapon")->call(*rig.weapons, {Json(1)}), "");
+    EXPECT_EQ(type->operation("selectWeapon")->call(*rig.weapons, {Json(1)}).error(), "");
     run(0.3f);
     EXPECT_EQ(rig.weapons->currentSlot(), 1) << "the routine ran on the component";
-    EXPECT_EQ(type->operation("setFirstWeaponSlot")->call(*rig.weapons, {Json(2)}), "");
+    EXPECT_EQ(type->operation("setFirstWeaponSlot")->call(*rig.weapons, {Json(2)}).error(), "");
     EXPECT_EQ(rig.weapons->currentSlot(), 2);
 }
 

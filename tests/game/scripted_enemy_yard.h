@@ -40,10 +40,9 @@ protected:
 
     // A gunman of the prefab at `feet` facing +Z (toward the player), with the components `setUp` adds.
     GameObject& gunman(const glm::vec3& feet, const std::function<void(GameObject&)>& setUp) {
-        std::string error;
-        const auto prefab = assets.get<Prefab>("scripted_enemy", &error);
-        EXPECT_TRUE(prefab) << error;
-        std::unique_ptr<GameObject> tree = prefab->build();
+        const auto prefab = assets.get<Prefab>("scripted_enemy");
+        EXPECT_TRUE(prefab) << prefab.error();
+        std::unique_ptr<GameObject> tree = prefab.value()->build();
         tree->setPosition(feet);
         tree->setEulerAngles({0.0f, 180.0f, 0.0f});
         tree->setActive(false);

@@ -152,19 +152,19 @@ TEST_F(TerroristBehaviour, LevelDataTheBehaviourCannotUseIsALoadErrorNamingTheFi
         const Json scene = Json::parse(std::string(R"({"objects": [{"name": "T", "components": [{"type": "TerroristController", "fields": )") +
                                        c.fields + "}]}]}");
         const SceneBuild build = loader.loadScene(scene, "level.json");
-        EXPECT_NE(build.error.find(c.error), std::string::npos) << build.error;
-        EXPECT_TRUE(build.roots.empty());
+        EXPECT_NE(build.error().find(c.error), std::string::npos) << build.error();
+        EXPECT_FALSE(build.ok());
     }
     // A terrorist short of what it fights with is an error too, naming what is missing.
     const Json bare = Json::parse(
         R"({"objects": [{"name": "T", "components": [{"type": "AudioSource"}, {"type": "TerroristController", "fields": {"FireTime": [2, 5]}}]}]})");
-    EXPECT_EQ(loader.loadScene(bare, "level.json").error,
+    EXPECT_EQ(loader.loadScene(bare, "level.json").error(),
               "level.json: /T: TerroristController: a terrorist needs NavMeshAgent, Animator (on it or below it), EnemyLocator");
     const Json good = Json::parse(R"({"objects": [{"name": "T", "components": [
         {"type": "NavMeshAgent"}, {"type": "AudioSource"}, {"type": "EnemyLocator"},
         {"type": "TerroristController", "fields": {"FireTime": [2, 5], "FireSound": ["terrorist_shot_1"]}}],
         "children": [{"name": "Figure", "components": [{"type": "Animator"}]}]}]})");
-    EXPECT_EQ(loader.loadScene(good, "level.json").error, "");
+    EXPECT_EQ(loader.loadScene(good, "level.json").error(), "");
 }
 
 TEST_F(TerroristBehaviour, ATerroristMissingWhatItNeedsSaysSoAndStaysStill) {

@@ -344,10 +344,10 @@ TEST_F(TerroristRoutines, ATacticalTerroristWithoutItsPatternsIsALoadErrorNaming
         const Json scene = Json::parse(std::string(R"({"objects": [{"prefab": "terrorist/terrorist", "name": "Leaner", "overrides": [{"path": ".", "type": "TerroristController", "fields": {"TypeOfEnemies": 7, "FireTime": [2, 4], "AttackDelay": [1, 3], "CoverDelay": [1, 3], )") +
                                        c.fields + "}}]}]}");
         const SceneBuild build = loader.loadScene(scene, "level.json");
-        EXPECT_NE(build.error.find(c.error), std::string::npos) << build.error;
+        EXPECT_NE(build.error().find(c.error), std::string::npos) << build.error();
     }
     const Json good = Json::parse(R"({"objects": [{"prefab": "terrorist/terrorist", "name": "Leaner", "overrides": [{"path": ".", "type": "TerroristController", "fields": {"TypeOfEnemies": 7, "FireTime": [2, 4], "AttackDelay": [1, 3], "CoverDelay": [1, 3], "Hide_And_Fire": [1], "Up_Down": [0], "isCoverInOut": true, "CoverInOut": [1, 0]}}]}]})");
-    EXPECT_EQ(loader.loadScene(good, "level.json").error, "");
+    EXPECT_EQ(loader.loadScene(good, "level.json").error(), "");
 }
 
 TEST(TerroristPatterns, IndicesWrapAtThePatternsLength) {

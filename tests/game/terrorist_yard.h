@@ -43,10 +43,9 @@ protected:
     // A terrorist of the prefab at `feet`, facing `yaw` degrees, its controller set up before it wakes.
     TerroristController& terrorist(const glm::vec3& feet, const std::function<void(TerroristController&)>& setUp = {},
                                    float yaw = 0.0f) {
-        std::string error;
-        const auto prefab = assets.get<Prefab>("terrorist/terrorist", &error);
-        EXPECT_TRUE(prefab) << error;
-        std::unique_ptr<GameObject> tree = prefab->build();
+        const auto prefab = assets.get<Prefab>("terrorist/terrorist");
+        EXPECT_TRUE(prefab) << prefab.error();
+        std::unique_ptr<GameObject> tree = prefab.value()->build();
         tree->setPosition(feet);
         tree->setEulerAngles({0.0f, yaw, 0.0f});
         tree->setActive(false);

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/scene_loader.h"
+#include "engine/data/json_file.h"
+#include "engine/data/json_prefab.h"
 #include "engine/render/register_render_components.h"
 #include "game/player/weapon_view_model.h"
 #include "tests/game/player_test_range.h"
@@ -19,15 +20,12 @@ class WeaponViewRange : public PlayerRange {
 protected:
     WeaponViewRange() {
         registerRenderComponents(types, assets);
-        assets.setLoader<Prefab>([this](const std::string& name, AssetRegistry& registry, std::string& error) {
+        assets.setLoader<Prefab>([this](const std::string& name, AssetRegistry& registry) -> Result<std::shared_ptr<Prefab>> {
             const auto file = registry.contentRoot() / "prefabs" / (name + ".json");
-            auto document = readJsonFile(file, error);
-            if (!document) return std::shared_ptr<JsonPrefab>();
-            auto prefab = std::make_shared<JsonPrefab>(name, std::move(*document), file.string(), types, registry);
-            if (!prefab->loadError().empty()) {
-                error = prefab->loadError();
-                return std::shared_ptr<JsonPrefab>();
-            }
+            auto document = readJsonFile(file);
+            if (!document) return Error{document.error()};
+            auto prefab = std::make_shared<JsonPrefab>(name, std::move(document).value(), file.string(), types, registry);
+            if (const Status& built = prefab->loadStatus(); !built) return Error{built.error()};
             return prefab;
         });
     }

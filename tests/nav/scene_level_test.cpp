@@ -12,7 +12,7 @@ protected:
     SceneLevelTest() {
         installPhysics(engine);
         engine.scenes().registerScene("Compound", 0, [] {
-            SceneBuild build;
+            SceneRoots build;
             auto level = std::make_unique<GameObject>("Level");
             const auto box = [&level](const char* name, const glm::vec3& position, const glm::vec3& size) {
                 auto part = std::make_unique<GameObject>(name);
@@ -22,11 +22,11 @@ protected:
             };
             box("Floor", {0.0f, -0.25f, 0.0f}, {20.0f, 0.5f, 20.0f});
             box("Wall", {0.0f, 1.5f, 0.0f}, {1.0f, 3.0f, 12.0f});
-            build.roots.push_back(std::move(level));
+            build.push_back(std::move(level));
             auto guard = std::make_unique<GameObject>("Guard");
             guard->setLocalPosition({-4.0f, 0.0f, 0.0f});
             guard->addComponent<NavMeshAgent>();
-            build.roots.push_back(std::move(guard));
+            build.push_back(std::move(guard));
             return build;
         });
     }
@@ -62,7 +62,7 @@ public:
 
 TEST_F(SceneLevelTest, GeometryShownWhenTheSceneStartsIsBakedInItsFirstFrame) {
     engine.scenes().registerScene("Hidden", 1, [] {
-        SceneBuild build;
+        SceneRoots build;
         auto level = std::make_unique<GameObject>("Level");
         level->setActive(false);
         auto floor = std::make_unique<GameObject>("Floor");
@@ -71,8 +71,8 @@ TEST_F(SceneLevelTest, GeometryShownWhenTheSceneStartsIsBakedInItsFirstFrame) {
         level->addChild(std::move(floor));
         auto mission = std::make_unique<GameObject>("Mission");
         mission->addComponent<ShowOnStart>().level = level.get();
-        build.roots.push_back(std::move(level));
-        build.roots.push_back(std::move(mission));
+        build.push_back(std::move(level));
+        build.push_back(std::move(mission));
         return build;
     });
     ASSERT_TRUE(engine.scenes().loadSceneNow("Hidden"));

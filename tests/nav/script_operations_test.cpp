@@ -18,12 +18,7 @@ TEST_F(ScriptOperationsTest, FieldsAndOperationsReachTheAgent) {
     NavMeshAgent& agent = spawnAgent({0.0f, 0.0f, 0.0f});
     EXPECT_EQ(types.typeOf(agent), type);
 
-    struct NoContext : ReadContext {
-        GameObject* resolveObject(const std::string&) override { return nullptr; }
-        GameObject* currentObject() override { return nullptr; }
-        AssetRegistry* assets() override { return nullptr; }
-        void defer(std::function<std::string()>) override {}
-    } context;
+    PlainValueContext context;
     const struct {
         const char* field;
         float value;
@@ -40,17 +35,17 @@ TEST_F(ScriptOperationsTest, FieldsAndOperationsReachTheAgent) {
         SCOPED_TRACE(f.field);
         const FieldInfo* info = type->field(f.field);
         ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->read(agent, Json(f.value), context), "");
+        EXPECT_EQ(info->read(agent, Json(f.value), context).error(), "");
         EXPECT_EQ((agent.*f.read)(), f.value);
     }
 
-    EXPECT_EQ(type->operation("setDestination")->call(agent, {Json(4.5), Json(0.0), Json(-3.25)}), "");
+    EXPECT_EQ(type->operation("setDestination")->call(agent, {Json(4.5), Json(0.0), Json(-3.25)}).error(), "");
     EXPECT_EQ(agent.destination(), glm::vec3(4.5f, 0.0f, -3.25f));
     EXPECT_TRUE(agent.hasPath());
-    EXPECT_NE(type->operation("setDestination")->call(agent, {Json(1.0)}), "") << "three numbers are needed";
-    EXPECT_EQ(type->operation("stop")->call(agent, {}), "");
+    EXPECT_NE(type->operation("setDestination")->call(agent, {Json(1.0)}).error(), "") << "three numbers are needed";
+    EXPECT_EQ(type->operation("stop")->call(agent, {}).error(), "");
     EXPECT_TRUE(agent.isStopped());
-    EXPECT_EQ(type->operation("resume")->call(agent, {}), "");
+    EXPECT_EQ(type->operation("resume")->call(agent, {}).error(), "");
     EXPECT_FALSE(agent.isStopped());
 }
 

@@ -88,7 +88,7 @@ TEST_F(WidgetAdPresenterTest, TheInterstitialCloseButtonWorksOnlyAfterTheCount) 
 }
 
 TEST_F(WidgetAdPresenterTest, TheBannerSitsAtItsEdgeAndOutlivesSceneLoads) {
-    engine.scenes().registerScene("Menu", 0, [] { return SceneBuild{}; });
+    engine.scenes().registerScene("Menu", 0, [] { return SceneBuild(SceneRoots{}); });
     ads->loadBanner(BannerSize::Smart, BannerPosition::Top);
     wait(1.0);
     GameObject* strip = onScreen("AdBanner");

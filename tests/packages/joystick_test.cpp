@@ -6,6 +6,8 @@
 
 #include "tests/ui/ui_test_support.h"
 
+#include "engine/data/data_services.h"
+#include "engine/data/json_file.h"
 #include "engine/data/scene_loader.h"
 #include "engine/packages/joystick/register_joystick_components.h"
 #include "engine/ui/register_ui_components.h"
@@ -114,7 +116,6 @@ TEST_F(JoystickTest, SceneDataSetsTheRadiusDeadZoneAndKnob) {
     TypeRegistry& types = installDataServices(engine, AEGIS_TEST_DATA_DIR);
     registerUiComponents(types);
     registerJoystickComponents(types);
-    std::string error;
     const auto document = parseJson(R"({ "objects": [ { "name": "Hud",
         "components": [ { "type": "Canvas" } ],
         "children": [ { "name": "Stick",
@@ -123,11 +124,11 @@ TEST_F(JoystickTest, SceneDataSetsTheRadiusDeadZoneAndKnob) {
                           { "type": "Joystick", "fields": { "radius": 40, "deadZone": 0.25, "knob": "./Thumb/Knob" } } ],
           "children": [ { "name": "Thumb", "components": [ { "type": "RectTransform" } ],
                           "children": [ { "name": "Knob", "components": [ { "type": "RectTransform" } ] } ] } ] } ] } ] })",
-                                    "stick scene", error);
-    ASSERT_TRUE(document) << error;
+                                    "stick scene");
+    ASSERT_TRUE(document) << document.error();
     SceneBuild scene = SceneLoader(types, *engine.service<AssetRegistry>()).loadScene(*document, "stick scene");
-    ASSERT_EQ(scene.error, "");
-    for (auto& root : scene.roots) engine.world().adopt(std::move(root));
+    ASSERT_EQ(scene.error(), "");
+    for (auto& root : *scene) engine.world().adopt(std::move(root));
     const auto* loaded = engine.world().findByPath("/Hud/Stick")->getComponent<Joystick>();
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->radius, 40.0f);

@@ -10,6 +10,8 @@
 #include "tests/ui/ui_test_support.h"
 
 #include "engine/core/math.h"
+#include "engine/data/data_services.h"
+#include "engine/data/json_file.h"
 #include "engine/data/scene_loader.h"
 #include "engine/packages/minimap/register_minimap_components.h"
 #include "engine/ui/register_ui_components.h"
@@ -139,23 +141,22 @@ TEST_F(MinimapTest, SceneDataSetsTheMapAreaAndTheItemsIcon) {
     registerMinimapComponents(types);
     auto& assets = *engine.service<AssetRegistry>();
     assets.add<Sprite>("map/objective", std::make_shared<Sprite>("map/objective", glm::ivec2(8, 8)));
-    std::string error;
     const auto document = parseJson(R"({ "objects": [
         { "name": "LevelMap", "components": [ { "type": "Canvas" } ], "children": [
           { "name": "Map", "components": [ { "type": "RectTransform", "fields": { "sizeDelta": [300, 100] } },
                                            { "type": "MapCanvas", "fields": { "areaMin": [0, 0], "areaMax": [30, 10] } } ] } ] },
         { "name": "Bomb", "components": [ { "type": "MapItem", "fields": {
             "iconSprite": "map/objective", "iconColor": [0, 1, 0, 1], "iconSize": [20, 10], "rotateIcon": true } } ] } ] })",
-                                    "map scene", error);
-    ASSERT_TRUE(document) << error;
+                                    "map scene");
+    ASSERT_TRUE(document) << document.error();
     SceneBuild scene = SceneLoader(types, assets).loadScene(*document, "map scene");
-    ASSERT_EQ(scene.error, "");
-    for (auto& root : scene.roots) engine.world().adopt(std::move(root));
+    ASSERT_EQ(scene.error(), "");
+    for (auto& root : *scene) engine.world().adopt(std::move(root));
     GameObject* bomb = engine.world().findByPath("/Bomb");
     bomb->setPosition({6.0f, 0.0f, 5.0f});
     const OperationInfo* ask = types.find("MapItem")->operation("creaateIconOnMap");
     ASSERT_NE(ask, nullptr);
-    EXPECT_EQ(ask->call(*bomb->getComponent<MapItem>(), {}), "");
+    EXPECT_EQ(ask->call(*bomb->getComponent<MapItem>(), {}).error(), "");
 
     const GameObject* icon = bomb->getComponent<MapItem>()->icon();
     ASSERT_NE(icon, nullptr);

@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/data/asset_registry.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/field_reader.h"
 #include "engine/data/type_registry.h"
 #include "engine/render/billboard_effect.h"
 #include "engine/render/camera.h"
@@ -28,8 +28,8 @@ protected:
         const FieldInfo* info = type->field(field);
         if (!info) return "no field " + field;
         FieldReader reader(&assets, [](std::string_view) { return nullptr; });
-        std::string error = reader.read(component, *type, *info, value);
-        return error.empty() ? reader.finish() : error;
+        const Status read = reader.read(component, *type, *info, value);
+        return read ? reader.finish().error() : read.error();
     }
     Engine engine;
     TypeRegistry types;

@@ -6,7 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/data/asset_registry.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/field_reader.h"
 #include "engine/data/type_registry.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -32,7 +32,7 @@ protected:
         registerRenderComponents(types, assets);
     }
     void writeTable(const std::string& text) { std::ofstream(content.path() / "materials.json") << text; }
-    std::shared_ptr<const Material> get(const std::string& name) { return assets.get<Material>(name); }
+    std::shared_ptr<const Material> get(const std::string& name) { return assets.get<Material>(name).value(); }
 
     TempFolder content{"aegis-materials"};
     TypeRegistry types;
@@ -76,8 +76,9 @@ TEST_F(MaterialTable, BadNamesAndEntriesFallBackToPlainAndAreLogged) {
         Log::clear();
         AssetRegistry fresh{content.path()};
         registerRenderComponents(types, fresh);
-        const auto material = fresh.get<Material>(c.name);
-        ASSERT_NE(material, nullptr);
+        const auto loaded = fresh.get<Material>(c.name);
+        ASSERT_TRUE(loaded) << loaded.error();
+        const auto& material = *loaded;
         EXPECT_EQ(material->texture, nullptr);
         EXPECT_FLOAT_EQ(material->textureScale, 1.0f);
         EXPECT_EQ(material->tint, glm::vec4(1.0f));
@@ -103,8 +104,8 @@ TEST_F(MaterialTable, ARendererNamingAnUnknownMaterialStillReadsAndDrawsPlain) {
     const ComponentTypeInfo* type = types.find("MeshRenderer");
     ASSERT_NE(type, nullptr);
     FieldReader reader(&assets, [](std::string_view) { return nullptr; });
-    EXPECT_EQ(reader.read(mesh, *type, *type->field("material"), Json("brik")), "");
-    EXPECT_EQ(reader.finish(), "");
+    EXPECT_EQ(reader.read(mesh, *type, *type->field("material"), Json("brik")).error(), "");
+    EXPECT_EQ(reader.finish().error(), "");
     ASSERT_NE(mesh.material, nullptr);
     EXPECT_EQ(mesh.drawnTexture(), nullptr);
     EXPECT_TRUE(Log::contains("brik"));

@@ -45,13 +45,15 @@ TEST(PngFile, SavedFramesLoadBackAsTextures) {
     frame.rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
     std::string error;
     ASSERT_TRUE(writePng(frame, root / "textures" / "checker.png", error)) << error;
-    const auto texture = loadTexture(root, "checker", error);
-    ASSERT_NE(texture, nullptr) << error;
+    const auto loaded = loadTexture(root, "checker");
+    ASSERT_TRUE(loaded) << loaded.error();
+    const auto& texture = *loaded;
     EXPECT_EQ(texture->size(), glm::ivec2(2, 2));
     EXPECT_EQ(texture->rgba(), frame.rgba);  // rows stay top first both ways
 
-    EXPECT_EQ(loadTexture(root, "missing", error), nullptr);
-    EXPECT_NE(error.find("missing.png"), std::string::npos) << error;
+    const auto missing = loadTexture(root, "missing");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("missing.png"), std::string::npos) << missing.error();
 }
 
 TEST(PngFile, RefusesAnEmptyFrame) {

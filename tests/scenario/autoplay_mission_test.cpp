@@ -32,8 +32,8 @@ TEST_F(AutoplayMission, TheSameSeedPlaysTheSameMission) {
 
     auto again = std::make_unique<GameSession>(testing::shippedContentConfig());
     testing::skipTheFirstStartIntro(*again);
-    std::string error;
-    ASSERT_TRUE(again->boot(error)) << error;
+    const Status booted = again->boot();
+    ASSERT_TRUE(booted) << booted.error();
     const auto second = playLevel(*again, 1, 5);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->summary(), first->summary());
@@ -65,15 +65,15 @@ TEST_F(AutoplayMission, HandingOverLetsGoOfEveryDeviceAtOnce) {
 
 TEST(AutoplayCommandLine, MissionsAndTheDemoAreAskedForPlainly) {
     const auto mission = parseOptions({"--autoplay", "4"});
-    ASSERT_EQ(mission.error, "");
-    EXPECT_EQ(mission.options.autoplayLevel, 4);
-    EXPECT_TRUE(mission.options.headless) << "one mission alone plays headless";
+    ASSERT_EQ(mission.error(), "");
+    EXPECT_EQ(mission.value().autoplayLevel, 4);
+    EXPECT_TRUE(mission.value().headless) << "one mission alone plays headless";
     const auto drawn = parseOptions({"--offscreen", "--autoplay", "1"});
-    EXPECT_FALSE(drawn.options.headless);
+    EXPECT_FALSE(drawn.value().headless);
     const auto demo = parseOptions({"--demo"});
-    ASSERT_EQ(demo.error, "");
-    EXPECT_TRUE(demo.options.demo);
-    EXPECT_FALSE(demo.options.headless) << "the demo plays in the window";
+    ASSERT_EQ(demo.error(), "");
+    EXPECT_TRUE(demo.value().demo);
+    EXPECT_FALSE(demo.value().headless) << "the demo plays in the window";
 
     struct Case {
         std::vector<std::string> arguments;
@@ -89,7 +89,7 @@ TEST(AutoplayCommandLine, MissionsAndTheDemoAreAskedForPlainly) {
     };
     for (const Case& c : refused) {
         const auto parsed = parseOptions(c.arguments);
-        EXPECT_EQ(parsed.error.rfind(c.errorStart, 0), 0u) << parsed.error;
+        EXPECT_EQ(parsed.error().rfind(c.errorStart, 0), 0u) << parsed.error();
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/data/scene_loader.h"
 #include "game/ads/ads_manager.h"
 #include "game/state/game_configuration.h"
 #include "game/state/initializer.h"

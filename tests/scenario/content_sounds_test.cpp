@@ -28,10 +28,10 @@ class ContentSounds : public testing::ShippedContent {
 protected:
     ContentSounds() : assets(*engine.service<AssetRegistry>()) {
         // Every clip asked for from here on is noted, and so is every one that does not load.
-        assets.setLoader<AudioClip>([this](const std::string& name, AssetRegistry& registry, std::string& why) {
-            auto clip = loadAudioClip(registry.contentRoot(), name, why);
+        assets.setLoader<AudioClip>([this](const std::string& name, AssetRegistry& registry) {
+            auto clip = loadAudioClip(registry.contentRoot(), name);
             asked.insert(name);
-            if (!clip) missing[name] = why;
+            if (!clip) missing[name] = clip.error();
             return clip;
         });
     }
@@ -59,19 +59,19 @@ TEST_F(ContentSounds, EveryClipTheContentNamesIsShippedAndEveryShippedClipIsPlay
         engine.frame(1.0f / 30.0f);
     }
     for (const std::string& prefab : stems(content / "prefabs", ".json")) {
-        std::string why;
-        EXPECT_NE(assets.get<Prefab>(prefab, &why), nullptr) << prefab << ": " << why;
+        const auto loaded = assets.get<Prefab>(prefab);
+        EXPECT_TRUE(loaded) << prefab << ": " << loaded.error();
     }
     // Weapon records name their sounds as text, asked for when the weapon is taken up.
     for (const std::string& weapon : stems(content / "weapons", ".json")) {
         SCOPED_TRACE(weapon);
-        std::string why;
-        const auto record = assets.get<WeaponRecord>(weapon, &why);
-        ASSERT_NE(record, nullptr) << why;
+        const auto loaded = assets.get<WeaponRecord>(weapon);
+        ASSERT_TRUE(loaded) << loaded.error();
+        const auto& record = *loaded;
         EXPECT_EQ(record->shotSound, weapon + "_shot") << "each weapon has a shot of its own";
         for (const std::string* sound : {&record->shotSound, &record->reloadSound, &record->emptySound}) {
             EXPECT_FALSE(sound->empty());
-            assets.get<AudioClip>(*sound);
+            (void)assets.get<AudioClip>(*sound);  // a clip that does not load is noted by the loader
         }
     }
     for (const auto& [name, why] : missing) ADD_FAILURE() << "'" << name << "' is named but does not load: " << why;

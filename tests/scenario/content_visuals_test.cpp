@@ -14,7 +14,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/data/asset_registry.h"
-#include "engine/data/scene_loader.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/camera.h"
@@ -117,9 +116,9 @@ TEST_F(ContentVisuals, TheMissionIsSeenThroughThePlayersEyesUnderASunAndASky) {
 TEST_F(ContentVisuals, TheEnemyHasAFigureOnEveryLimb) {
     ASSERT_TRUE(registered) << error;
     AssetRegistry& assets = *engine.service<AssetRegistry>();
-    const auto prefab = assets.get<Prefab>("package_enemy", &error);
-    ASSERT_TRUE(prefab) << error;
-    const std::unique_ptr<GameObject> enemy = prefab->build();
+    const auto prefab = assets.get<Prefab>("package_enemy");
+    ASSERT_TRUE(prefab) << prefab.error();
+    const std::unique_ptr<GameObject> enemy = (*prefab)->build();
     int limbs = 0;
     for (Collider* limb : enemy->getComponentsInChildren<Collider>(true)) {
         SCOPED_TRACE(limb->gameObject().path());

@@ -39,8 +39,8 @@ protected:
         Log::clear();
         session = std::make_unique<GameSession>(shippedContentConfig());
         if (!firstStart()) skipTheFirstStartIntro(*session);
-        std::string error;
-        ASSERT_TRUE(session->boot(error)) << error;
+        const Status booted = session->boot();
+        ASSERT_TRUE(booted) << booted.error();
     }
     ScriptResult play(const std::string& text) { return playScript(*session, text); }
 

@@ -19,7 +19,7 @@ protected:
     void aimAt(const PlayerRig& rig, const std::string& path) {
         const OperationInfo* op = types.find("PlayerMovement")->operation("aimAt");
         ASSERT_NE(op, nullptr);
-        EXPECT_EQ(op->call(*rig.movement, {Json(path)}), "");
+        EXPECT_EQ(op->call(*rig.movement, {Json(path)}).error(), "");
     }
 };
 

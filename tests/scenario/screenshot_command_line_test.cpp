@@ -8,39 +8,39 @@ namespace {
 
 TEST(ScreenshotCommandLine, WindowOptionsAreRead) {
     const auto defaults = parseOptions({});
-    ASSERT_EQ(defaults.error, "");
-    EXPECT_FALSE(defaults.options.headless) << "no options opens the window";
-    EXPECT_FALSE(defaults.options.offscreen);
-    EXPECT_TRUE(defaults.options.vsync);
-    EXPECT_FALSE(defaults.options.fpsCap.has_value());
-    EXPECT_FALSE(defaults.options.developerKeys);
-    EXPECT_EQ(defaults.options.windowWidth, 1280);
-    EXPECT_EQ(defaults.options.windowHeight, 720);
+    ASSERT_EQ(defaults.error(), "");
+    EXPECT_FALSE(defaults.value().headless) << "no options opens the window";
+    EXPECT_FALSE(defaults.value().offscreen);
+    EXPECT_TRUE(defaults.value().vsync);
+    EXPECT_FALSE(defaults.value().fpsCap.has_value());
+    EXPECT_FALSE(defaults.value().developerKeys);
+    EXPECT_EQ(defaults.value().windowWidth, 1280);
+    EXPECT_EQ(defaults.value().windowHeight, 720);
 
     const auto set = parseOptions({"--no-vsync", "--fps-cap", "144", "--dev", "--size", "800x600"});
-    ASSERT_EQ(set.error, "");
-    EXPECT_FALSE(set.options.vsync);
-    EXPECT_EQ(set.options.fpsCap, 144);
-    EXPECT_TRUE(set.options.developerKeys);
-    EXPECT_EQ(set.options.windowWidth, 800);
-    EXPECT_EQ(set.options.windowHeight, 600);
+    ASSERT_EQ(set.error(), "");
+    EXPECT_FALSE(set.value().vsync);
+    EXPECT_EQ(set.value().fpsCap, 144);
+    EXPECT_TRUE(set.value().developerKeys);
+    EXPECT_EQ(set.value().windowWidth, 800);
+    EXPECT_EQ(set.value().windowHeight, 600);
 }
 
 TEST(ScreenshotCommandLine, ScriptsRunHeadlessUnlessDrawnOffscreen) {
     const auto headless = parseOptions({"--script", "play.aegis"});
-    ASSERT_EQ(headless.error, "");
-    EXPECT_TRUE(headless.options.headless);
+    ASSERT_EQ(headless.error(), "");
+    EXPECT_TRUE(headless.value().headless);
 
     const auto offscreen = parseOptions({"--offscreen", "--script", "play.aegis"});
-    ASSERT_EQ(offscreen.error, "");
-    EXPECT_TRUE(offscreen.options.offscreen);
-    EXPECT_FALSE(offscreen.options.headless);
-    EXPECT_EQ(offscreen.options.scriptPath, "play.aegis");
+    ASSERT_EQ(offscreen.error(), "");
+    EXPECT_TRUE(offscreen.value().offscreen);
+    EXPECT_FALSE(offscreen.value().headless);
+    EXPECT_EQ(offscreen.value().scriptPath, "play.aegis");
 
     const auto windowed = parseOptions({"--window", "--script", "play.aegis"});
-    ASSERT_EQ(windowed.error, "");
-    EXPECT_FALSE(windowed.options.headless);
-    EXPECT_FALSE(windowed.options.offscreen);
+    ASSERT_EQ(windowed.error(), "");
+    EXPECT_FALSE(windowed.value().headless);
+    EXPECT_FALSE(windowed.value().offscreen);
 }
 
 TEST(ScreenshotCommandLine, BadValuesAreRefusedWithTheReason) {
@@ -65,7 +65,7 @@ TEST(ScreenshotCommandLine, BadValuesAreRefusedWithTheReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.back());
         const auto parsed = parseOptions(c.arguments);
-        EXPECT_EQ(parsed.error.rfind(c.errorStart, 0), 0u) << parsed.error;
+        EXPECT_EQ(parsed.error().rfind(c.errorStart, 0), 0u) << parsed.error();
     }
 }
 

@@ -58,7 +58,8 @@ protected:
         session = std::make_unique<GameSession>(shippedContentConfig());
         testing::skipTheFirstStartIntro(*session);
         if (!attachOffscreen(*session, *frame, error)) GTEST_SKIP() << "the renderer cannot start here: " << error;
-        ASSERT_TRUE(session->boot(error)) << error;
+        const Status booted = session->boot();
+        ASSERT_TRUE(booted) << booted.error();
     }
 
     std::filesystem::path folder;
@@ -104,8 +105,8 @@ TEST_F(ScreenshotTest, AShotRunsNoFrameAndAnUnwritableFileStopsTheScript) {
 
 TEST_F(ScreenshotTest, HeadlessRunsHaveNoPictureToSave) {
     GameSession headless(shippedContentConfig());
-    std::string error;
-    ASSERT_TRUE(headless.boot(error)) << error;
+    const Status booted = headless.boot();
+    ASSERT_TRUE(booted) << booted.error();
     const auto shot = folder / "shot.png";
     const auto result = play(headless, "screenshot " + shot.string() + "\n");
     EXPECT_EQ(result.exitStatus, 2);

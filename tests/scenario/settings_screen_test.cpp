@@ -41,8 +41,8 @@ protected:
         config.storeFile = storeFile;
         session = std::make_unique<GameSession>(config);
         testing::skipTheFirstStartIntro(*session);
-        std::string error;
-        ASSERT_TRUE(session->boot(error)) << error;
+        const Status booted = session->boot();
+        ASSERT_TRUE(booted) << booted.error();
         expectPlays("frames 2\nexpect-scene MainMenu\n");
     }
     void expectPlays(const std::string& script) {

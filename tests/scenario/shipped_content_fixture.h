@@ -9,7 +9,7 @@
 #include "app/game_session.h"
 #include "tests/scenario/driver_fixture.h"
 #include "engine/core/log.h"
-#include "engine/data/scene_loader.h"
+#include "engine/data/content_scenes.h"
 
 namespace aegis::testing {
 
@@ -17,14 +17,15 @@ class ShippedContent : public ::testing::Test {
 protected:
     ShippedContent() : session(config()), engine(session.engine()) {
         Log::setEcho(false);
-        registered = registerContentScenes(engine, config().contentRoot, error);
+        registered = registerContentScenes(engine, config().contentRoot);
+        error = registered.error();
     }
     static app::SessionConfig config() { return app::testing::shippedContentConfig(); }
 
     app::GameSession session;
     Engine& engine;
     std::string error;
-    bool registered = false;
+    Status registered;
 };
 
 }  // namespace aegis::testing

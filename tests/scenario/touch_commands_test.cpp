@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/data/json_file.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/button.h"
 #include "tests/scenario/driver_fixture.h"
@@ -34,14 +35,13 @@ protected:
     void SetUp() override {
         BootedGame::SetUp();
         if (HasFatalFailure()) return;
-        std::string error;
         ASSERT_EQ(play("frames 2\nexpect-scene MainMenu\n").exitStatus, 0);  // the menu has loaded: no load clears the test's interface
 
-        const auto document = parseJson(hud, "hud", error);
-        ASSERT_TRUE(document) << error;
+        const auto document = parseJson(hud, "hud");
+        ASSERT_TRUE(document) << document.error();
         SceneBuild built = SceneLoader(session->types(), *session->engine().service<AssetRegistry>()).loadScene(*document, "hud");
-        ASSERT_EQ(built.error, "");
-        for (auto& root : built.roots) session->engine().world().adopt(std::move(root));
+        ASSERT_EQ(built.error(), "");
+        for (auto& root : *built) session->engine().world().adopt(std::move(root));
         for (const char* name : {"Fire", "Reload", "Hidden", "Locked", "Covered"}) listenTo(name);
     }
 

@@ -8,6 +8,8 @@
 #include "tests/support/temp_folder.h"
 #include "tests/ui/ui_test_support.h"
 
+#include "engine/data/data_services.h"
+#include "engine/data/json_file.h"
 #include "engine/data/scene_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/register_ui_components.h"
@@ -44,16 +46,14 @@ public:
     }
 
     SceneBuild build(const std::string& text) {
-        std::string error;
-        const auto document = parseJson(text, "test scene", error);
-        EXPECT_TRUE(document) << error;
-        if (!document) return {};
+        const auto document = parseJson(text, "test scene");
+        if (!document) return Error{document.error()};
         return SceneLoader(types, *engine.service<AssetRegistry>()).loadScene(*document, "test scene");
     }
     void load(const std::string& text) {
         SceneBuild scene = build(text);
-        ASSERT_EQ(scene.error, "");
-        for (auto& root : scene.roots) engine.world().adopt(std::move(root));
+        ASSERT_EQ(scene.error(), "");
+        for (auto& root : *scene) engine.world().adopt(std::move(root));
     }
 
     TempFolder content;
@@ -117,7 +117,7 @@ TEST_F(SceneDataTest, BadWidgetDataStopsTheSceneWithAClearError) {
     for (const Case& c : cases) {
         const SceneBuild scene = build(std::string(R"({ "objects": [ { "name": "Widget", "components": [ )") +
                                        c.components + " ] } ] }");
-        EXPECT_NE(scene.error.find(c.error), std::string::npos) << "wanted: " << c.error << "\ngot: " << scene.error;
+        EXPECT_NE(scene.error().find(c.error), std::string::npos) << "wanted: " << c.error << "\ngot: " << scene.error();
     }
 }
 

@@ -25,12 +25,12 @@ namespace aegis {
 template <class E, E Last>
 struct BoundedEnumCodec {
     static constexpr const char* typeName = "enum";
-    static std::string read(const Json& j, E& out, ReadContext& ctx) {
+    static Status read(const Json& j, E& out, ReadContext& ctx) {
         int raw = 0;
-        if (auto err = FieldCodec<int>::read(j, raw, ctx); !err.empty()) return err;
+        if (auto read = FieldCodec<int>::read(j, raw, ctx); !read) return read;
         if (raw < 0 || raw > static_cast<int>(Last))
-            return "expected a whole number from 0 to " + std::to_string(static_cast<int>(Last)) + ", got " +
-                   describeJson(j);
+            return Error{"expected a whole number from 0 to " + std::to_string(static_cast<int>(Last)) + ", got " +
+                         describeJson(j)};
         out = static_cast<E>(raw);
         return {};
     }
@@ -45,9 +45,9 @@ struct FieldCodec<game::Behave> : BoundedEnumCodec<game::Behave, game::Behave::T
 template <class T>
 struct FieldCodec<game::NonEmptyList<T>> {
     static constexpr const char* typeName = "list";
-    static std::string read(const Json& j, game::NonEmptyList<T>& out, ReadContext& ctx) {
-        if (auto err = FieldCodec<std::vector<T>>::read(j, out, ctx); !err.empty()) return err;
-        if (out.empty()) return "expected at least one entry, got an empty list";
+    static Status read(const Json& j, game::NonEmptyList<T>& out, ReadContext& ctx) {
+        if (auto read = FieldCodec<std::vector<T>>::read(j, out, ctx); !read) return read;
+        if (out.empty()) return Error{"expected at least one entry, got an empty list"};
         return {};
     }
     static Json write(const game::NonEmptyList<T>& v, WriteContext& ctx) {
@@ -58,9 +58,10 @@ struct FieldCodec<game::NonEmptyList<T>> {
 template <>
 struct FieldCodec<game::WholeRange> {
     static constexpr const char* typeName = "list";
-    static std::string read(const Json& j, game::WholeRange& out, ReadContext& ctx) {
-        if (auto err = FieldCodec<std::vector<int>>::read(j, out, ctx); !err.empty()) return err;
-        if (!out.usable()) return "expected [minimum, maximum] with the maximum above the minimum, got " + describeJson(j);
+    static Status read(const Json& j, game::WholeRange& out, ReadContext& ctx) {
+        if (auto read = FieldCodec<std::vector<int>>::read(j, out, ctx); !read) return read;
+        if (!out.usable())
+            return Error{"expected [minimum, maximum] with the maximum above the minimum, got " + describeJson(j)};
         return {};
     }
     static Json write(const game::WholeRange& v, WriteContext& ctx) { return FieldCodec<std::vector<int>>::write(v, ctx); }
@@ -75,9 +76,10 @@ namespace {
 void registerController(TypeRegistry& registry) {
     using T = TerroristController;
     registry.add<T>("TerroristController")
-        .needs([](const T& t) {
-            if (const std::string missing = t.missingParts(); !missing.empty()) return "a terrorist needs " + missing;
-            return t.missingPatterns();
+        .needs([](const T& t) -> Status {
+            if (const std::string missing = t.missingParts(); !missing.empty()) return Error{"a terrorist needs " + missing};
+            if (std::string patterns = t.missingPatterns(); !patterns.empty()) return Error{std::move(patterns)};
+            return {};
         })
         .field("bulletInaccuracy", &T::bulletInaccuracy)
         .field("bulletInaccuracyWhileFlashed", &T::bulletInaccuracyWhileFlashed)
