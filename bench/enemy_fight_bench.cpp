@@ -3,7 +3,8 @@
 // player. Two kinds: package enemies (all chasing and shooting) and terrorists of the level prefab,
 // alerted so each runs the combat routine of its type (Chiefs, Commandors, Soldiers, Rangers and
 // rocket launchers in turn, with alert points around where they stand). The player is kept alive so
-// the fight goes on. Prints the median and 99th-percentile frame and the cost per enemy over the
+// the fight goes on, and the bench says so when a count ended its fight early (the mission over,
+// enemies dead). Prints the median and 99th-percentile frame and the cost per enemy over the
 // empty level, at each N.
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "engine/store/settings_store.h"
 #include "game/enemies/terrorist/terrorist_controller.h"
 #include "game/mission/game_controller.h"
+#include "game/player/enemies/package_enemy.h"
 #include "game/player/player_health.h"
 
 namespace {
@@ -45,6 +47,8 @@ double medianOf(std::vector<double> v) {
 }
 
 enum class Kind { PackageEnemy, Terrorist };
+
+constexpr float UnbreakableHealth = 1.0e9f;
 
 // The terrorist types with an alert routine that needs no tactical patterns.
 constexpr game::Enemies terroristTypes[] = {game::Enemies::Chief, game::Enemies::Commandor, game::Enemies::Soldier,
@@ -80,6 +84,7 @@ Figures fight(Kind kind, int enemies, int frames) {
     Random placement(7);
     const glm::vec3 centre = player ? player->position() : glm::vec3(0.0f);
     std::vector<game::TerroristController*> terrorists;
+    std::vector<game::PackageEnemy*> packageEnemies;
     for (int i = 0; i < enemies; ++i) {
         GameObject* enemy = session.engine().world().instantiate(*prefab);
         const float angle = placement.range(0.0f, 6.2831853f);
@@ -94,6 +99,7 @@ Figures fight(Kind kind, int enemies, int frames) {
                                       at + glm::vec3(-2.0f, 0.0f, -1.0f)};
             terrorists.push_back(terrorist);
         }
+        if (auto* packageEnemy = enemy->getComponent<game::PackageEnemy>()) packageEnemies.push_back(packageEnemy);
         enemy->setActive(true);
     }
     session.runFrames(70);  // everyone out and set up (a terrorist takes a second)
@@ -109,7 +115,10 @@ Figures fight(Kind kind, int enemies, int frames) {
     times.reserve(static_cast<std::size_t>(frames));
     session.engine().setFrameTiming(true);
     for (int f = 0; f < frames; ++f) {
-        if (health) health->Health = game::PlayerHealth::FullHealth;
+        // More than any number of enemies can take in one frame: at full health two hundred of
+        // them shooting at once kill the player within a frame, the mission ends and the clock
+        // stops, and the frames after it measure no fight at all.
+        if (health) health->Health = UnbreakableHealth;
         const auto start = Clock::now();
         session.runFrames(1);
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -119,6 +128,13 @@ Figures fight(Kind kind, int enemies, int frames) {
         navigation.push_back(phases.afterLateUpdate * 1000.0);
         other.push_back((phases.input + phases.sceneWork + phases.render) * 1000.0);
     }
+    // A figure is only worth reading if the fight went on through every measured frame.
+    int alive = 0;
+    for (const game::PackageEnemy* enemy : packageEnemies) alive += enemy->isDead() ? 0 : 1;
+    for (const game::TerroristController* terrorist : terrorists) alive += terrorist->dead ? 0 : 1;
+    if (alive != enemies) std::fprintf(stderr, "%d: only %d of the enemies still alive at the end\n", enemies, alive);
+    if ((health && health->isDead()) || gc->missionEnded() || session.engine().clock().timeScale() == 0.0f)
+        std::fprintf(stderr, "%d: the mission ended while measuring\n", enemies);
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)], medianOf(physics),
             medianOf(logic), medianOf(navigation), medianOf(other)};
