@@ -74,6 +74,10 @@ Figures fight(Kind kind, int enemies, int frames) {
     gc->startMissionOnClick();
     GameObject* player = session.engine().world().findByPath("/Mission/Player");
     auto* health = player ? player->getComponent<game::PlayerHealth>() : nullptr;
+    // More than any number of enemies can take in one frame, from the moment they are out: at full
+    // health a crowd of them shooting at once kills the player within a frame, the mission ends
+    // and the clock stops, and the frames after it measure no fight at all.
+    if (health) health->Health = UnbreakableHealth;
 
     const char* prefabName = kind == Kind::Terrorist ? "terrorist/terrorist" : "package_enemy";
     const auto prefab = session.engine().service<AssetRegistry>()->get<Prefab>(prefabName, &error);
@@ -115,9 +119,6 @@ Figures fight(Kind kind, int enemies, int frames) {
     times.reserve(static_cast<std::size_t>(frames));
     session.engine().setFrameTiming(true);
     for (int f = 0; f < frames; ++f) {
-        // More than any number of enemies can take in one frame: at full health two hundred of
-        // them shooting at once kill the player within a frame, the mission ends and the clock
-        // stops, and the frames after it measure no fight at all.
         if (health) health->Health = UnbreakableHealth;
         const auto start = Clock::now();
         session.runFrames(1);
@@ -133,8 +134,10 @@ Figures fight(Kind kind, int enemies, int frames) {
     for (const game::PackageEnemy* enemy : packageEnemies) alive += enemy->isDead() ? 0 : 1;
     for (const game::TerroristController* terrorist : terrorists) alive += terrorist->dead ? 0 : 1;
     if (alive != enemies) std::fprintf(stderr, "%d: only %d of the enemies still alive at the end\n", enemies, alive);
-    if ((health && health->isDead()) || gc->missionEnded() || session.engine().clock().timeScale() == 0.0f)
-        std::fprintf(stderr, "%d: the mission ended while measuring\n", enemies);
+    if (const auto ending = gc->ending())
+        std::fprintf(stderr, "%d: the mission ended while measuring (%s)\n", enemies,
+                     std::string(game::endingName(*ending)).c_str());
+    if (session.engine().clock().timeScale() == 0.0f) std::fprintf(stderr, "%d: the game clock stood still\n", enemies);
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)], medianOf(physics),
             medianOf(logic), medianOf(navigation), medianOf(other)};
