@@ -39,6 +39,9 @@ struct ComponentTypeInfo {
     // What a component of this type needs of the objects around it (other components, say), checked
     // once the scene or prefab that carries it is read: an error or "". Null for none.
     std::function<std::string(const Component&)> check;
+    // Told after a field was written from data (a scene, a copy, a script), for components whose
+    // service keeps what it built from their fields (a collider's shape). Null for none.
+    std::function<void(Component&)> changed;
 
     const FieldInfo* field(std::string_view fieldName) const {
         for (const auto& f : fields)
@@ -93,6 +96,13 @@ public:
     template <class Check>
     ComponentType& needs(Check check) {
         info_.check = [check](const Component& c) -> std::string { return check(static_cast<const T&>(c)); };
+        return *this;
+    }
+
+    // registry.add<BoxCollider>("BoxCollider").onChange([](BoxCollider& c) { c.refresh(); });
+    template <class Changed>
+    ComponentType& onChange(Changed changed) {
+        info_.changed = [changed](Component& c) { changed(static_cast<T&>(c)); };
         return *this;
     }
 
