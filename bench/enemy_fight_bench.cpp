@@ -3,7 +3,8 @@
 // player. Two kinds: package enemies (all chasing and shooting) and terrorists of the level prefab,
 // alerted so each runs the combat routine of its type (Chiefs, Commandors, Soldiers, Rangers and
 // rocket launchers in turn, with alert points around where they stand). The player is kept alive so
-// the fight goes on. Prints the median and 99th-percentile frame and the cost per enemy over the
+// the fight goes on, and the bench says so when a count ended its fight early (the mission over,
+// enemies dead). Prints the median and 99th-percentile frame and the cost per enemy over the
 // empty level, at each N.
 #include <algorithm>
 #include <chrono>
@@ -23,6 +24,7 @@
 #include "engine/store/settings_store.h"
 #include "game/enemies/terrorist/terrorist_controller.h"
 #include "game/mission/game_controller.h"
+#include "game/player/enemies/package_enemy.h"
 #include "game/player/player_health.h"
 #include "game/state/stored_keys.h"
 
@@ -45,6 +47,8 @@ double medianOf(std::vector<double> v) {
 }
 
 enum class Kind { PackageEnemy, Terrorist };
+
+constexpr float UnbreakableHealth = 1.0e9f;
 
 // The terrorist types with an alert routine that needs no tactical patterns.
 constexpr game::Enemies terroristTypes[] = {game::Enemies::Chief, game::Enemies::Commandor, game::Enemies::Soldier,
@@ -69,6 +73,10 @@ Figures fight(Kind kind, int enemies, int frames) {
     gc->startMissionOnClick();
     GameObject* player = session.engine().world().findByPath("/Mission/Player");
     auto* health = player ? player->getComponent<game::PlayerHealth>() : nullptr;
+    // More than any number of enemies can take in one frame, from the moment they are out: at full
+    // health a crowd of them shooting at once kills the player within a frame, the mission ends
+    // and the clock stops, and the frames after it measure no fight at all.
+    if (health) health->Health = UnbreakableHealth;
 
     const char* prefabName = kind == Kind::Terrorist ? "terrorist/terrorist" : "package_enemy";
     const auto prefab = session.engine().service<AssetRegistry>()->get<Prefab>(prefabName);
@@ -79,6 +87,7 @@ Figures fight(Kind kind, int enemies, int frames) {
     Random placement(7);
     const glm::vec3 centre = player ? player->position() : glm::vec3(0.0f);
     std::vector<game::TerroristController*> terrorists;
+    std::vector<game::PackageEnemy*> packageEnemies;
     for (int i = 0; i < enemies; ++i) {
         GameObject* enemy = session.engine().world().instantiate(**prefab);
         const float angle = placement.range(0.0f, 6.2831853f);
@@ -93,6 +102,7 @@ Figures fight(Kind kind, int enemies, int frames) {
                                       at + glm::vec3(-2.0f, 0.0f, -1.0f)};
             terrorists.push_back(terrorist);
         }
+        if (auto* packageEnemy = enemy->getComponent<game::PackageEnemy>()) packageEnemies.push_back(packageEnemy);
         enemy->setActive(true);
     }
     session.runFrames(70);  // everyone out and set up (a terrorist takes a second)
@@ -108,7 +118,7 @@ Figures fight(Kind kind, int enemies, int frames) {
     times.reserve(static_cast<std::size_t>(frames));
     session.engine().setFrameTiming(true);
     for (int f = 0; f < frames; ++f) {
-        if (health) health->Health = game::PlayerHealth::FullHealth;
+        if (health) health->Health = UnbreakableHealth;
         const auto start = Clock::now();
         session.runFrames(1);
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -118,6 +128,15 @@ Figures fight(Kind kind, int enemies, int frames) {
         navigation.push_back(phases.afterLateUpdate * 1000.0);
         other.push_back((phases.input + phases.sceneWork + phases.render) * 1000.0);
     }
+    // A figure is only worth reading if the fight went on through every measured frame.
+    int alive = 0;
+    for (const game::PackageEnemy* enemy : packageEnemies) alive += enemy->isDead() ? 0 : 1;
+    for (const game::TerroristController* terrorist : terrorists) alive += terrorist->dead ? 0 : 1;
+    if (alive != enemies) std::fprintf(stderr, "%d: only %d of the enemies still alive at the end\n", enemies, alive);
+    if (const auto ending = gc->ending())
+        std::fprintf(stderr, "%d: the mission ended while measuring (%s)\n", enemies,
+                     std::string(game::endingName(*ending)).c_str());
+    if (session.engine().clock().timeScale() == 0.0f) std::fprintf(stderr, "%d: the game clock stood still\n", enemies);
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)], medianOf(physics),
             medianOf(logic), medianOf(navigation), medianOf(other)};

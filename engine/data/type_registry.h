@@ -39,6 +39,9 @@ struct ComponentTypeInfo {
     // What a component of this type needs of the objects around it (other components, say), checked
     // once the scene or prefab that carries it is read. Null for none.
     std::function<Status(const Component&)> check;
+    // Told after a field was written from data (a scene, a copy, a script), for components whose
+    // service keeps what it built from their fields (a collider's shape). Null for none.
+    std::function<void(Component&)> changed;
 
     const FieldInfo* field(std::string_view fieldName) const {
         for (const auto& f : fields)
@@ -92,6 +95,13 @@ public:
         requires std::is_invocable_r_v<Status, Check, const T&>
     ComponentType& needs(Check check) {
         info_.check = [check](const Component& c) -> Status { return check(static_cast<const T&>(c)); };
+        return *this;
+    }
+
+    // registry.add<BoxCollider>("BoxCollider").onChange([](BoxCollider& c) { c.refresh(); });
+    template <class Changed>
+    ComponentType& onChange(Changed changed) {
+        info_.changed = [changed](Component& c) { changed(static_cast<T&>(c)); };
         return *this;
     }
 

@@ -43,8 +43,10 @@ public:
     // that has one; null for level geometry.
     Rigidbody* attachedRigidbody() const;
 
-    // Field edits (size, radius, center, isTrigger, the object's scale) are picked up at the next
-    // fixed step; mesh data edited in place needs this call.
+    // Field edits made straight after adding the collider, and changes of its object's scale, are
+    // picked up at the next fixed step, as are edits from data (a script's set-field). Fields
+    // written in code later (size, radius, center, isTrigger, mesh data) need this call: shapes
+    // are not compared at every step.
     void refresh();
 
     void onEnable() override;

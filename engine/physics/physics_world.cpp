@@ -97,6 +97,12 @@ void PhysicsWorld::removeRigidbody(Rigidbody& body) { simulation_->removeRigidbo
 void PhysicsWorld::addJoint(Joint& joint) { simulation_->addJoint(joint); }
 void PhysicsWorld::removeJoint(Joint& joint) { simulation_->removeJoint(joint); }
 
+PhysicsWorld::Census PhysicsWorld::census() const {
+    simulation_->prepare();
+    const btDiscreteDynamicsWorld& world = simulation_->world();
+    return {world.getNumCollisionObjects(), world.getNumConstraints()};
+}
+
 bool PhysicsWorld::hasBody(const Rigidbody& body) const { return simulation_->rigidOf(body) != nullptr; }
 
 glm::vec3 PhysicsWorld::velocity(const Rigidbody& body) const {

@@ -69,6 +69,14 @@ public:
     // One fixed step, as the engine runs it; tests and tools may call it directly.
     void step(float seconds);
 
+    // What the simulation holds now: bodies (level geometry, triggers and the character included;
+    // an animated figure counts once) and the joints built between them.
+    struct Census {
+        int bodies = 0;
+        int joints = 0;
+    };
+    Census census() const;
+
     // --- used by the physics components as they come and go -------------------------------------
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);

@@ -12,7 +12,11 @@ namespace {
 
 template <class T>
 ComponentType<T> addCollider(TypeRegistry& registry, const char* name) {
-    return registry.add<T>(name).field("isTrigger", &T::isTrigger).field("center", &T::center);
+    // A shape edited from data (a script's set-field) is built again at the next step.
+    return registry.add<T>(name)
+        .field("isTrigger", &T::isTrigger)
+        .field("center", &T::center)
+        .onChange([](T& collider) { collider.refresh(); });
 }
 
 template <class T>
@@ -38,6 +42,7 @@ void registerPhysicsComponents(TypeRegistry& registry) {
         .field("indices", &MeshCollider::indices)
         .field("ramp", &MeshCollider::ramp);
     registry.add<CharacterController>("CharacterController")
+        .onChange([](CharacterController& controller) { controller.refresh(); })
         .field("center", &CharacterController::center)
         .field("radius", &CharacterController::radius)
         .field("height", &CharacterController::height)
@@ -50,6 +55,7 @@ void registerPhysicsComponents(TypeRegistry& registry) {
         .field("useGravity", &Rigidbody::useGravity)
         .field("drag", &Rigidbody::drag)
         .field("angularDrag", &Rigidbody::angularDrag)
+        .onChange([](Rigidbody& body) { body.refresh(); })
         .operation("setKinematic", &Rigidbody::setKinematic)
         .operation("wakeUp", &Rigidbody::wakeUp);
     addJoint<HingeJoint>(registry, "HingeJoint")

@@ -40,6 +40,10 @@ void Rigidbody::addTorque(const glm::vec3& torque, ForceMode mode) {
 
 void Rigidbody::setKinematic(bool kinematic) {
     isKinematic = kinematic;
+    refresh();
+}
+
+void Rigidbody::refresh() {
     if (PhysicsWorld* physics = physicsOf(*this)) physics->applySettings(*this);
 }
 

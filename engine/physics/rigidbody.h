@@ -38,6 +38,9 @@ public:
     // Switching to dynamic wakes the body and lets it fall (a ragdoll on death); its velocity is
     // the one its animated motion had, so a running body keeps running as it falls.
     void setKinematic(bool kinematic);
+    // Field edits made after the body joined the world (mass, drag, isKinematic written directly)
+    // take effect through this; edits straight after adding the component need no call.
+    void refresh();
     bool isSleeping() const;
     void wakeUp();
 

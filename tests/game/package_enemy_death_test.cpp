@@ -31,6 +31,27 @@ TEST_F(PackageEnemyDeath, TheDeadFallAsARagdollPushedAlongTheKillingShot) {
     EXPECT_LT(head.position().y, before.y - 0.3f) << "and falling";
 }
 
+// The living figure is one body in the physics world, whatever its eleven limbs; the ragdoll's
+// bodies and joints come with the death and go with the corpse.
+TEST_F(PackageEnemyDeath, ALivingEnemyIsOneBodyItsRagdollComesAtDeathAndGoesWithTheCorpse) {
+    GameObject& figure = enemy({0.0f, 0.0f, 0.0f});
+    figure.getComponent<EnemyCorpseRemoval>()->stayTime = 1.0f;
+    run(0.2f);
+    EXPECT_EQ(physics.census().bodies, 2) << "the floor and the enemy";
+    EXPECT_EQ(physics.census().joints, 0);
+
+    part(figure, "Spine").receiveShot(playerShot(150.0f));
+    run(0.1f);
+    EXPECT_EQ(physics.census().bodies, 12) << "the floor and eleven limbs";
+    EXPECT_EQ(physics.census().joints, 10);
+
+    const Ref<GameObject> corpse(figure);
+    run(1.5f);
+    ASSERT_FALSE(corpse);
+    EXPECT_EQ(physics.census().bodies, 1) << "only the floor";
+    EXPECT_EQ(physics.census().joints, 0);
+}
+
 TEST_F(PackageEnemyDeath, TheCorpseIsRemovedAfterItsStayTimeAndNotBefore) {
     GameObject& figure = enemy({0.0f, 0.0f, 0.0f});
     figure.getComponent<EnemyCorpseRemoval>()->stayTime = 3.0f;

@@ -2,6 +2,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/data/scene_loader.h"
+#include "engine/data/type_registry.h"
+#include "engine/physics/register_physics_components.h"
 #include "tests/physics/physics_fixture.h"
 
 namespace aegis::testing {
@@ -158,6 +161,37 @@ TEST_F(PhysicsTest, NonsenseQueriesFindNothingAndSaySo) {
     EXPECT_FALSE(physics.sphereCast({0, 0, 0}, -1.0f, {0, 0, -1}, 100.0f));
     EXPECT_TRUE(physics.overlapSphere({0, 0, -5}, 0.0f).empty());
     EXPECT_TRUE(physics.raycast({0, 0, 0}, {0, 0, -1}, std::numeric_limits<float>::infinity()));
+}
+
+// Shapes are not compared at every step: a collider grown from data (a script's set-field) or in
+// code followed by refresh() is built again, and rays find its new extent.
+TEST_F(PhysicsTest, ACrateGrownFromDataOrInCodeWithRefreshIsHitAtItsNewSize) {
+    TypeRegistry types;
+    registerPhysicsComponents(types);
+    const ComponentTypeInfo& boxType = *types.find("BoxCollider");
+    const auto grow = [&](BoxCollider& collider, bool fromData) {
+        if (fromData) {
+            FieldReader reader(nullptr, {});
+            ASSERT_EQ(reader.read(collider, boxType, *boxType.field("size"), Json::array({3, 1, 1})), "");
+        } else {
+            collider.size = {3, 1, 1};
+            collider.refresh();
+        }
+    };
+    for (const bool fromData : {true, false}) {
+        SCOPED_TRACE(fromData ? "from data" : "in code");
+        GameObject& crate = box("Crate", {0, 0, -5}, glm::vec3(1.0f));
+        run(0.1f);
+        const glm::vec3 pastTheOldEdge{1.2f, 0, 0};
+        EXPECT_FALSE(physics.raycast(pastTheOldEdge, {0, 0, -1}, 10.0f));
+        grow(*crate.getComponent<BoxCollider>(), fromData);
+        run(0.05f);
+        const auto hit = physics.raycast(pastTheOldEdge, {0, 0, -1}, 10.0f);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->gameObject, &crate);
+        world.destroy(crate);
+        run(0.05f);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,9 +110,93 @@ protected:
         return out;
     }
 
+    int bodiesInWorld() const { return physics.census().bodies; }
+    int jointsInWorld() const { return physics.census().joints; }
+
+    // The first thing a ray from in front of the figure meets, aimed at a limb's centre.
+    std::optional<RaycastHit> shotAt(const std::string& limb) const {
+        const glm::vec3 target = bodies.at(limb)->gameObject().position();
+        return physics.raycast(target + glm::vec3(0, 0, 3), {0, 0, -1}, 10.0f);
+    }
+
     std::map<std::string, Rigidbody*> bodies;
     std::vector<Joint*> joints;
 };
+
+// While it is animated the figure is one body in the world; a ray still tells which limb it
+// struck, by the limb's own collider, object and Rigidbody, and the parts follow their bones.
+TEST_F(RagdollTest, ALivingFigureIsOneBodyWhoseRaysTellTheLimbTheyStrike) {
+    run(0.1f);
+    EXPECT_EQ(bodiesInWorld(), 2) << "the ground and the figure";
+    EXPECT_EQ(jointsInWorld(), 0) << "joints wait for the death";
+    for (const char* limb : {"Pelvis", "Spine", "Head", "ThighL", "ShinR", "ArmL", "ForearmR"}) {
+        SCOPED_TRACE(limb);
+        const auto hit = shotAt(limb);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->gameObject->name(), limb);
+        EXPECT_EQ(hit->collider, bodies.at(limb)->gameObject().getComponent<Collider>());
+        EXPECT_EQ(hit->rigidbody, bodies.at(limb));
+    }
+
+    // The right arm raised straight up: where the forearm was is empty, and it is found above.
+    GameObject& arm = bodies.at("ArmR")->gameObject();
+    const glm::vec3 forearmWas = bodies.at("ForearmR")->gameObject().position();
+    arm.setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+    run(0.05f);
+    const glm::vec3 forearmNow = bodies.at("ForearmR")->gameObject().position();
+    ASSERT_GT(forearmNow.y, forearmWas.y + 0.25f);
+    EXPECT_FALSE(physics.raycast(forearmWas + glm::vec3(0, 0, 3), {0, 0, -1}, 10.0f));
+    const auto raised = shotAt("ForearmR");
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(raised->gameObject->name(), "ForearmR");
+}
+
+// At death the figure's one body becomes the ragdoll's limbs and joints, each limb moving as it
+// moved when the figure ran; destroyed, it leaves nothing behind.
+TEST_F(RagdollTest, DeathSplitsTheFigureIntoJointedLimbsThatKeepItsMotionAndFall) {
+    GameObject& figure = *bodies.at("Pelvis")->gameObject().parent();
+    constexpr float Step = 1.0f / 50.0f;  // one physics step a frame: the same stride every step
+    for (int frame = 0; frame < 30; ++frame) {  // running along X at 3 m/s
+        figure.translate({3.0f * Step, 0, 0});
+        engine.frame(Step);
+    }
+    ASSERT_EQ(bodiesInWorld(), 2);
+
+    for (auto& [name, body] : bodies) body->setKinematic(false);
+    for (const auto& [name, body] : bodies) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(body->velocity().x, 3.0f, 0.3f);
+        EXPECT_NEAR(body->velocity().y, 0.0f, 0.3f);
+    }
+    engine.frame(Step);
+    EXPECT_EQ(bodiesInWorld(), 1 + static_cast<int>(bodies.size()));
+    EXPECT_EQ(jointsInWorld(), static_cast<int>(joints.size()));
+    const auto hit = shotAt("ForearmR");
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->rigidbody, bodies.at("ForearmR"));
+
+    run(3.0f);
+    for (const auto& [name, body] : bodies) {
+        SCOPED_TRACE(name);
+        EXPECT_LT(body->gameObject().position().y, 0.8f);  // lying down
+        EXPECT_GT(body->gameObject().position().x, 1.0f);  // where it was running to
+    }
+
+    world.destroy(figure);
+    engine.frame(Frame);
+    EXPECT_EQ(bodiesInWorld(), 1) << "only the ground";
+    EXPECT_EQ(jointsInWorld(), 0);
+}
+
+TEST_F(RagdollTest, AFigureDestroyedAliveLeavesNoBodyBehind) {
+    run(0.1f);
+    ASSERT_EQ(bodiesInWorld(), 2);
+    world.destroy(*bodies.at("Pelvis")->gameObject().parent());
+    engine.frame(Frame);
+    EXPECT_EQ(bodiesInWorld(), 1);
+    EXPECT_EQ(jointsInWorld(), 0);
+    EXPECT_FALSE(physics.raycast({0.0f, 2.0f, 3.0f}, {0, 0, -1}, 10.0f));
+}
 
 TEST_F(RagdollTest, HoldsItsPoseUntilDeathThenFallsInOnePiece) {
     const auto rest = anchorsOnConnected();

@@ -2,9 +2,12 @@
 // One object of the Bullet world and what it stands for in the scene.
 //
 // A Rigidbody's body is a btRigidBody whose compound shape holds the solid colliders of its object
-// and of the children without a Rigidbody of their own. Every other collider has a body of its
-// own: level geometry (static), triggers (which follow their object and block nothing) and the
-// character capsule.
+// and of the children without a Rigidbody of their own. A kinematic Rigidbody under a kinematic
+// one (the limbs of an animated figure) rides in the body of the topmost of them: one body in the
+// world per figure, its parts following their bones, instead of one per limb. It gets a body of
+// its own again once it or the one above goes dynamic (a ragdoll at death). Every other collider
+// has a body of its own: level geometry (static), triggers (which follow their object and block
+// nothing) and the character capsule.
 #include <memory>
 #include <vector>
 
@@ -37,7 +40,11 @@ struct BodySettings {
 
 struct CompoundPart {
     Collider* collider = nullptr;
+    Rigidbody* rigidbody = nullptr;  // the collider's own: the body's, or that of a limb riding in it
     BuiltShape shape;
+    Pose placed;                     // the collider's pose in the owner's frame, as the child was last set
+    Pose world, before;              // its world pose at the latest step and at the one before: its velocity
+    glm::vec3 scale{1.0f};           // its object's scale when its shape was built
 };
 
 struct Body {
@@ -59,9 +66,15 @@ struct Body {
     BodySettings settings;
     glm::vec3 inertiaPerKg{0.1f};               // of the compound as built, for any mass
     std::vector<JointEntry*> joints;            // the simulation's built joints holding this body
-    std::vector<Collider*> dependents;          // colliders placed by following this Rigidbody's body
+    std::vector<Collider*> dependents;          // colliders placed by following this Rigidbody
+    bool kinematic = false;                     // its Rigidbody's isKinematic as last seen: who rides in whom
+    Body* host = nullptr;                       // the body this one rides in; null when it is its own
+    std::vector<Body*> riders;                  // the bodies riding in this one
     bool dirty = false;                         // members changed since the compound was built
+    bool regroup = false;                       // whether it rides may have changed, for it and below
     bool inWorld = false;
+    std::size_t worldIndex = 0;                 // its slot in the simulation's list of bodies in the world
+    glm::vec3 builtScale{1.0f};                 // the owner's scale when its shape was built
 
     Pose synced;                                // the owner's pose Bullet last agreed with
     glm::vec3 lastVelocity{0.0f};               // before the latest step: impact speeds
@@ -71,6 +84,14 @@ struct Body {
     btRigidBody* rigid() const { return btRigidBody::upcast(object.get()); }
     bool isCompound() const { return collider == nullptr; }
     bool hasShape() const { return isCompound() ? !parts.empty() : shape.shape != nullptr; }
+    // The body that stands in the world for this one.
+    Body& standing() { return host ? *host : *this; }
+    // The Rigidbody a collider of this body belongs to (a limb riding in it has its own).
+    Rigidbody* rigidbodyOf(const Collider* part) const {
+        for (const CompoundPart& p : parts)
+            if (p.collider == part) return p.rigidbody;
+        return rigidbody;
+    }
     // The collider behind a contact or hit on child `index` (a triangle index for meshes).
     Collider* colliderAt(int index) const {
         if (!isCompound()) return collider;

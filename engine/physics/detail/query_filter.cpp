@@ -29,7 +29,7 @@ RaycastHit makeHit(const Body& body, Collider& collider, const glm::vec3& point,
     hit.distance = distance;
     hit.collider = &collider;
     hit.gameObject = &collider.gameObject();
-    hit.rigidbody = body.rigidbody;
+    hit.rigidbody = body.rigidbodyOf(&collider);
     return hit;
 }
 

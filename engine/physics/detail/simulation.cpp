@@ -89,6 +89,7 @@ void Simulation::addRigidbody(Rigidbody& rigidbody, const glm::vec3& velocity, c
     body.owner = &rigidbody.gameObject();
     body.rigidbody = &rigidbody;
     body.layer = body.owner->layer();
+    body.kinematic = rigidbody.isKinematic;
     body.compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, body.compound.get());
     auto rigid = std::make_unique<btRigidBody>(info);
@@ -99,6 +100,12 @@ void Simulation::addRigidbody(Rigidbody& rigidbody, const glm::vec3& velocity, c
     body.dirty = true;
     rigidbodies_[&rigidbody] = &body;
     bodiesDirty_ = true;
+    freshBodies_.push_back(&rigidbody);
+    // A limb of an animated figure rides in the figure's body from the start; the limbs below it
+    // (enabled after it, or already there) are sorted out before the next step.
+    if (Body* host = hostFor(body)) rideIn(body, host);
+    body.regroup = true;
+    groupingDirty_ = true;
     // Colliders below that belonged to an ancestor's body or were level geometry now move with it.
     replaceBelow(*body.owner);
 }
@@ -108,13 +115,23 @@ void Simulation::removeRigidbody(Rigidbody& rigidbody) {
     if (it == rigidbodies_.end()) return;
     Body* body = it->second;
     rigidbodies_.erase(it);
+    // The limbs riding in it stand on their own, moving as they were, until they find the body
+    // they ride in now.
+    for (Body* rider : std::vector<Body*>(body->riders)) {
+        rideIn(*rider, nullptr);
+        rider->regroup = true;
+        groupingDirty_ = true;
+    }
+    if (body->host) std::erase(body->host->riders, body);
+    body->host = nullptr;
     replaceDependents(*body);
     destroyBody(*body);
 }
 
-// Places again the colliders whose place followed `body` after its Rigidbody went: its solid parts,
-// the triggers moving with it, and a mesh it carried (level geometry again). Only those are
-// visited, so taking a body out costs its own colliders, not every collider of the level.
+// Places again the colliders that belong to `body`'s Rigidbody after it went or changed where it
+// rides: its solid parts, the triggers moving with it, and a mesh it carried (level geometry
+// again). Only those are visited, so taking a body out costs its own colliders, not every
+// collider of the level.
 void Simulation::replaceDependents(Body& body) {
     const std::vector<Collider*> dependents = body.dependents;
     for (Collider* collider : dependents) {
@@ -130,9 +147,78 @@ void Simulation::replaceBelow(const GameObject& object) {
     for (Collider* collider : object.getComponentsInChildren<Collider>()) {
         auto it = colliders_.find(collider);
         if (it == colliders_.end() || !it->second.body || it->second.body->character) continue;
-        if (collider->attachedRigidbody() == it->second.body->rigidbody) continue;
+        if (bodyFor(collider->attachedRigidbody()) == it->second.follows) continue;
         unplace(it->second);
         place(it->second);
+    }
+}
+
+// --- riding ------------------------------------------------------------------------------------
+
+// A kinematic Rigidbody rides in the body the nearest Rigidbody above it stands in, when that one
+// is kinematic too: the limbs of an animated figure make one body, whose parts follow the bones.
+Body* Simulation::hostFor(const Body& body) const {
+    if (!body.kinematic) return nullptr;
+    for (const GameObject* o = body.owner->parent(); o; o = o->parent()) {
+        const Rigidbody* above = o->getComponent<Rigidbody>();
+        const Body* found = above ? bodyFor(above) : nullptr;
+        if (!found) continue;
+        if (!found->kinematic) return nullptr;
+        return found->host ? found->host : const_cast<Body*>(found);
+    }
+    return nullptr;
+}
+
+void Simulation::rideIn(Body& body, Body* host) {
+    Body* const old = body.host;
+    if (old == host) return;
+    if (old) std::erase(old->riders, &body);
+    if (!old) {
+        // It stood on its own: out of the world, its joints let go until it stands again.
+        releaseJointsOf(body);
+        removeFromWorld(body);
+        body.dirty = false;
+    } else if (!host) {
+        // Standing on its own from now on, it keeps the motion its part had over the latest step,
+        // as a limb body of its own would have had it.
+        btRigidBody& rigid = *body.rigid();
+        const auto part = std::find_if(old->parts.begin(), old->parts.end(),
+                                       [&](const CompoundPart& p) { return p.collider && p.rigidbody == body.rigidbody; });
+        if (part != old->parts.end()) {
+            btVector3 linear, angular;
+            btTransformUtil::calculateVelocity(toBullet(part->before), toBullet(part->world), clock_.fixedDeltaTime(),
+                                               linear, angular);
+            rigid.setLinearVelocity(linear);
+            rigid.setAngularVelocity(angular);
+        } else if (const btRigidBody* carrier = old->inWorld ? old->rigid() : nullptr) {
+            const btVector3 offset = toBullet(body.owner->position()) - carrier->getCenterOfMassPosition();
+            rigid.setLinearVelocity(carrier->getVelocityInLocalPoint(offset));
+            rigid.setAngularVelocity(carrier->getAngularVelocity());
+        }
+        body.dirty = true;
+        bodiesDirty_ = true;
+    }
+    body.host = host;
+    if (host) host->riders.push_back(&body);
+    replaceDependents(body);
+}
+
+// Who rides in whom, again, for the bodies whose Rigidbody came, went dynamic or kinematic, and
+// everything below them; parents are settled before their children.
+void Simulation::regroup() {
+    if (!std::exchange(groupingDirty_, false)) return;
+    std::vector<Body*> roots;
+    for (auto& body : bodies_)
+        if (body->regroup) roots.push_back(body.get());
+    for (Body* root : roots) {
+        if (!root->regroup) continue;  // settled with an ancestor already
+        for (Rigidbody* rigidbody : root->owner->getComponentsInChildren<Rigidbody>()) {
+            Body* body = bodyFor(rigidbody);
+            if (!body) continue;
+            body->regroup = false;
+            rideIn(*body, hostFor(*body));
+        }
+        root->regroup = false;
     }
 }
 
@@ -150,10 +236,11 @@ void Simulation::place(ColliderEntry& entry) {
     // An object on its way out (hidden or destroyed, its components not yet told) gets no place.
     if (!collider.alive() || !collider.gameObject().alive() || !collider.gameObject().activeInHierarchy()) return;
     const bool character = dynamic_cast<CharacterController*>(&collider) != nullptr;
-    Body* movesWith = character ? nullptr : bodyFor(collider.attachedRigidbody());
-    if (movesWith) {
-        entry.follows = movesWith;
-        movesWith->dependents.push_back(&collider);
+    Body* own = character ? nullptr : bodyFor(collider.attachedRigidbody());
+    Body* movesWith = own ? &own->standing() : nullptr;
+    if (own) {
+        entry.follows = own;
+        own->dependents.push_back(&collider);
     }
     const ColliderShape shape = collider.shape();
     if (shape.kind == ColliderShape::Kind::Mesh && movesWith) {
@@ -214,7 +301,8 @@ void Simulation::createColliderBody(ColliderEntry& entry, const ColliderShape& s
     body.trigger = !character && collider.isTrigger;
     body.character = character;
     body.layer = body.owner->layer();
-    body.shape = buildShape(shape, body.owner->lossyScale(), body.owner->name());
+    body.builtScale = body.owner->lossyScale();
+    body.shape = buildShape(shape, body.builtScale, body.owner->name());
     entry.body = &body;
     if (!body.shape.shape) return;  // said why; it stays registered with nothing to collide
 
@@ -245,12 +333,15 @@ void Simulation::destroyBody(Body& body) {
 }
 
 void Simulation::addToWorld(Body& body) {
-    if (body.inWorld || !body.object) return;
+    if (body.inWorld || !body.object || body.host) return;
     if (btRigidBody* rigid = body.rigid())
         world_->addRigidBody(rigid, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     else
         world_->addCollisionObject(body.object.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     body.inWorld = true;
+    body.worldIndex = inWorld_.size();
+    inWorld_.push_back(&body);
+    jointsDirty_ = true;  // a joint may have been waiting for it
 }
 
 void Simulation::removeFromWorld(Body& body) {
@@ -260,11 +351,17 @@ void Simulation::removeFromWorld(Body& body) {
     else
         world_->removeCollisionObject(body.object.get());
     body.inWorld = false;
+    // Swap with the last and pop, as the list of bodies does.
+    const std::size_t index = body.worldIndex;
+    if (index != inWorld_.size() - 1) {
+        inWorld_[index] = inWorld_.back();
+        inWorld_[index]->worldIndex = index;
+    }
+    inWorld_.pop_back();
 }
 
 void Simulation::refilterAll() {
-    for (auto& body : bodies_)
-        if (body->inWorld) world_->refreshBroadphaseProxy(body->object.get());
+    for (Body* body : inWorld_) world_->refreshBroadphaseProxy(body->object.get());
 }
 
 }  // namespace aegis::physics_detail

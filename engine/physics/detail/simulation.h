@@ -110,7 +110,7 @@ private:
     struct ColliderEntry {
         Collider* collider = nullptr;
         Body* body = nullptr;  // null while it has no place (its object is leaving the world)
-        Body* follows = nullptr;  // the Rigidbody's body its place was chosen by, if any
+        Body* follows = nullptr;  // the body of the Rigidbody it belongs to, if any (it may ride in another)
         ShapeSignature signature;
     };
 
@@ -119,8 +119,14 @@ private:
     void unplace(ColliderEntry& entry);
     void replaceDependents(Body& body);
     void replaceBelow(const GameObject& object);
+    // The Rigidbody's own body (which may ride in another); null when it has none.
     Body* bodyFor(const Rigidbody* rigidbody) const;
     Body& newBody();
+
+    // Kinematic limbs riding in the body of the kinematic Rigidbody above them.
+    Body* hostFor(const Body& body) const;
+    void rideIn(Body& body, Body* host);
+    void regroup();
     void createColliderBody(ColliderEntry& entry, const ColliderShape& shape, Body* movesWith, bool character);
     void destroyBody(Body& body);
     void rebuildCompound(Body& body);
@@ -128,6 +134,8 @@ private:
     void addToWorld(Body& body);
     void removeFromWorld(Body& body);
     Pose colliderPose(const Collider& collider, bool upright) const;
+    // A collider's pose in the frame of the object whose body it is part of.
+    Pose partPose(const Collider& collider, const Pose& owner) const;
 
     // Joints.
     void buildJoints();
@@ -137,7 +145,7 @@ private:
 
     // The step.
     void pushTransforms();
-    void checkShapes();
+    bool followBones(Body& body);
     void rememberVelocities();
     void writeBack();
     void gatherAndDeliverContacts();
@@ -158,15 +166,20 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
     std::vector<std::unique_ptr<Body>> bodies_;
+    std::vector<Body*> inWorld_;  // what the step visits: riders and bodies without a shape are left out
     std::unordered_map<const Collider*, ColliderEntry> colliders_;
     std::unordered_map<const Rigidbody*, Body*> rigidbodies_;
     std::vector<std::unique_ptr<JointEntry>> joints_;  // in the order they came: the order they are built
     std::unordered_map<const Joint*, JointEntry*> jointEntries_;
     bool removedJoints_ = false;
+    bool jointsDirty_ = false;    // a joint or a body came or went: waiting joints are tried again
     bool bodiesDirty_ = false;
+    bool groupingDirty_ = false;  // some Rigidbody may ride in another or stop riding
     // Added since the last step: code sets fields right after adding a component, so these are
-    // looked at again before anything is asked of them.
+    // looked at again before anything is asked of them. Later edits come through refresh() and
+    // setKinematic(), so nothing is polled at every step.
     std::vector<const Collider*> fresh_;
+    std::vector<const Rigidbody*> freshBodies_;
 };
 
 }  // namespace aegis::physics_detail

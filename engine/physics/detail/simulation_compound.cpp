@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/detail/simulation.h"
+#include "engine/physics/rigidbody.h"
 
 namespace aegis::physics_detail {
 
@@ -18,18 +19,33 @@ void Simulation::prepare() {
                 refreshCollider(*it->second.collider);
         }
     }
+    if (!freshBodies_.empty()) {
+        const auto fresh = std::exchange(freshBodies_, {});
+        for (const Rigidbody* rigidbody : fresh)
+            if (Body* body = bodyFor(rigidbody)) applySettings(*body->rigidbody);
+    }
+    regroup();
     if (!bodiesDirty_) return;
     bodiesDirty_ = false;
     for (std::size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i]->dirty) rebuildCompound(*bodies_[i]);
 }
 
+Pose Simulation::partPose(const Collider& collider, const Pose& owner) const {
+    const Pose world = colliderPose(collider, false);
+    const glm::quat toOwner = glm::conjugate(owner.rotation);
+    return {toOwner * (world.position - owner.position), toOwner * world.rotation};
+}
+
 void Simulation::rebuildCompound(Body& body) {
+    body.dirty = false;
+    if (body.host) return;  // its colliders are parts of the body it rides in
     releaseJointsOf(body);
     removeFromWorld(body);
     const Pose ownerPose = objectPose(*body.owner);
-    const btTransform ownerInverse = toBullet(ownerPose).inverse();
 
+    // With a tree of its parts' bounds a ray or sweep tests only the parts it passes near, not
+    // every limb of a figure; keeping the tree up as the bones move costs less than that.
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.members.size()));
     std::vector<CompoundPart> parts;
     std::vector<btTransform> placements;
@@ -39,9 +55,14 @@ void Simulation::rebuildCompound(Body& body) {
         const glm::vec3 scale = collider->gameObject().lossyScale();
         BuiltShape shape = buildShape(description, scale, collider->gameObject().name());
         if (!shape.shape) continue;
-        placements.push_back(ownerInverse * toBullet(colliderPose(*collider, false)));
+        const auto entry = colliders_.find(collider);
+        Rigidbody* own = entry != colliders_.end() && entry->second.follows ? entry->second.follows->rigidbody
+                                                                            : body.rigidbody;
+        const Pose placed = partPose(*collider, ownerPose);
+        const Pose world = colliderPose(*collider, false);
+        placements.push_back(toBullet(placed));
         volumes.push_back(shapeVolume(description, scale));
-        parts.push_back({collider, std::move(shape)});
+        parts.push_back({collider, own, std::move(shape), placed, world, world, scale});
     }
     for (std::size_t i = 0; i < parts.size(); ++i) compound->addChildShape(placements[i], parts[i].shape.shape.get());
 
@@ -66,7 +87,7 @@ void Simulation::rebuildCompound(Body& body) {
     body.parts = std::move(parts);
     body.principal = principal;
     body.inertiaPerKg = toGlm(inertia);
-    body.dirty = false;
+    body.builtScale = body.owner->lossyScale();
     body.synced = ownerPose;
     const btTransform pose = toBullet(ownerPose) * principal;
     rigid.setWorldTransform(pose);

@@ -33,6 +33,7 @@ void Simulation::addJoint(Joint& joint) {
     entry->joint = &joint;
     it->second = entry.get();
     joints_.push_back(std::move(entry));
+    jointsDirty_ = true;
 }
 
 // The entry is emptied now and dropped from the list at the next step, so a ragdoll's joints going
@@ -44,10 +45,14 @@ void Simulation::removeJoint(Joint& joint) {
     it->second->joint = nullptr;
     jointEntries_.erase(it);
     removedJoints_ = true;
+    jointsDirty_ = true;
 }
 
 void Simulation::releaseJoint(JointEntry& entry) {
-    if (entry.constraint) world_->removeConstraint(entry.constraint.get());
+    if (entry.constraint) {
+        world_->removeConstraint(entry.constraint.get());
+        jointsDirty_ = true;  // built again once its bodies stand (or let go, when one was destroyed)
+    }
     entry.constraint.reset();
     for (Body* body : {entry.a, entry.b})
         if (body) std::erase(body->joints, &entry);
@@ -59,7 +64,10 @@ void Simulation::releaseJointsOf(Body& body) {
     for (JointEntry* entry : held) releaseJoint(*entry);
 }
 
+// Only after something came or went: a crowd of figures whose ragdoll joints wait for their
+// deaths costs nothing at the steps in between.
 void Simulation::buildJoints() {
+    if (!std::exchange(jointsDirty_, false)) return;
     if (std::exchange(removedJoints_, false))
         std::erase_if(joints_, [](const std::unique_ptr<JointEntry>& entry) { return entry->joint == nullptr; });
     for (auto& entry : joints_) buildJoint(*entry);
@@ -86,8 +94,10 @@ void Simulation::buildJoint(JointEntry& entry) {
     if (sig.connected == own) return refuse("is connected to its own body; it holds nothing");
     Body* a = bodyFor(own);
     Body* b = bodyFor(sig.connected);
-    // A body not in the world yet (hidden, disabled): tried again next step.
-    if (!a || !a->inWorld || (sig.connected && (!b || !b->inWorld))) return;
+    // A body not in the world yet (hidden, disabled, riding in its figure's body until the
+    // ragdoll goes limp): tried again when bodies come.
+    const auto waiting = [](const Body* body) { return !body || body->host || !body->inWorld; };
+    if (waiting(a) || (sig.connected && waiting(b))) return;
     entry.constraint = buildConstraint(joint, *a->rigid(), b ? b->rigid() : nullptr);
     if (!entry.constraint) {
         entry.refused = true;

@@ -24,15 +24,30 @@ BodySettings readSettings(const Rigidbody& rigidbody) {
 
 }  // namespace
 
+// A limb riding in its figure's body answers for that body (its velocity, whether it sleeps);
+// being kinematic, it ignores forces either way.
 btRigidBody* Simulation::rigidOf(const Rigidbody& rigidbody) {
     prepare();
     Body* body = bodyFor(&rigidbody);
-    return body && body->inWorld ? body->rigid() : nullptr;
+    if (!body) return nullptr;
+    Body& standing = body->standing();
+    return standing.inWorld ? standing.rigid() : nullptr;
 }
 
 void Simulation::applySettings(Rigidbody& rigidbody) {
     Body* body = bodyFor(&rigidbody);
-    if (!body || body->dirty) return;  // set up when it is built
+    if (!body) return;
+    if (rigidbody.isKinematic != body->kinematic) {
+        // Whether it rides in another body, or others in it, changes: sorted out before anything
+        // is asked of it, then it is built again as it now stands.
+        body->kinematic = rigidbody.isKinematic;
+        body->regroup = true;
+        groupingDirty_ = true;
+        body->dirty = true;
+        bodiesDirty_ = true;
+        return;
+    }
+    if (body->host || body->dirty || readSettings(rigidbody) == body->settings) return;  // set up when it is built
     const bool wasInWorld = body->inWorld;
     removeFromWorld(*body);
     setUpRigid(*body);

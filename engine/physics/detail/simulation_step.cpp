@@ -45,9 +45,9 @@ void Simulation::step(float seconds) {
     }
     if (!(seconds > 0.0f)) return;
     stepping_ = true;
-    checkShapes();
     prepare();
     pushTransforms();
+    prepare();  // what was found rescaled while pushing
     buildJoints();
     rememberVelocities();
     world_->stepSimulation(seconds, 0, seconds);
@@ -56,31 +56,25 @@ void Simulation::step(float seconds) {
     stepping_ = false;
 }
 
-// Field edits (sizes, triggers, scale) rebuild what they belong to.
-void Simulation::checkShapes() {
-    fresh_.clear();
-    for (auto& [key, entry] : colliders_) {
-        if (!entry.body || !entry.collider->alive()) continue;
-        if (signatureOf(*entry.collider) == entry.signature) continue;
-        unplace(entry);
-        place(entry);
-    }
-}
-
 void Simulation::pushTransforms() {
-    for (auto& owned : bodies_) {
-        Body& body = *owned;
-        if (!body.object || !body.owner->alive()) continue;
+    std::vector<Collider*> rescaled;
+    for (Body* bodyInWorld : inWorld_) {
+        Body& body = *bodyInWorld;
+        if (!body.owner->alive()) continue;
         btCollisionObject& object = *body.object;
         if (body.owner->layer() != body.layer) {
             body.layer = body.owner->layer();
-            if (body.inWorld) world_->refreshBroadphaseProxy(&object);
+            world_->refreshBroadphaseProxy(&object);
         }
         if (body.isCompound()) {
-            Rigidbody& rigidbody = *body.rigidbody;
-            if (!(BodySettings{rigidbody.mass, rigidbody.drag, rigidbody.angularDrag, rigidbody.isKinematic,
-                               rigidbody.useGravity} == body.settings))
-                applySettings(rigidbody);
+            if (body.owner->lossyScale() != body.builtScale) {
+                body.dirty = true;
+                bodiesDirty_ = true;
+                continue;
+            }
+            // A kinematic body's parts follow their bones (a figure's limbs); a dynamic one carries
+            // its parts as they were placed.
+            if (body.motion == Motion::Kinematic && followBones(body)) continue;
             const Pose pose = objectPose(*body.owner);
             if (samePose(pose, body.synced)) continue;
             body.synced = pose;
@@ -94,16 +88,47 @@ void Simulation::pushTransforms() {
             }
             continue;
         }
+        if (body.owner->lossyScale() != body.builtScale) {
+            rescaled.push_back(body.collider);
+            continue;
+        }
         const Pose pose = colliderPose(*body.collider, body.character);
         if (samePose(pose, body.synced)) continue;
         body.synced = pose;
         object.setWorldTransform(toBullet(pose));
-        if (body.inWorld) world_->updateSingleAabb(&object);
+        world_->updateSingleAabb(&object);
     }
+    for (Collider* collider : rescaled) refreshCollider(*collider);
+}
+
+// Sets each part of a kinematic compound where its collider now is relative to the body's object;
+// true when a part was rescaled and the body is to be built again.
+bool Simulation::followBones(Body& body) {
+    const Pose owner = objectPose(*body.owner);
+    const btTransform toPrincipal = body.principal.inverse();
+    bool moved = false;
+    for (std::size_t i = 0; i < body.parts.size(); ++i) {
+        CompoundPart& part = body.parts[i];
+        if (!part.collider || !part.collider->gameObject().alive()) continue;
+        if (part.collider->gameObject().lossyScale() != part.scale) {
+            body.dirty = true;
+            bodiesDirty_ = true;
+            return true;
+        }
+        part.before = part.world;
+        part.world = colliderPose(*part.collider, false);
+        const Pose placed = partPose(*part.collider, owner);
+        if (samePose(placed, part.placed)) continue;
+        part.placed = placed;
+        body.compound->updateChildTransform(static_cast<int>(i), toPrincipal * toBullet(placed), false);
+        moved = true;
+    }
+    if (moved) body.compound->recalculateLocalAabb();
+    return false;
 }
 
 void Simulation::rememberVelocities() {
-    for (auto& body : bodies_) {
+    for (Body* body : inWorld_) {
         const btRigidBody* rigid = body->rigid();
         if (!rigid || body->motion != Motion::Dynamic) continue;
         body->lastVelocity = toGlm(rigid->getLinearVelocity());
@@ -114,10 +139,10 @@ void Simulation::rememberVelocities() {
 
 void Simulation::writeBack() {
     std::vector<std::pair<int, Body*>> moving;
-    for (auto& body : bodies_) {
+    for (Body* body : inWorld_) {
         const btRigidBody* rigid = body->rigid();
-        if (rigid && body->inWorld && body->motion == Motion::Dynamic && rigid->isActive() && body->owner->alive())
-            moving.emplace_back(depthOf(*body->owner), body.get());
+        if (rigid && body->motion == Motion::Dynamic && rigid->isActive() && body->owner->alive())
+            moving.emplace_back(depthOf(*body->owner), body);
     }
     // Parents first: moving a parent carries its children, whose own poses are then set over it.
     std::stable_sort(moving.begin(), moving.end(), [](const auto& l, const auto& r) { return l.first < r.first; });

@@ -7,10 +7,10 @@ namespace aegis::game {
 
 int goLimp(const GameObject& figure, Rigidbody* struck, const glm::vec3& impulse) {
     const std::vector<Rigidbody*> limbs = figure.getComponentsInChildren<Rigidbody>();
-    for (Rigidbody* limb : limbs) {
-        limb->setKinematic(false);
-        limb->wakeUp();
-    }
+    // Every limb let go before any is woken: the figure's one body then splits into its limbs
+    // once, not once per limb.
+    for (Rigidbody* limb : limbs) limb->setKinematic(false);
+    for (Rigidbody* limb : limbs) limb->wakeUp();
     if (struck && !struck->isKinematic) {
         struck->addForce(impulse, ForceMode::Impulse);
     } else if (!limbs.empty()) {
