@@ -60,6 +60,17 @@ GLuint UiTextures::spriteTexture(const std::shared_ptr<const Sprite>& sprite, co
     return it->second.texture ? it->second.texture.get() : white_.get();
 }
 
+std::vector<GLuint> UiTextures::everyKind() {
+    if (kinds_.empty()) {
+        const std::vector<std::uint8_t> pixels(3 * 3 * 4, 255);
+        for (const glm::ivec2 size : {glm::ivec2(2, 3), glm::ivec2(3, 2), glm::ivec2(3, 3)})
+            kinds_.push_back(upload(size, GL_RGBA8, GL_RGBA, pixels.data()));
+    }
+    std::vector<GLuint> names{atlas_.get(), white_.get()};
+    for (const auto& texture : kinds_) names.push_back(texture.get());
+    return names;
+}
+
 void UiTextures::sweep() {
     std::erase_if(sprites_, [](const auto& item) { return item.second.asset.expired(); });
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/gl/gl_handles.h"
 #include "engine/render/ui/font_atlas.h"
@@ -18,6 +19,9 @@ public:
     explicit UiTextures(const FontAtlas& fonts);
 
     GLuint atlas() const { return atlas_.get(); }
+    // A texture of each kind the interface samples (the atlas, and pictures whose sides are powers
+    // of two or not: a software rasteriser compiles each kind apart), for warming the pipelines.
+    std::vector<GLuint> everyKind();
     GLuint spriteTexture(const std::shared_ptr<const Sprite>& sprite, const std::filesystem::path& contentRoot);
     // Forgets pictures whose sprites were released (once a frame).
     void sweep();
@@ -30,6 +34,7 @@ private:
     };
     gl::TextureObject atlas_;
     gl::TextureObject white_;
+    std::vector<gl::TextureObject> kinds_;  // made on the first warm-up
     std::map<const Sprite*, Entry> sprites_;
 };
 
