@@ -69,7 +69,8 @@ struct UiRenderer::Gpu {
     gl::Buffer vertices = gl::makeBuffer();
     UiMesh mesh;  // kept between frames so its storage is reused
 
-    Gpu(gl::ShaderProgram p, FontAtlas f) : program(std::move(p)), fonts(std::move(f)), textures(fonts) {
+    Gpu(gl::ShaderProgram p, FontAtlas f)
+        : program(std::move(p)), fonts(std::move(f)), textures(fonts.size(), fonts.takeCoverage()) {
         glBindVertexArray(vao.get());
         glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
         const auto stride = static_cast<GLsizei>(sizeof(UiVertex));

@@ -26,8 +26,8 @@ gl::TextureObject upload(glm::ivec2 size, GLint internalFormat, GLenum format, c
 
 }  // namespace
 
-UiTextures::UiTextures(const FontAtlas& fonts) {
-    atlas_ = upload(fonts.size(), GL_R8, GL_RED, fonts.coverage().data());
+UiTextures::UiTextures(glm::ivec2 atlasSize, const std::vector<std::uint8_t>& atlasCoverage) {
+    atlas_ = upload(atlasSize, GL_R8, GL_RED, atlasCoverage.data());
     // The atlas holds coverage only: sampled as white with the coverage as alpha.
     const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);

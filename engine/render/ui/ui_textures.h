@@ -16,7 +16,8 @@ class Sprite;
 
 class UiTextures {
 public:
-    explicit UiTextures(const FontAtlas& fonts);
+    // The font atlas's coverage, `size` texels, rows from the top.
+    UiTextures(glm::ivec2 atlasSize, const std::vector<std::uint8_t>& atlasCoverage);
 
     GLuint atlas() const { return atlas_.get(); }
     // A texture of each kind the interface samples (the atlas, and pictures whose sides are powers
