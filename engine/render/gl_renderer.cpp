@@ -123,7 +123,11 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
     s.stats.resolutionScale = static_cast<float>(worldSize.y) / static_cast<float>(size.y);
 
     const SceneSnapshot scene = gatherScene(world);
-    uploadWhatJoined(s, scene);
+    // While every camera is a backdrop still waiting for its pipelines nothing of the world is drawn,
+    // and its uploads (whose mipmaps compile pipelines of their own) wait with it.
+    const bool worldWaits = !scene.cameras.empty() && !s.warmup.worldReady() &&
+                            std::all_of(scene.cameras.begin(), scene.cameras.end(), [](const Camera* c) { return c->backdrop; });
+    if (!worldWaits) uploadWhatJoined(s, scene);
     glBindFramebuffer(GL_FRAMEBUFFER, worldFrame);
     glDepthMask(GL_TRUE);
     glViewport(0, 0, worldSize.x, worldSize.y);
