@@ -29,28 +29,19 @@ protected:
     Camera* camera = nullptr;
 };
 
-TEST_F(Warmup, OnlyABackdropWaitsForThePipelines) {
-    struct Case {
-        bool backdrop;
-        bool redAtOnce;
-    };
-    for (const Case c : {Case{false, true}, Case{true, false}}) {
-        SCOPED_TRACE(c.backdrop ? "backdrop" : "camera");
-        std::string error;
-        renderer = GlRenderer::create(error);  // a fresh renderer, nothing warmed
-        ASSERT_NE(renderer, nullptr) << error;
-        camera->backdrop = c.backdrop;
-        const CapturedFrame first = draw();
-        EXPECT_FALSE(renderer->warmedUp());
-        if (c.redAtOnce)
-            EXPECT_GT(centre(first).r, 200);
-        else
-            EXPECT_TRUE(near(centre(first), Clear));
-        context->bindFramebuffer();
-        renderer->finishWarmup();
-        EXPECT_TRUE(renderer->warmedUp());
-        EXPECT_GT(centre(draw()).r, 200);
-    }
+TEST_F(Warmup, ACameraDrawsAtOnce) {
+    EXPECT_GT(centre(draw()).r, 200);
+    EXPECT_FALSE(renderer->warmedUp());
+}
+
+TEST_F(Warmup, ABackdropShowsItsClearColourUntilThePipelinesAreWarm) {
+    camera->backdrop = true;
+    EXPECT_TRUE(near(centre(draw()), Clear));
+    EXPECT_FALSE(renderer->warmedUp());
+    context->bindFramebuffer();
+    renderer->finishWarmup();
+    EXPECT_TRUE(renderer->warmedUp());
+    EXPECT_GT(centre(draw()).r, 200);
 }
 
 TEST_F(Warmup, FramesLookTheSameWhileTheWarmupStepsRunBetweenThem) {
