@@ -91,6 +91,10 @@ void OffscreenFrame::bindFramebuffer() const {
         window_->bindFramebuffer();
 }
 
+void OffscreenFrame::finish() const {
+    if (context_) context_->finish();
+}
+
 std::string OffscreenFrame::method() const { return context_ ? "egl" : window_->videoDriver(); }
 
 bool attachOffscreen(GameSession& session, OffscreenFrame& frame, std::string& error) {

@@ -46,6 +46,9 @@ public:
 
     glm::ivec2 size() const;
     void bindFramebuffer() const;
+    // Waits until everything drawn so far is finished (timing frames); the hidden-window fallback
+    // does not wait.
+    void finish() const;
     // "egl" or the hidden window's video driver.
     std::string method() const;
 

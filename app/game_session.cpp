@@ -110,6 +110,7 @@ CapturedFrame GameSession::captureFrame() {
     if (!renderer_) return {};
     // Drawn again rather than read from the last frame: a window's frame is gone once it was shown.
     if (target_.bind) target_.bind();
+    renderer_->finishWarmup();
     renderer_->renderFrame(engine_->world(), target_.framebufferSize());
     return renderer_->captureFrame();
 }

@@ -25,6 +25,9 @@ public:
     int weaponLayerMask = 0;    // layers drawn in the weapon pass (and left out of the world pass)
     float weaponFieldOfView = 50.0f;
     float weaponNearClip = 0.01f;
+    // A backdrop (the menu's yard) may show its clear colour for the first frames, until the
+    // renderer's pipelines are warm; any other camera draws at once, compiling what it must.
+    bool backdrop = false;
 
     glm::mat4 viewMatrix() const;
     // Aspect is width / height; bad values (zero, negative, NaN) fall back to something drawable.

@@ -1,51 +1,22 @@
 #include "engine/render/gl_renderer.h"
 
 #include <algorithm>
-#include <functional>
+#include <chrono>
 
 #include <epoxy/gl.h>
 
-#include "engine/core/game_object.h"
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_frame_readback.h"
-#include "engine/render/gl/mesh_pass.h"
+#include "engine/render/gl/camera_pass.h"
 #include "engine/render/gl/renderer_state.h"
-#include "engine/render/gl/shader_sources.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
 #include "engine/render/resolution_scale.h"
-#include "engine/render/shadow_fit.h"
 #include "engine/render/software_rasteriser.h"
 
 namespace aegis {
 namespace {
-
-std::optional<gl::ShaderProgram> buildProgram(ShaderDialect dialect, const char* vertex, const char* fragment,
-                                              const char* label, std::string& error) {
-    return gl::ShaderProgram::build(dialect, vertex, fragment, label, error);
-}
-
-void clearTarget(const Camera& camera) {
-    if (camera.clearDepthOnly) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-        return;
-    }
-    const glm::vec4 c = glm::clamp(camera.clearColor, glm::vec4(0.0f), glm::vec4(1.0f));
-    glClearColor(c.r, c.g, c.b, c.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-// The shadow map at the size the sun asks for, made anew when that changes; false (logged once per
-// size) when the driver cannot make one.
-bool shadowMapReady(GlRenderer::State& s, int size) {
-    if (!s.shadowMap || s.shadowMap->size() != size) {
-        s.shadowMap.emplace(size);
-        if (!s.shadowMap->complete())
-            Log::line("Renderer: a shadow map of ", size, " texels could not be made; drawing without shadows");
-    }
-    return s.shadowMap->complete();
-}
 
 // Every mesh and texture of the world goes to the GPU in the frame its renderer joins the world
 // (the loading frame, or a spawn), not in the frame it first comes into view: turning to face a
@@ -70,20 +41,11 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
                 (desktop ? "; OpenGL 3.3 is needed" : "; OpenGL ES 3.0 is needed");
         return nullptr;
     }
-    const ShaderDialect dialect = desktop ? ShaderDialect::Desktop33 : ShaderDialect::Es30;
     const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const bool software = isSoftwareRasteriser(driver ? driver : "");
-    auto lit = buildProgram(dialect, gl::litVertexShader, software ? gl::oneShadowTapLitFragmentShader : gl::litFragmentShader,
-                            "lit", error);
-    if (!lit) return nullptr;
-    auto depth = buildProgram(dialect, gl::depthVertexShader, gl::depthFragmentShader, "shadow", error);
-    if (!depth) return nullptr;
-    auto sky = buildProgram(dialect, gl::skyVertexShader, gl::skyFragmentShader, "sky", error);
-    if (!sky) return nullptr;
-    auto billboard = buildProgram(dialect, gl::billboardVertexShader, gl::billboardFragmentShader, "billboard", error);
-    if (!billboard) return nullptr;
-    auto state = std::make_unique<State>(dialect, std::move(*lit), std::move(*depth), std::move(*sky), std::move(*billboard));
-    state->softwareRasteriser = software;
+    // Only the interface's program is built now (by its pass); the others wait for the warm-up or
+    // their first use, so the first frame comes sooner.
+    auto state = std::make_unique<State>(desktop ? ShaderDialect::Desktop33 : ShaderDialect::Es30, software);
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(state)));
 }
 
@@ -115,6 +77,33 @@ CapturedFrame readFramebuffer(GLuint target, glm::ivec2 size) {
 
 }  // namespace
 
+void GlRenderer::finishWarmup() {
+    State& s = *state_;
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    s.target = static_cast<GLuint>(target);
+    s.warmup.finish(s);
+}
+
+bool GlRenderer::warmedUp() const { return state_->warmup.done(); }
+
+void GlRenderer::setWarmupBudget(std::chrono::steady_clock::duration budget) { state_->warmupBudget = budget; }
+
+namespace {
+
+// While a scene loads (the loading screen is up) the warm-up is finished, so the scene's first frame
+// compiles nothing; otherwise a frame that drew quickly leaves time for a step or two.
+void warmBetweenFrames(GlRenderer::State& s, const World& world) {
+    if (s.warmup.done()) return;
+    Engine* engine = world.engine();
+    if (engine && engine->scenes().loadPending())
+        s.warmup.finish(s);
+    else if (s.framesDrawn > 0 && s.lastDrawTime < s.warmupBudget)
+        s.warmup.run(s, s.warmupBudget - s.lastDrawTime);
+}
+
+}  // namespace
+
 void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
     State& s = *state_;
     s.stats = {};
@@ -123,7 +112,9 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     s.target = static_cast<GLuint>(target);
     s.lastSize = size;
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    warmBetweenFrames(s, world);
+    s.stats = {};
+    const auto drawStart = std::chrono::steady_clock::now();
     // Below full scale the world is drawn into a smaller target, stretched over the frame after.
     const glm::ivec2 scaledSize = gl::scaledWorldSize(size, resolutionScale_ ? resolutionScale_->scale() : 1.0f);
     const bool scaled = scaledSize != size && s.worldTarget.prepare(scaledSize);
@@ -132,12 +123,13 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
     s.stats.resolutionScale = static_cast<float>(worldSize.y) / static_cast<float>(size.y);
 
     const SceneSnapshot scene = gatherScene(world);
-    uploadWhatJoined(s, scene);
+    // While every camera is a backdrop still waiting for its pipelines nothing of the world is drawn,
+    // and its uploads (whose mipmaps compile pipelines of their own) wait with it.
+    const bool worldWaits = !scene.cameras.empty() && !s.warmup.worldReady() &&
+                            std::all_of(scene.cameras.begin(), scene.cameras.end(), [](const Camera* c) { return c->backdrop; });
+    if (!worldWaits) uploadWhatJoined(s, scene);
     glBindFramebuffer(GL_FRAMEBUFFER, worldFrame);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
     glViewport(0, 0, worldSize.x, worldSize.y);
     if (scene.cameras.empty()) {
         if (!s.warnedNoCamera) Log::line("Renderer: no active camera; the frame is left black");
@@ -147,58 +139,14 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
     }
 
     for (const Camera* camera : scene.cameras) {
-        const GameObject& eyeObject = camera->gameObject();
-        const glm::vec3 eye = eyeObject.position();
-        const glm::mat4 view = camera->viewMatrix();
-        const glm::mat4 viewProjection = camera->projectionMatrix(aspect) * view;
-        const FrameLights lights = selectLights(scene.lights, eye, gl::MaxPointLights);
-        const int worldMask = camera->cullingMask & ~camera->weaponLayerMask;
-
-        gl::LitView lit{viewProjection, eye, std::nullopt};
-        if (lights.sun && lights.sun->castShadows &&
-            shadowMapReady(s, shadowMapSizeFor(lights.sun->shadowMapSize, s.softwareRasteriser))) {
-            const glm::mat4 shadow = fitShadowMatrix(lights.sun->direction, eye, eyeObject.forward(),
-                                                     lights.sun->shadowDistance, s.shadowMap->size());
-            std::vector<DrawItem> casters;
-            CullCounts ignored;
-            collectVisible(scene.meshes, s.library, Frustum(shadow), worldMask, true, casters, ignored);
-            gl::drawShadowCasters(s, casters, shadow);
-            lit.shadowMatrix = shadow;
+        // A backdrop waits for the world's pipelines: until then its clear colour stands in.
+        if (camera->backdrop && !s.warmup.worldReady()) {
+            glBindFramebuffer(GL_FRAMEBUFFER, worldFrame);
+            glViewport(0, 0, worldSize.x, worldSize.y);
+            gl::clearTarget(*camera);
+            continue;
         }
-
-        glBindFramebuffer(GL_FRAMEBUFFER, worldFrame);
-        glViewport(0, 0, worldSize.x, worldSize.y);
-        clearTarget(*camera);
-
-        CullCounts counts;
-        s.opaque.clear();
-        collectVisible(scene.meshes, s.library, Frustum(viewProjection), worldMask, false, s.opaque, counts);
-        std::function<void()> sky;
-        if (scene.settings && camera->drawSky && !camera->clearDepthOnly)
-            sky = [&] { gl::drawSky(s, viewProjection, eye, *scene.settings, lights); };
-        gl::drawLit(s, s.opaque, lit, lights, scene.settings, sky);
-
-        const glm::mat4 cameraToWorld = eyeObject.localToWorld();
-        const gl::BillboardView billboardView{viewProjection, eye, glm::normalize(glm::vec3(cameraToWorld[0])),
-                                              glm::normalize(glm::vec3(cameraToWorld[1])), eyeObject.forward()};
-        s.stats.billboards += s.billboards.draw(billboardsOn(scene.billboards, worldMask), billboardView, s.billboard);
-
-        if (camera->weaponLayerMask != 0) {
-            // The weapon never sinks into a wall it is pushed against: the world's depth is forgotten.
-            glClear(GL_DEPTH_BUFFER_BIT);
-            const glm::mat4 weaponViewProjection = camera->weaponProjectionMatrix(aspect) * view;
-            s.opaque.clear();
-            collectVisible(scene.meshes, s.library, Frustum(weaponViewProjection),
-                           camera->cullingMask & camera->weaponLayerMask, false, s.opaque, counts);
-            gl::LitView weaponView = lit;
-            weaponView.viewProjection = weaponViewProjection;
-            gl::drawLit(s, s.opaque, weaponView, lights, scene.settings);
-            gl::BillboardView weaponBillboards = billboardView;
-            weaponBillboards.viewProjection = weaponViewProjection;
-            s.stats.billboards += s.billboards.draw(billboardsOn(scene.billboards, camera->cullingMask & camera->weaponLayerMask),
-                                                    weaponBillboards, s.billboard);
-        }
-        s.stats.meshesCulled += counts.culled;
+        gl::drawCamera(s, scene, *camera, worldFrame, worldSize);
     }
 
     if (scaled) s.worldTarget.stretchOnto(s.target, size);
@@ -212,6 +160,8 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
     glDisable(GL_CULL_FACE);
     s.ui.draw(world, size);
     s.textures.sweep();
+    s.lastDrawTime = std::chrono::steady_clock::now() - drawStart;
+    ++s.framesDrawn;
 }
 
 CapturedFrame GlRenderer::captureFrame() { return readFramebuffer(state_->target, state_->lastSize); }

@@ -36,7 +36,8 @@ void registerRenderComponents(TypeRegistry& registry) {
         .field("cullingMask", &Camera::cullingMask)
         .field("weaponLayerMask", &Camera::weaponLayerMask)
         .field("weaponFieldOfView", &Camera::weaponFieldOfView)
-        .field("weaponNearClip", &Camera::weaponNearClip);
+        .field("weaponNearClip", &Camera::weaponNearClip)
+        .field("backdrop", &Camera::backdrop);
     registry.add<MeshRenderer>("MeshRenderer")
         .field("shape", &MeshRenderer::shape)
         .field("size", &MeshRenderer::size)

@@ -42,6 +42,10 @@ public:
     virtual CapturedFrame captureFrame() = 0;
     virtual std::string_view name() const = 0;
     virtual RenderStats lastStats() const { return {}; }
+    // Renderers that prepare their pipelines between frames finish that now (before a screenshot, so
+    // it shows everything); the target drawn into must be bound. Nothing to do for the others.
+    virtual void finishWarmup() {}
+    virtual bool warmedUp() const { return true; }
     // Where requests for the cameras' picture (before the interface) are answered; none by default.
     void setCameraReadback(CameraFrameReadback* readback) { cameraReadback_ = readback; }
     // At what share of the frame's pixels the world is drawn; none draws it at full resolution.

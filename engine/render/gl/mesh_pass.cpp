@@ -48,13 +48,15 @@ float squaredDistance(const DrawItem& item, const glm::vec3& eye) {
 
 void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& casters, const glm::mat4& shadowMatrix) {
     state.shadowMap->begin();
+    ShaderProgram* depth = casters.empty() ? nullptr : state.depth.get();
+    if (!depth) return;
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    state.depth.use();
-    state.depth.set("uViewProjection", shadowMatrix);
+    depth->use();
+    depth->set("uViewProjection", shadowMatrix);
     for (const DrawItem& item : casters) {
-        state.depth.set("uModel", item.model);
+        depth->set("uModel", item.model);
         const GLsizei count = state.meshes.bind(state.library, item.mesh);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
         ++state.stats.drawCalls;
@@ -65,7 +67,13 @@ void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& ca
 
 void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitView& view, const FrameLights& lights,
              const RenderSettings* settings, const std::function<void()>& afterOpaque) {
-    ShaderProgram& p = state.lit;
+    // Nothing to draw needs no program: the start-up scene's cameras only clear.
+    ShaderProgram* program = items.empty() ? nullptr : state.lit.get();
+    if (!program) {
+        if (afterOpaque) afterOpaque();
+        return;
+    }
+    ShaderProgram& p = *program;
     p.use();
     p.set("uViewProjection", view.viewProjection);
     p.set("uCameraPosition", view.eye);
@@ -156,18 +164,21 @@ void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitVi
 
 void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye, const RenderSettings& settings,
              const FrameLights& lights) {
+    ShaderProgram* program = state.sky.get();
+    if (!program) return;
+    ShaderProgram& sky = *program;
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    state.sky.use();
-    setAir(state.sky, sunOrNone(lights), &settings);
-    state.sky.set("uHaze", settings.fogEnabled ? 1.0f : 0.0f);
-    state.sky.set("uSunDisc", lights.sun ? 1.0f : 0.0f);
-    state.sky.set("uInverseViewProjection", glm::inverse(viewProjection));
-    state.sky.set("uCameraPosition", eye);
-    state.sky.set("uTop", settings.skyTopColor);
-    state.sky.set("uHorizon", settings.skyHorizonColor);
-    state.sky.set("uBottom", settings.skyBottomColor);
+    sky.use();
+    setAir(sky, sunOrNone(lights), &settings);
+    sky.set("uHaze", settings.fogEnabled ? 1.0f : 0.0f);
+    sky.set("uSunDisc", lights.sun ? 1.0f : 0.0f);
+    sky.set("uInverseViewProjection", glm::inverse(viewProjection));
+    sky.set("uCameraPosition", eye);
+    sky.set("uTop", settings.skyTopColor);
+    sky.set("uHorizon", settings.skyHorizonColor);
+    sky.set("uBottom", settings.skyBottomColor);
     glBindVertexArray(state.emptyVertexArray.get());
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++state.stats.drawCalls;

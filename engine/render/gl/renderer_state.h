@@ -1,6 +1,8 @@
 #pragma once
 // What the GL renderer keeps between frames: its programs, GPU copies of meshes and textures, the
-// shadow map, the billboard batch, the UI pass and the smaller target of a scaled world.
+// shadow map, the billboard batch, the UI pass, the smaller target of a scaled world and how far the
+// pipelines are warmed.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,7 +12,10 @@
 #include "engine/render/gl/gl_handles.h"
 #include "engine/render/gl/gpu_meshes.h"
 #include "engine/render/gl/gpu_textures.h"
+#include "engine/render/gl/lazy_program.h"
+#include "engine/render/gl/pipeline_warmup.h"
 #include "engine/render/gl/shader_program.h"
+#include "engine/render/gl/shader_sources.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/ui_pass.h"
 #include "engine/render/gl/world_target.h"
@@ -21,16 +26,21 @@
 namespace aegis {
 
 struct GlRenderer::State {
-    // Spelled out: clang 14 (the fuzz build) cannot build an aggregate from parentheses.
-    State(ShaderDialect d, gl::ShaderProgram l, gl::ShaderProgram dp, gl::ShaderProgram s, gl::ShaderProgram b)
-        : dialect(d), lit(std::move(l)), depth(std::move(dp)), sky(std::move(s)), billboard(std::move(b)) {}
+    State(ShaderDialect d, bool software)
+        : dialect(d),
+          softwareRasteriser(software),
+          lit(d, gl::litVertexShader, software ? gl::oneShadowTapLitFragmentShader : gl::litFragmentShader, "lit"),
+          depth(d, gl::depthVertexShader, gl::depthFragmentShader, "shadow"),
+          sky(d, gl::skyVertexShader, gl::skyFragmentShader, "sky"),
+          billboard(d, gl::billboardVertexShader, gl::billboardFragmentShader, "billboard") {}
 
     ShaderDialect dialect;
     bool softwareRasteriser = false;  // the driver draws on the CPU: cheaper shadows
-    gl::ShaderProgram lit;
-    gl::ShaderProgram depth;
-    gl::ShaderProgram sky;
-    gl::ShaderProgram billboard;
+    // Built on first use or by the warm-up, whichever comes first; the UI pass builds its own at once.
+    gl::LazyProgram lit;
+    gl::LazyProgram depth;
+    gl::LazyProgram sky;
+    gl::LazyProgram billboard;
     MeshLibrary library;
     gl::GpuMeshes meshes;
     gl::GpuTextures textures;
@@ -39,12 +49,16 @@ struct GlRenderer::State {
     gl::VertexArray emptyVertexArray = gl::makeVertexArray();  // the sky's triangle needs no buffers
     gl::UiPass ui;
     gl::WorldTarget worldTarget;  // the world below full resolution
+    gl::PipelineWarmup warmup;
 
     GLuint target = 0;        // the framebuffer the last frame was drawn into
     glm::ivec2 lastSize{0};
     RenderStats stats;
     bool warnedNoCamera = false;
     std::size_t renderersUploaded = 0;  // how many renderers the world had when its meshes were last uploaded
+    long framesDrawn = 0;
+    std::chrono::steady_clock::duration lastDrawTime{};  // the last frame's drawing, warm-up left out
+    std::chrono::steady_clock::duration warmupBudget = std::chrono::milliseconds(12);
     std::vector<DrawItem> opaque;      // reused every pass
     std::vector<DrawItem> translucent;
 };

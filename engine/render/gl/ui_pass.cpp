@@ -23,12 +23,18 @@ UiPass::UiPass() : impl_(std::make_unique<Impl>()) {
 void UiPass::draw(const World& world, glm::ivec2 framebufferSize) {
     if (impl_->ready) impl_->ui.draw(world, framebufferSize);
 }
+
+void UiPass::warmUp() {
+    if (impl_->ready) impl_->ui.warmUp();
+}
 #else
 struct UiPass::Impl {};
 
 UiPass::UiPass() = default;
 
 void UiPass::draw(const World&, glm::ivec2) {}
+
+void UiPass::warmUp() {}
 #endif
 
 UiPass::~UiPass() = default;

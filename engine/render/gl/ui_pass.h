@@ -19,6 +19,8 @@ public:
     UiPass& operator=(const UiPass&) = delete;
 
     void draw(const World& world, glm::ivec2 framebufferSize);
+    // Draws each kind of interface picture once into the bottom-left pixel (see PipelineWarmup).
+    void warmUp();
 
 private:
     struct Impl;

@@ -55,6 +55,44 @@ constexpr int glyphPadding = 2;
 
 using PackedChars = std::vector<stbtt_packedchar>;  // per font: sizeCount blocks of latinCount
 
+// The ranges of every packed size of one face, their packing written into `chars`.
+std::vector<stbtt_pack_range> rangesInto(PackedChars& chars) {
+    std::vector<stbtt_pack_range> ranges;
+    for (int s = 0; s < sizeCount; ++s) {
+        int base = 0;
+        for (const LatinRange& range : latinRanges) {
+            stbtt_pack_range r{};
+            r.font_size = STBTT_POINT_SIZE(FontAtlas::packedSizes[s]);
+            r.first_unicode_codepoint_in_range = static_cast<int>(range.first);
+            r.num_chars = range.count;
+            r.chardata_for_range = &chars[static_cast<std::size_t>(s * latinCount + base)];
+            ranges.push_back(r);
+            base += range.count;
+        }
+    }
+    return ranges;
+}
+
+// Whether every face at every size fits an atlas of `size`, found by placing the glyphs' boxes
+// without drawing any (drawing is most of the work, and a try that does not fit is wasted).
+bool fitsIn(const std::vector<stbtt_fontinfo>& infos, glm::ivec2 size) {
+    stbtt_pack_context context;
+    if (!stbtt_PackBegin(&context, nullptr, size.x, size.y - whiteRows, size.x, glyphPadding, nullptr)) return false;
+    stbtt_PackSetSkipMissingCodepoints(&context, 1);
+    bool fits = true;
+    PackedChars chars(static_cast<std::size_t>(sizeCount * latinCount));
+    std::vector<stbrp_rect> rects(chars.size());
+    for (std::size_t f = 0; f < infos.size() && fits; ++f) {
+        std::vector<stbtt_pack_range> ranges = rangesInto(chars);
+        const int placed = stbtt_PackFontRangesGatherRects(&context, &infos[f], ranges.data(), static_cast<int>(ranges.size()),
+                                                           rects.data());
+        stbtt_PackFontRangesPackRects(&context, rects.data(), placed);
+        fits = std::all_of(rects.begin(), rects.begin() + placed, [](const stbrp_rect& r) { return r.was_packed != 0; });
+    }
+    stbtt_PackEnd(&context);
+    return fits;
+}
+
 // Packs every face at every size into `coverage`; false when they do not fit.
 bool packAll(const std::vector<FontFile>& files, glm::ivec2 size,
              std::vector<std::uint8_t>& coverage, std::vector<PackedChars>& packed) {
@@ -66,19 +104,7 @@ bool packAll(const std::vector<FontFile>& files, glm::ivec2 size,
     bool fits = true;
     packed.assign(files.size(), PackedChars(static_cast<std::size_t>(sizeCount * latinCount)));
     for (std::size_t f = 0; f < files.size() && fits; ++f) {
-        std::vector<stbtt_pack_range> ranges;
-        for (int s = 0; s < sizeCount; ++s) {
-            int base = 0;
-            for (const LatinRange& range : latinRanges) {
-                stbtt_pack_range r{};
-                r.font_size = STBTT_POINT_SIZE(FontAtlas::packedSizes[s]);
-                r.first_unicode_codepoint_in_range = static_cast<int>(range.first);
-                r.num_chars = range.count;
-                r.chardata_for_range = &packed[f][static_cast<std::size_t>(s * latinCount + base)];
-                ranges.push_back(r);
-                base += range.count;
-            }
-        }
+        std::vector<stbtt_pack_range> ranges = rangesInto(packed[f]);
         fits = stbtt_PackFontRanges(&context, files[f].data.data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
     }
     stbtt_PackEnd(&context);
@@ -126,7 +152,7 @@ std::optional<FontAtlas> FontAtlas::build(std::vector<FontFile> files, std::stri
     const glm::ivec2 candidates[] = {{1024, 1024}, {2048, 1024}, {2048, 2048}, {4096, 2048}, {4096, 4096}};
     bool fits = false;
     for (const glm::ivec2 size : candidates) {
-        if (packAll(files, size, atlas.coverage_, packed)) {
+        if (fitsIn(infos, size) && packAll(files, size, atlas.coverage_, packed)) {
             atlas.size_ = size;
             fits = true;
             break;

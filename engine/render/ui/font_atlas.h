@@ -73,6 +73,9 @@ public:
 
     glm::ivec2 size() const { return size_; }
     const std::vector<std::uint8_t>& coverage() const { return coverage_; }  // rows from the top
+    // Hands the coverage over (to be uploaded) and keeps none: the glyphs' metrics are all that is
+    // needed afterwards, and the picture is megabytes.
+    std::vector<std::uint8_t> takeCoverage() { return std::move(coverage_); }
     // A texture coordinate inside the white block.
     UvRect whiteUv() const { return {whiteUv_, whiteUv_}; }
 

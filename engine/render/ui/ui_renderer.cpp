@@ -69,7 +69,8 @@ struct UiRenderer::Gpu {
     gl::Buffer vertices = gl::makeBuffer();
     UiMesh mesh;  // kept between frames so its storage is reused
 
-    Gpu(gl::ShaderProgram p, FontAtlas f) : program(std::move(p)), fonts(std::move(f)), textures(fonts) {
+    Gpu(gl::ShaderProgram p, FontAtlas f)
+        : program(std::move(p)), fonts(std::move(f)), textures(fonts.size(), fonts.takeCoverage()) {
         glBindVertexArray(vao.get());
         glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
         const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
@@ -82,6 +83,28 @@ struct UiRenderer::Gpu {
         glBindVertexArray(0);
     }
 };
+
+namespace {
+
+// The states and buffers every interface draw uses, set the same way for the frame and the warm-up.
+void beginPass(UiRenderer::Gpu& gpu, glm::ivec2 framebufferSize, const std::vector<UiVertex>& vertices) {
+    glViewport(0, 0, framebufferSize.x, framebufferSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gpu.program.use();
+    gpu.program.set("u_screenSize", glm::vec2(framebufferSize));
+    gpu.program.set("u_texture", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(gpu.vao.get());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+}
+
+}  // namespace
 
 UiRenderer::UiRenderer() : UiRenderer(std::filesystem::path(build::contentDir) / "fonts") {}
 UiRenderer::UiRenderer(std::filesystem::path fontFolder) : fontFolder_(std::move(fontFolder)) {}
@@ -113,22 +136,8 @@ void UiRenderer::draw(const World& world, glm::ivec2 framebufferSize) {
     if (gpu.mesh.empty()) return;
 
     const SavedDrawState saved;
-    glViewport(0, 0, framebufferSize.x, framebufferSize.y);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-
-    gpu.program.use();
-    gpu.program.set("u_screenSize", glm::vec2(framebufferSize));
-    gpu.program.set("u_texture", 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(gpu.vao.get());
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
     const auto& vertices = gpu.mesh.vertices();
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    beginPass(gpu, framebufferSize, vertices);
 
     const std::filesystem::path contentRoot = contentRootOf(world);
     for (const UiBatch& batch : gpu.mesh.batches()) {
@@ -140,6 +149,20 @@ void UiRenderer::draw(const World& world, glm::ivec2 framebufferSize) {
     stats_.quads = static_cast<int>(vertices.size() / 6);
     glBindVertexArray(0);
     gpu.textures.sweep();
+}
+
+void UiRenderer::warmUp() {
+    if (!gpu_) return;
+    Gpu& gpu = *gpu_;
+    const SavedDrawState saved;
+    // One triangle over the single pixel of a 1x1 viewport.
+    const std::vector<UiVertex> cover{{{0, 0}, {0, 0}, glm::vec4(1)}, {{2, 0}, {1, 0}, glm::vec4(1)}, {{0, 2}, {0, 1}, glm::vec4(1)}};
+    beginPass(gpu, {1, 1}, cover);
+    for (const GLuint texture : gpu.textures.everyKind()) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    glBindVertexArray(0);
 }
 
 }  // namespace aegis

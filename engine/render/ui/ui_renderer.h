@@ -33,11 +33,15 @@ public:
     // Into the bound framebuffer, over what it holds. Leaves depth testing, face culling and
     // blending as it found them.
     void draw(const World& world, glm::ivec2 framebufferSize);
+    // One triangle with each kind of texture into the bottom-left pixel of the bound framebuffer,
+    // so the first frames that show such pictures find their pipelines compiled.
+    void warmUp();
 
     UiDrawStats lastStats() const { return stats_; }
 
+    struct Gpu;  // what lives on the GPU (named here for the helpers of the source file)
+
 private:
-    struct Gpu;
     std::filesystem::path fontFolder_;
     std::unique_ptr<Gpu> gpu_;
     UiDrawStats stats_;

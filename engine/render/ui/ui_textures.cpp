@@ -26,8 +26,8 @@ gl::TextureObject upload(glm::ivec2 size, GLint internalFormat, GLenum format, c
 
 }  // namespace
 
-UiTextures::UiTextures(const FontAtlas& fonts) {
-    atlas_ = upload(fonts.size(), GL_R8, GL_RED, fonts.coverage().data());
+UiTextures::UiTextures(glm::ivec2 atlasSize, const std::vector<std::uint8_t>& atlasCoverage) {
+    atlas_ = upload(atlasSize, GL_R8, GL_RED, atlasCoverage.data());
     // The atlas holds coverage only: sampled as white with the coverage as alpha.
     const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
@@ -58,6 +58,17 @@ GLuint UiTextures::spriteTexture(const std::shared_ptr<const Sprite>& sprite, co
         it = sprites_.insert_or_assign(sprite.get(), std::move(entry)).first;
     }
     return it->second.texture ? it->second.texture.get() : white_.get();
+}
+
+std::vector<GLuint> UiTextures::everyKind() {
+    if (kinds_.empty()) {
+        const std::vector<std::uint8_t> pixels(3 * 3 * 4, 255);
+        for (const glm::ivec2 size : {glm::ivec2(2, 3), glm::ivec2(3, 2), glm::ivec2(3, 3)})
+            kinds_.push_back(upload(size, GL_RGBA8, GL_RGBA, pixels.data()));
+    }
+    std::vector<GLuint> names{atlas_.get(), white_.get()};
+    for (const auto& texture : kinds_) names.push_back(texture.get());
+    return names;
 }
 
 void UiTextures::sweep() {

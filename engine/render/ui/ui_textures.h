@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/gl/gl_handles.h"
 #include "engine/render/ui/font_atlas.h"
@@ -15,9 +16,13 @@ class Sprite;
 
 class UiTextures {
 public:
-    explicit UiTextures(const FontAtlas& fonts);
+    // The font atlas's coverage, `size` texels, rows from the top.
+    UiTextures(glm::ivec2 atlasSize, const std::vector<std::uint8_t>& atlasCoverage);
 
     GLuint atlas() const { return atlas_.get(); }
+    // A texture of each kind the interface samples (the atlas, and pictures whose sides are powers
+    // of two or not: a software rasteriser compiles each kind apart), for warming the pipelines.
+    std::vector<GLuint> everyKind();
     GLuint spriteTexture(const std::shared_ptr<const Sprite>& sprite, const std::filesystem::path& contentRoot);
     // Forgets pictures whose sprites were released (once a frame).
     void sweep();
@@ -30,6 +35,7 @@ private:
     };
     gl::TextureObject atlas_;
     gl::TextureObject white_;
+    std::vector<gl::TextureObject> kinds_;  // made on the first warm-up
     std::map<const Sprite*, Entry> sprites_;
 };
 
