@@ -15,7 +15,7 @@ BoneSampleAt sampleTrack(const BoneTrack& track, float time) {
     const BoneKey& from = *(after - 1);
     if (after == track.keys.end()) return {from.rotation, from.position};
     const float t = (time - from.time) / (after->time - from.time);
-    return {math::slerpKeyframes(from.rotation, after->rotation, t), glm::mix(from.position, after->position, t)};
+    return {math::slerpSmallArcs(from.rotation, after->rotation, t), glm::mix(from.position, after->position, t)};
 }
 
 float clipTimeAt(const AnimationClip& clip, double normalizedTime) {

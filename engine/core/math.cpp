@@ -180,9 +180,6 @@ glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) { return blendR
 // cos(10 degrees), half of a 20-degree arc.
 glm::quat slerpSmallArcs(const glm::quat& a, const glm::quat& b, float t) { return blendRotations(a, b, t, 0.9848f); }
 
-// cos(30 degrees), half of a 60-degree arc.
-glm::quat slerpKeyframes(const glm::quat& a, const glm::quat& b, float t) { return blendRotations(a, b, t, 0.8660f); }
-
 glm::quat lookRotation(const glm::vec3& forward, const glm::vec3& up) {
     const float length = glm::length(forward);
     if (!(length > 1e-6f)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);

@@ -58,10 +58,6 @@ glm::quat slerp(const glm::quat& a, const glm::quat& b, float t);
 // slerp for the many small steps of animation: arcs under about 20 degrees take a normalised lerp,
 // which differs from slerp by under 0.01 degree there and needs no acos or sin.
 glm::quat slerpSmallArcs(const glm::quat& a, const glm::quat& b, float t);
-// Between two keyframes of a clip, sampled for every bone of every figure every frame: arcs under
-// 60 degrees (all but a few of the keys of our clips) take a normalised lerp, within 0.3 degree of
-// slerp there; only wider arcs pay for acos and sin.
-glm::quat slerpKeyframes(const glm::quat& a, const glm::quat& b, float t);
 // Rotation whose forward (-Z) points along `forward`, with its up as close to `up` as possible.
 // Identity for a zero forward; when forward is parallel to up, right is kept toward world +X
 // (or +Z) so looking straight up or down still yields a well-formed rotation.

@@ -246,28 +246,19 @@ TEST(MathRotation, SlerpEndpointsAndShortestPath) {
     EXPECT_NEAR(glm::length(slerp(a, -b, 0.3f)), 1.0f, 1e-5f);
 }
 
-// The animation blends agree with slerp where they take the cheap path (a hundredth of a degree for
-// the pose blend, under 20 degrees; 0.3 degree between keyframes, under 60) and exactly follow slerp
-// on larger arcs, the short way round.
-TEST(MathRotation, AnimationBlendsFollowSlerp) {
-    struct Case {
-        const char* name;
-        glm::quat (*blend)(const glm::quat&, const glm::quat&, float);
-        float tolerance;  // degrees
-    };
-    const Case cases[] = {{"pose blend", &slerpSmallArcs, 0.01f}, {"keyframes", &slerpKeyframes, 0.3f}};
+// The animation blend agrees with slerp to a hundredth of a degree on small arcs, where it takes the
+// cheap path, and exactly follows slerp on large ones, the short way round.
+TEST(MathRotation, SmallArcBlendFollowsSlerp) {
     const glm::quat from = fromEulerDegrees({10, 30, 0});
-    for (const Case& c : cases)
-        for (const float arc : {1.0f, 8.0f, 19.0f, 21.0f, 45.0f, 59.0f, 61.0f, 90.0f, 170.0f}) {
-            const glm::quat to = from * fromEulerDegrees({0, arc, 0});
-            for (const glm::quat& other : {to, -to})
-                for (const float t : {0.0f, 0.25f, 0.5f, 0.8f, 1.0f}) {
-                    const glm::quat blended = c.blend(from, other, t);
-                    EXPECT_LT(angle(blended, slerp(from, other, t)), c.tolerance)
-                        << c.name << ", " << arc << " degrees at " << t;
-                    EXPECT_NEAR(glm::length(blended), 1.0f, 1e-5f);
-                }
-        }
+    for (const float arc : {1.0f, 8.0f, 19.0f, 21.0f, 60.0f, 170.0f}) {
+        const glm::quat to = from * fromEulerDegrees({0, arc, 0});
+        for (const glm::quat& other : {to, -to})
+            for (const float t : {0.0f, 0.25f, 0.5f, 0.8f, 1.0f}) {
+                const glm::quat blended = slerpSmallArcs(from, other, t);
+                EXPECT_LT(angle(blended, slerp(from, other, t)), 0.01f) << arc << " degrees at " << t;
+                EXPECT_NEAR(glm::length(blended), 1.0f, 1e-5f);
+            }
+    }
 }
 
 TEST(MathRotation, RotateTowardsAndQuaternionAngle) {
