@@ -21,6 +21,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/data/asset_registry.h"
+#include "engine/data/scene_loader.h"
+#include "engine/nav/navigation_service.h"
 #include "engine/store/settings_store.h"
 #include "game/enemies/terrorist/terrorist_controller.h"
 #include "game/mission/game_controller.h"
@@ -37,8 +39,9 @@ struct Figures {
     double medianMs = 0;
     double p99Ms = 0;
     // The frame broken down (median of each phase, ms): physics steps, game logic and animation
-    // (updates, routines, timed calls), the navigation crowd with audio and tweens, the rest.
-    double physicsMs = 0, logicMs = 0, navigationMs = 0, otherMs = 0;
+    // (updates, routines, timed calls), the navigation crowd, audio with tweens and the interface,
+    // the rest.
+    double physicsMs = 0, logicMs = 0, navigationMs = 0, audioMs = 0, otherMs = 0;
     // Loading the mission again after the fight: every enemy and its bodies, agents and routines
     // torn down, the level built anew.
     double reloadMs = 0;
@@ -117,7 +120,8 @@ Figures fight(Kind kind, int enemies, int frames) {
         std::fprintf(stderr, "only %d of %zu terrorists alerted\n", fighting, terrorists.size());
     if (session.engine().clock().timeScale() == 0.0f) std::fprintf(stderr, "the game clock stands still\n");
 
-    std::vector<double> times, physics, logic, navigation, other;
+    const NavigationService* nav = session.engine().service<NavigationService>();
+    std::vector<double> times, physics, logic, navigation, audio, other;
     times.reserve(static_cast<std::size_t>(frames));
     session.engine().setFrameTiming(true);
     for (int f = 0; f < frames; ++f) {
@@ -128,7 +132,9 @@ Figures fight(Kind kind, int enemies, int frames) {
         const FrameTimes& phases = session.engine().lastFrameTimes();
         physics.push_back(phases.physics * 1000.0);
         logic.push_back((phases.fixedUpdates + phases.updates) * 1000.0);
-        navigation.push_back(phases.afterLateUpdate * 1000.0);
+        const double crowdMs = nav ? nav->lastStepSeconds() * 1000.0 : 0.0;
+        navigation.push_back(crowdMs);
+        audio.push_back(std::max(0.0, phases.afterLateUpdate * 1000.0 - crowdMs));
         other.push_back((phases.input + phases.sceneWork + phases.render) * 1000.0);
     }
     // A figure is only worth reading if the fight went on through every measured frame.
@@ -145,7 +151,7 @@ Figures fight(Kind kind, int enemies, int frames) {
     const double reloadMs = std::chrono::duration<double, std::milli>(Clock::now() - reloadStart).count();
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)], medianOf(physics),
-            medianOf(logic), medianOf(navigation), medianOf(other), reloadMs};
+            medianOf(logic), medianOf(navigation), medianOf(audio), medianOf(other), reloadMs};
 }
 
 }  // namespace
@@ -163,9 +169,9 @@ int main(int argc, char** argv) {
         for (const int n : {50, 100, 200, 400}) {
             const Figures f = fight(kind, n, frames);
             std::printf("%4d %s: %7.3f / %7.3f ms, %6.1f us per enemy; physics %.3f, logic and animation %.3f, "
-                        "navigation %.3f, other %.3f ms; reload after it %.1f ms\n",
+                        "navigation %.3f, audio and interface %.3f, other %.3f ms; reload after it %.1f ms\n",
                         n, label, f.medianMs, f.p99Ms, (f.medianMs - empty.medianMs) * 1000.0 / n, f.physicsMs,
-                        f.logicMs, f.navigationMs, f.otherMs, f.reloadMs);
+                        f.logicMs, f.navigationMs, f.audioMs, f.otherMs, f.reloadMs);
         }
     }
     return 0;

@@ -1,13 +1,14 @@
 // What the engine's scheduler costs per frame: 10,000 sentries, each patrolling in a routine that
 // loops on a wait and scanning on a repeating timed call, run by Engine::frame, against a plain loop
 // that keeps its own timers and calls the same member functions on 10,000 sentries. Both run in
-// the same iteration; the reported time is the engine's frame, the counters compare the two.
+// the same iteration; the reported time is the engine's frame in processor time of the thread, the
+// counters compare the two.
 // Sentries start out of step, spread over a period, as a level's guards would. A second benchmark
 // measures the release of many destroyed objects at the end of one frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,14 @@ using namespace aegis;
 
 constexpr int sentryCount = 10000;
 constexpr float frameSeconds = 1.0f / 60.0f;
+
+// The processor time this thread has used: on a shared machine the wall clock also counts the
+// time other processes held the core, which swamps a frame of a few hundred microseconds.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // When sentry `index` first acts: its share of one period.
 double phase(int index, double period) { return period * static_cast<double>(index) / sentryCount; }
@@ -96,20 +105,19 @@ void BM_SchedulerFrame(benchmark::State& state) {
     PlainSentries plain(patrolSeconds, scanSeconds);
     engine.frame(frameSeconds);  // every sentry starts
 
-    using Clock = std::chrono::steady_clock;
     double engineSeconds = 0.0;
     double plainSeconds = 0.0;
     for (auto _ : state) {
-        const auto engineStart = Clock::now();
+        const double engineStart = threadSeconds();
         engine.frame(frameSeconds);
-        const auto plainStart = Clock::now();
+        const double plainStart = threadSeconds();
         plain.frame(frameSeconds);
-        const auto plainEnd = Clock::now();
+        const double plainEnd = threadSeconds();
         benchmark::ClobberMemory();
 
-        const double engineFrame = std::chrono::duration<double>(plainStart - engineStart).count();
+        const double engineFrame = plainStart - engineStart;
         engineSeconds += engineFrame;
-        plainSeconds += std::chrono::duration<double>(plainEnd - plainStart).count();
+        plainSeconds += plainEnd - plainStart;
         state.SetIterationTime(engineFrame);
     }
     benchmark::DoNotOptimize(plain.sentries.front()->patrols);

@@ -1,7 +1,9 @@
 #include "engine/anim/animator.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/anim/animation_detail.h"
 #include "engine/anim/event_dispatch.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -105,7 +107,14 @@ void Animator::play(const std::string& stateName, int layer, float normalizedTim
 
 void Animator::update() {
     if (!playback()) return;
-    const float seconds = engine().clock().deltaTime() * std::max(speed, 0.0f);
+    unplayedSeconds_ += engine().clock().deltaTime() * std::max(speed, 0.0f);
+    if (AnimationDetail* detail = engine().service<AnimationDetail>()) {
+        if (!detailPhase_) detailPhase_ = detail->nextPhase();
+        if (!detail->animatesNow(gameObject().position(), *detailPhase_, engine().clock().frameCount()) &&
+            bones_.bound())
+            return;
+    }
+    const float seconds = std::exchange(unplayedSeconds_, 0.0f);
     if (seconds > 0.0f) {
         // The events are called after the step: they may set parameters, play states, change the
         // controller or destroy the figure. Holding the controller keeps their clips alive meanwhile.

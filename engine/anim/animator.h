@@ -2,6 +2,8 @@
 // Plays a controller on a figure: each frame of game time it takes the transitions whose conditions
 // hold, moves its states on, calls the events their clips pass and poses the bones (descendants named
 // like the controller's bones). A time scale of 0 holds it still; a disabled Animator does nothing.
+// Far from the viewer it steps every second or fourth frame (animation_detail.h).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +56,9 @@ private:
 
     std::unique_ptr<AnimatorPlayback> playback_;
     BoneBinding bones_;
+    // Game time not yet played: a distant figure plays the frames it skipped in its next step.
+    float unplayedSeconds_ = 0.0f;
+    std::optional<std::uint32_t> detailPhase_;  // its turn among distant figures (animation_detail.h)
     mutable OnceLog problems_;
 };
 

@@ -19,13 +19,18 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() { lifetime_->alive = false; }
 
-    bool alive() const { return lifetime_->alive; }
+    // Read from the object itself: the engine asks it of every due routine and timed call.
+    bool alive() const { return alive_; }
     const std::shared_ptr<Lifetime>& lifetime() const { return lifetime_; }
     // Only the world calls this, when it destroys the object.
-    void markDead() { lifetime_->alive = false; }
+    void markDead() {
+        alive_ = false;
+        lifetime_->alive = false;
+    }
 
 private:
     std::shared_ptr<Lifetime> lifetime_;
+    bool alive_ = true;  // the same as the lifetime's, kept beside the object
 };
 
 // A non-owning reference to an object or component that reads as null once its target is destroyed.

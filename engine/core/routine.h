@@ -49,7 +49,9 @@ struct RoutinePromise {
     WaitKind waitKind = WaitKind::None;
     double resumeAt = 0.0;
     std::int64_t suspendedOnFrame = 0;
-    std::function<bool()> predicate;
+    // The condition of an `until` wait, held by its awaiter, which lives in this routine's frame
+    // for as long as the routine is suspended on it: nothing is copied or allocated per wait.
+    const std::function<bool()>* predicate = nullptr;
     std::coroutine_handle<RoutinePromise> child;   // the routine this one is waiting on
     std::coroutine_handle<RoutinePromise> parent;  // the routine waiting on this one
     const RoutineClock* clock = nullptr;           // the world's, from `begin` or the awaiting routine
@@ -68,9 +70,6 @@ struct RoutinePromise {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
-
-    // Whether the wait this routine is suspended on is over.
-    bool ready(double gameTime, double realTime, std::int64_t frame) const;
 };
 
 class [[nodiscard]] Routine {
@@ -95,12 +94,21 @@ public:
     bool valid() const { return static_cast<bool>(handle_); }
     bool done() const { return !handle_ || handle_.done(); }
 
-    // Resumes the innermost routine of the chain if its wait is over. Returns false once finished.
-    bool step(double gameTime, double realTime, std::int64_t frame);
     // Runs the routine up to its first wait; its waits count on `clock`, which must outlive it.
     void begin(const RoutineClock& clock);
+    // Resumes the innermost routine of the chain if its wait is over. Returns false once finished.
+    bool step(double gameTime, double realTime, std::int64_t frame) {
+        RoutineWait waiting = currentWait();
+        return resume(handle_, waiting, gameTime, realTime, frame);
+    }
+    Handle handle() const { return handle_; }
+    // Resumes the innermost routine of the chain under `root` when `wait`, the wait it was last seen
+    // on, may be over and, for a condition, holds. Returns false once finished; else `wait` is the
+    // wait it is on now. Static: what the routine does may move the Routine object that owns it.
+    static bool resume(Handle root, RoutineWait& wait, double gameTime, double realTime, std::int64_t frame);
     // The wait of the innermost routine of the chain, the one a step would resume.
-    RoutineWait currentWait() const;
+    RoutineWait currentWait() const { return waitOf(handle_); }
+    static RoutineWait waitOf(Handle root);
 
     // Awaiting a routine runs it to its end before the awaiting routine goes on.
     bool await_ready() const noexcept { return done(); }
@@ -128,19 +136,31 @@ private:
 
 inline Routine RoutinePromise::get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
 
-// The awaitables. They read their routine's clock when they suspend.
+// What a routine never begun by a world counts on: time standing at zero.
+inline constexpr RoutineClock stoppedRoutineClock{};
+
+// The awaitables. They read their routine's clock when they suspend. Inline: a routine suspends on
+// one every time it waits, and that should cost a few stores.
 struct WaitAwaiter {
     WaitKind kind;
     double seconds = 0.0;
     std::function<bool()> predicate;
-    bool await_ready() const noexcept;
-    void await_suspend(std::coroutine_handle<RoutinePromise> h);
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
+        RoutinePromise& p = h.promise();
+        const RoutineClock& c = p.clock ? *p.clock : stoppedRoutineClock;
+        p.waitKind = kind;
+        p.suspendedOnFrame = c.frame;
+        p.predicate = kind == WaitKind::Until ? &predicate : nullptr;
+        if (kind == WaitKind::GameSeconds) p.resumeAt = c.gameTime + seconds;
+        else if (kind == WaitKind::RealSeconds) p.resumeAt = c.realTime + seconds;
+    }
     void await_resume() const noexcept {}
 };
 
-WaitAwaiter wait(double gameSeconds);
-WaitAwaiter waitRealtime(double realSeconds);
-WaitAwaiter nextFrame();
-WaitAwaiter until(std::function<bool()> predicate);
+inline WaitAwaiter wait(double gameSeconds) { return {WaitKind::GameSeconds, gameSeconds, {}}; }
+inline WaitAwaiter waitRealtime(double realSeconds) { return {WaitKind::RealSeconds, realSeconds, {}}; }
+inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame, 0.0, {}}; }
+inline WaitAwaiter until(std::function<bool()> predicate) { return {WaitKind::Until, 0.0, std::move(predicate)}; }
 
 }  // namespace aegis

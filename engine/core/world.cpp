@@ -278,29 +278,44 @@ void World::addCall(Component& owner, const InvokeKey& key, Component::CallThunk
     } else {
         slot = static_cast<std::uint32_t>(calls_.size());
         calls_.emplace_back();
+        callables_.emplace_back();
     }
-    calls_[slot] = TimedCall{Ref<Component>(&owner), key, thunk, std::move(call), period, false, true};
+    calls_[slot] = TimedCall{&owner, key, thunk, period, false, true};
+    callables_[slot] = std::move(call);
     ++owner.pendingCalls_;
     queueCall(DueCall{clock_.time() + delay, nextCallOrder_++, slot});
 }
 
+void World::orphanCallsOfFinalized() {
+    if (!finalizedCallOwners_) return;
+    finalizedCallOwners_ = false;
+    // One sweep for all the components finalized in this round, while their memory is still there.
+    for (TimedCall& call : calls_)
+        if (call.inUse && call.owner && call.owner->finalized_) {
+            call.owner->pendingCalls_ = 0;
+            call.owner = nullptr;
+            call.cancelled = true;
+        }
+}
+
 void World::releaseCall(std::uint32_t slot) {
     TimedCall& call = calls_[slot];
-    if (Component* owner = call.owner.get()) --owner->pendingCalls_;
+    if (call.owner) --call.owner->pendingCalls_;
     call = TimedCall{};
+    callables_[slot] = nullptr;
     freeCallSlots_.push_back(slot);
 }
 
 void World::cancelCalls(const Component& owner, const InvokeKey* key) {
     if (owner.pendingCalls_ == 0) return;
     for (auto& call : calls_)
-        if (call.inUse && call.owner.get() == &owner && (!key || call.key == *key)) call.cancelled = true;
+        if (call.inUse && call.owner == &owner && (!key || call.key == *key)) call.cancelled = true;
 }
 
 bool World::hasCall(const Component& owner, const InvokeKey* key) const {
-    if (owner.pendingCalls_ == 0) return false;
+    if (owner.pendingCalls_ == 0 || !owner.alive()) return false;
     return std::any_of(calls_.begin(), calls_.end(), [&](const TimedCall& call) {
-        return call.inUse && !call.cancelled && call.owner.get() == &owner && (!key || call.key == *key);
+        return call.inUse && !call.cancelled && call.owner == &owner && (!key || call.key == *key);
     });
 }
 
@@ -310,10 +325,14 @@ void World::runTimedCalls() {
     if (dueHead_ == dueQueue_.size() || now + 1e-9 < dueQueue_[dueHead_].due) return;  // nothing is due
     // Take every call due now off the queue first: calls scheduled by a call run from the next frame on.
     dueNow_.clear();
-    while (dueHead_ < dueQueue_.size() && now + 1e-9 >= dueQueue_[dueHead_].due) dueNow_.push_back(dueQueue_[dueHead_++]);
+    if (dueHead_ == 0 && now + 1e-9 >= dueQueue_.back().due) {
+        dueNow_.swap(dueQueue_);  // all of them (calls every frame): no copying
+    } else {
+        while (dueHead_ < dueQueue_.size() && now + 1e-9 >= dueQueue_[dueHead_].due)
+            dueNow_.push_back(dueQueue_[dueHead_++]);
+    }
     if (dueHead_ == dueQueue_.size()) {
         dueQueue_.clear();
-    dueHead_ = 0;
         dueHead_ = 0;
     } else if (dueHead_ > 64 && dueHead_ * 2 > dueQueue_.size()) {
         dueQueue_.erase(dueQueue_.begin(), dueQueue_.begin() + static_cast<std::ptrdiff_t>(dueHead_));
@@ -323,7 +342,7 @@ void World::runTimedCalls() {
     if (!std::is_sorted(dueNow_.begin(), dueNow_.end(), byOrder)) std::sort(dueNow_.begin(), dueNow_.end(), byOrder);
     for (const DueCall& entry : dueNow_) {
         TimedCall& call = calls_[entry.slot];
-        if (call.cancelled || !call.owner) {
+        if (call.cancelled || !call.owner || !call.owner->alive()) {
             releaseCall(entry.slot);
             continue;
         }
@@ -341,9 +360,9 @@ void World::runTimedCalls() {
             const InvokeKey key = call.key;
             call.thunk(owner, key);
         } else {
-            std::function<void()> running = std::move(call.call);
+            std::function<void()> running = std::move(callables_[entry.slot]);
             running();
-            if (!once && calls_[entry.slot].inUse) calls_[entry.slot].call = std::move(running);
+            if (!once && calls_[entry.slot].inUse) callables_[entry.slot] = std::move(running);
         }
         if (once) releaseCall(entry.slot);
     }
@@ -452,6 +471,7 @@ bool World::finalizeComponent(Component& c) {
     if (c.routineListed_ && c.routineIndex_ < routineOwners_.size() && routineOwners_[c.routineIndex_].owner == &c)
         routineOwners_[c.routineIndex_].owner = nullptr;  // it is about to be freed
     c.routineListed_ = false;
+    if (c.pendingCalls_ > 0) finalizedCallOwners_ = true;
     if (c.live_) goDormant(c);
     if (c.awoken_) c.onDestroy();
     return true;
@@ -476,8 +496,9 @@ void World::flushDestroyed() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
+        for (Component* c : components) finalizeComponent(*c);
+        orphanCallsOfFinalized();
         for (Component* c : components) {
-            finalizeComponent(*c);
             auto& list = c->gameObject().components_;
             std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
         }
@@ -495,6 +516,7 @@ void World::flushDestroyed() {
         // What a hook attaches to the tree after its walk passed is finalized by another walk.
         for (GameObject* o : topmost)
             while (finalizeTree(*o)) continue;
+        orphanCallsOfFinalized();
         releaseAll(topmost);
     }
     compactLive();
@@ -534,8 +556,9 @@ void World::clear() {
     for (auto& root : roots_) queueDestroy(*root);
     flushDestroyed();
     for (auto& call : calls_)
-        if (Component* owner = call.owner.get()) owner->pendingCalls_ = 0;
+        if (call.owner) call.owner->pendingCalls_ = 0;
     calls_.clear();
+    callables_.clear();
     freeCallSlots_.clear();
     dueQueue_.clear();
     dueHead_ = 0;

@@ -139,6 +139,8 @@ private:
                  float delay, float period);
     void releaseCall(std::uint32_t slot);
     void updateRoutineClock();
+    // Timed calls whose owner has been finalized lose it before its memory goes.
+    void orphanCallsOfFinalized();
 
     Clock& clock_;
     Engine* engine_ = nullptr;
@@ -164,10 +166,9 @@ private:
     std::vector<RoutineOwner> routineOwners_;
 
     struct TimedCall {
-        Ref<Component> owner;
+        Component* owner = nullptr;  // cleared when the owner is finalized, before it is freed
         InvokeKey key;
-        Component::CallThunk thunk = nullptr;  // or, when null, `call`
-        std::function<void()> call;
+        Component::CallThunk thunk = nullptr;  // or, when null, the callable in `callables_`
         float period = -1.0f;  // below 0: once
         bool cancelled = false;
         bool inUse = false;
@@ -181,11 +182,15 @@ private:
         std::uint32_t slot;
     };
     std::vector<TimedCall> calls_;
+    // Beside the calls, slot for slot, the callables of those without a thunk: a frame running
+    // member functions never reads them.
+    std::vector<std::function<void()>> callables_;
     std::vector<std::uint32_t> freeCallSlots_;
     void queueCall(const DueCall& entry);
     std::vector<DueCall> dueQueue_;
     std::size_t dueHead_ = 0;
     std::vector<DueCall> dueNow_;    // reused each frame
+    bool finalizedCallOwners_ = false;  // a component with timed calls was finalized this frame
     std::uint64_t nextCallOrder_ = 0;
 
     struct DelayedDestroy {

@@ -1,5 +1,7 @@
 #include "engine/nav/navigation_service.h"
 
+#include <chrono>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/nav/detail/agent_crowd.h"
@@ -20,6 +22,7 @@ struct NavigationService::Impl {
     AgentCrowd crowd;
     int stageHandler = 0;
     int sceneListener = 0;
+    double lastStepSeconds = 0.0;
     // A scene's start hooks may show or hide its level geometry (the mission shows the chosen
     // level when it starts), so the first frame after a load looks again.
     bool recheckAfterLoad = false;
@@ -52,7 +55,9 @@ NavigationService::NavigationService(Engine& engine, NavigationSettings settings
             TriangleSoup now = collectStaticGeometry(impl_->engine.world());
             if (now.vertices != impl_->baked.vertices || now.indices != impl_->baked.indices) bake(now);
         }
+        const auto start = std::chrono::steady_clock::now();
         impl_->crowd.update(impl_->engine.clock().deltaTime());
+        impl_->lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     });
     impl_->sceneListener = engine.scenes().addSceneLoadedListener([this](const std::string&) {
         rebake();
@@ -66,6 +71,7 @@ NavigationService::~NavigationService() {
 }
 
 const NavigationSettings& NavigationService::settings() const { return impl_->settings; }
+double NavigationService::lastStepSeconds() const { return impl_->lastStepSeconds; }
 void NavigationService::setCacheFolder(std::filesystem::path folder) { impl_->settings.cacheFolder = std::move(folder); }
 void NavigationService::setCacheKeyFile(std::filesystem::path file) {
     impl_->settings.cacheKeyFile = std::move(file);

@@ -68,6 +68,8 @@ public:
     NavPath calculatePath(const glm::vec3& from, const glm::vec3& to) const;
     // A straight walk over the mesh from the walkable point nearest `from` toward `to`.
     NavRaycastHit raycast(const glm::vec3& from, const glm::vec3& to) const;
+    // Real seconds the crowd took to walk every agent in the last frame, for benchmarks.
+    double lastStepSeconds() const;
     // The baked Detour tile (empty without a mesh), for tools that inspect or measure it.
     std::span<const unsigned char> meshData() const;
 

@@ -329,6 +329,35 @@ TEST_F(Routines, RoutineCanStartManyMoreOnItsOwnComponent) {
     }
 }
 
+// Many routines end in one frame: the ones left go on, component by component, each stopping with
+// its own component only, and a component's new routine runs after its older ones.
+TEST_F(Routines, RoutinesLeftAfterManyEndGoOnInStartOrderWithTheirOwnComponents) {
+    std::vector<Recorder*> crew;
+    for (int i = 0; i < 100; ++i) crew.push_back(&quiet("Crew " + std::to_string(i)));
+    frames(1);
+    take();
+    for (int i = 0; i < 100; ++i) {
+        crew[i]->startRoutine(noteAfter(calls, "short " + std::to_string(i), nextFrame()));
+        if (i % 10 == 0) crew[i]->startRoutine(tickEveryFrame(calls, "long " + std::to_string(i)));
+    }
+    frames(1);  // the short ones end
+    take();
+    frames(1);
+    Calls expected;
+    for (int i = 0; i < 100; i += 10) expected.push_back("long " + std::to_string(i) + " tick");
+    EXPECT_EQ(take(), expected);
+
+    crew[30]->stopAllRoutines();
+    EXPECT_EQ(take(), (Calls{"long 30 released"}));
+    crew[70]->startRoutine(tickEveryFrame(calls, "late 70"));
+    frames(1);
+    expected.erase(std::find(expected.begin(), expected.end(), "long 30 tick"));
+    expected.insert(std::find(expected.begin(), expected.end(), "long 70 tick") + 1, "late 70 tick");
+    EXPECT_EQ(take(), expected);
+    EXPECT_EQ(crew[70]->runningRoutineCount(), 2u);
+    EXPECT_EQ(crew[30]->runningRoutineCount(), 0u);
+}
+
 TEST_F(Routines, RoutineCanStopAllAndStartAFreshOne) {
     struct Self {
         static Routine restart(Calls& calls, Recorder& self) {

@@ -1,5 +1,6 @@
 // Timed calls of member functions: once, repeating, cancelled, paused and outlived.
 #include <algorithm>
+#include <functional>
 
 #include "tests/core/core_fixture.h"
 
@@ -121,6 +122,31 @@ TEST_F(TimedCalls, CallsGoOnWhileHiddenOrDisabledAndEndWithTheComponent) {
         const Calls got = take();
         EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& c) { return c.rfind("west", 0) == 0; }),
                   0);
+    }
+}
+
+// The victim's calls are due in the same frame, after the call that destroys it, and would go on
+// repeating after its memory is released at the end of that frame.
+TEST_F(TimedCalls, ACallThatDestroysAnotherComponentEndsItsCallsAtOnce) {
+    struct Saboteur : public Component {
+        std::function<void()> act;
+        void strike() { act(); }
+    };
+    for (const bool wholeObject : {false, true}) {
+        SCOPED_TRACE(wholeObject ? "object destroyed" : "component destroyed");
+        Saboteur& saboteur = world.createObject("Saboteur").addComponent<Saboteur>();
+        Turret& east = turret("east");
+        saboteur.act = [&] {
+            if (wholeObject) world.destroy(east.gameObject());
+            else world.destroy(east);
+        };
+        saboteur.invoke(&Saboteur::strike, 0.25f);          // scheduled first: runs first in its frame
+        east.invokeRepeating(&Turret::fire, 0.25f, 0.25f);  // due in the same frame, then every period
+        east.invoke(&Turret::reload, 0.25f);
+        frames(40);
+        EXPECT_EQ(take(), Calls{});
+        world.destroy(saboteur.gameObject());
+        frames(1);
     }
 }
 
