@@ -20,9 +20,9 @@ Status FieldReader::guarded(const Step& step) const {
 Status FieldReader::read(Component& component, const ComponentTypeInfo& type, const FieldInfo& field,
                          const Json& value) {
     site_ = Site{&component.gameObject(), &type, &field};
-    std::string error = guarded([&] { return field.read(component, value, *this); });
-    if (error.empty() && type.changed) type.changed(component);
-    return error;
+    Status read = guarded([&] { return field.read(component, value, *this); });
+    if (read && type.changed) type.changed(component);
+    return read;
 }
 
 Status FieldReader::finish() {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/data/field_reader.h"
 #include "engine/data/scene_loader.h"
 #include "engine/data/type_registry.h"
 #include "engine/physics/register_physics_components.h"
@@ -172,7 +173,8 @@ TEST_F(PhysicsTest, ACrateGrownFromDataOrInCodeWithRefreshIsHitAtItsNewSize) {
     const auto grow = [&](BoxCollider& collider, bool fromData) {
         if (fromData) {
             FieldReader reader(nullptr, {});
-            ASSERT_EQ(reader.read(collider, boxType, *boxType.field("size"), Json::array({3, 1, 1})), "");
+            const Status read = reader.read(collider, boxType, *boxType.field("size"), Json::array({3, 1, 1}));
+            ASSERT_TRUE(read) << read.error();
         } else {
             collider.size = {3, 1, 1};
             collider.refresh();

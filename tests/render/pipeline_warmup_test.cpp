@@ -61,7 +61,7 @@ TEST_F(Warmup, FramesLookTheSameWhileTheWarmupStepsRunBetweenThem) {
 }
 
 TEST_F(Warmup, AFrameDrawnWhileASceneLoadsFinishesTheWarmup) {
-    engine.scenes().registerScene("Next", 1, [] { return SceneBuild{}; });
+    engine.scenes().registerScene("Next", 1, [] { return SceneBuild{SceneRoots{}}; });
     renderer->setWarmupBudget(0s);  // no steps between ordinary frames
     draw();
     draw();
