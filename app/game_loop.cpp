@@ -60,7 +60,8 @@ bool attachWindow(GameSession& session, Window& window, std::string& error, bool
     if (!attachTarget(session, std::move(target), error)) return false;
     // The window reports the left button as finger 0; routed as the mouse too, each press would count twice.
     if (auto* events = session.engine().service<EventSystem>()) events->setRoutesMouse(false);
-    if (!window.isOffscreen()) installDisplayModes(session.engine(), std::make_unique<WindowDisplayModes>(window, vsyncAllowed));
+    if (!window.isOffscreen())
+        installDisplayModes(session.engine(), std::make_unique<WindowDisplayModes>(window, vsyncAllowed));
     return true;
 }
 
@@ -69,7 +70,8 @@ std::unique_ptr<OffscreenFrame> OffscreenFrame::open(glm::ivec2 size, std::strin
     if (auto context = OffscreenGlContext::create(size, eglError))
         return std::unique_ptr<OffscreenFrame>(new OffscreenFrame(std::move(context), nullptr));
     std::string windowError;
-    auto window = Window::open(WindowSettings{.title = "", .size = size, .vsync = false, .kind = WindowKind::Offscreen}, windowError);
+    auto window = Window::open(WindowSettings{.title = "", .size = size, .vsync = false, .kind = WindowKind::Offscreen},
+                               windowError);
     if (!window) {
         error = "EGL: " + eglError + "; " + windowError;
         return nullptr;
@@ -125,7 +127,8 @@ void runWindowed(GameSession& session, WindowInput& input, const LoopSettings& s
 }
 
 void runPaced(GameSession& session, std::optional<float> runSeconds, const std::function<bool()>& stopRequested) {
-    const auto frame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(session.frameSeconds()));
+    const auto frame =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(session.frameSeconds()));
     const auto start = Clock::now();
     auto next = start;
     while (!stopRequested() && !quitRequested(session) && !timeIsUp(start, runSeconds)) {

@@ -13,7 +13,7 @@ namespace aegis {
 class OffscreenGlContext;
 class Window;
 class WindowInput;
-}
+}  // namespace aegis
 
 namespace aegis::app {
 

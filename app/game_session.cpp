@@ -38,7 +38,10 @@ namespace aegis::app {
 std::filesystem::path defaultContentRoot() { return build::contentDir; }
 
 GameSession::GameSession(const SessionConfig& config)
-    : engine_(std::make_unique<Engine>()), contentRoot_(config.contentRoot), frameSeconds_(config.frameSeconds), seed_(config.seed) {
+    : engine_(std::make_unique<Engine>()),
+      contentRoot_(config.contentRoot),
+      frameSeconds_(config.frameSeconds),
+      seed_(config.seed) {
     Random::global().seed(config.seed);
     if (config.storeFile)
         engine_->install<SettingsStore>(SqliteStore::open(*config.storeFile));
@@ -77,8 +80,9 @@ GameSession::GameSession(const SessionConfig& config)
 
     // The ad presenter builds its overlay from registered widgets, so it comes after registration.
     if (config.ads == SessionConfig::Ads::Local)
-        installAdService(*engine_, std::make_unique<LocalAdService>(LocalAdSettings{.seed = config.seed},
-                                                                    std::make_unique<WidgetAdPresenter>(engine_->world())));
+        installAdService(*engine_,
+                         std::make_unique<LocalAdService>(LocalAdSettings{.seed = config.seed},
+                                                          std::make_unique<WidgetAdPresenter>(engine_->world())));
     else
         installAdService(*engine_, std::make_unique<ScriptedAdService>());
 }
@@ -123,7 +127,8 @@ Status GameSession::boot() {
     if (Status registered = registerContentScenes(*engine_, contentRoot_); !registered) return registered;
     const auto first = engine_->scenes().nameOfBuildIndex(0);
     if (!first) return Error{"the content has no scene of build index 0"};
-    if (!engine_->scenes().loadSceneNow(*first)) return Error{"the first scene '" + *first + "' did not load (see the log)"};
+    if (!engine_->scenes().loadSceneNow(*first))
+        return Error{"the first scene '" + *first + "' did not load (see the log)"};
     return {};
 }
 

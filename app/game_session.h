@@ -16,7 +16,7 @@ namespace aegis {
 class SettingsStore;
 class TypeRegistry;
 class Keyboard;
-}
+}  // namespace aegis
 
 namespace aegis::app {
 

@@ -57,11 +57,12 @@ int main(int argc, char** argv) {
         std::string error;
         offscreen = app::OffscreenFrame::open({options.windowWidth, options.windowHeight}, error);
         if (!offscreen) {
-            std::cerr << build::executableName << ": no offscreen frame can be made: " << error << " (--headless runs without one)\n";
+            std::cerr << build::executableName << ": no offscreen frame can be made: " << error
+                      << " (--headless runs without one)\n";
             return 1;
         }
-        Log::write("Offscreen frame: " + std::to_string(offscreen->size().x) + "x" + std::to_string(offscreen->size().y) +
-                   " pixels through " + offscreen->method());
+        Log::write("Offscreen frame: " + std::to_string(offscreen->size().x) + "x" +
+                   std::to_string(offscreen->size().y) + " pixels through " + offscreen->method());
     } else if (!options.headless) {
         WindowSettings settings;
         settings.title = build::productName;
@@ -70,11 +71,13 @@ int main(int argc, char** argv) {
         std::string error;
         window = Window::open(settings, error);
         if (!window) {
-            std::cerr << build::executableName << ": no window can be opened: " << error << " (--headless runs without one)\n";
+            std::cerr << build::executableName << ": no window can be opened: " << error
+                      << " (--headless runs without one)\n";
             return 1;
         }
-        Log::write("Window: " + std::to_string(window->drawableSize().x) + "x" + std::to_string(window->drawableSize().y) +
-                   " pixels on the " + window->videoDriver() + " video driver");
+        Log::write("Window: " + std::to_string(window->drawableSize().x) + "x" +
+                   std::to_string(window->drawableSize().y) + " pixels on the " + window->videoDriver() +
+                   " video driver");
     }
 
     app::SessionConfig config;
@@ -91,7 +94,8 @@ int main(int argc, char** argv) {
     app::GameSession session(config);
     if (window || offscreen) {
         std::string error;
-        if (!(window ? app::attachWindow(session, *window, error, options.vsync) : app::attachOffscreen(session, *offscreen, error))) {
+        if (!(window ? app::attachWindow(session, *window, error, options.vsync)
+                     : app::attachOffscreen(session, *offscreen, error))) {
             std::cerr << build::executableName << ": the renderer cannot start: " << error << "\n";
             return 1;
         }
@@ -110,7 +114,9 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
     std::unique_ptr<WindowInput> input;
-    if (window) input = std::make_unique<WindowInput>(session.engine(), *window, KeyMappingOptions{.developerKeys = options.developerKeys});
+    if (window)
+        input = std::make_unique<WindowInput>(session.engine(), *window,
+                                              KeyMappingOptions{.developerKeys = options.developerKeys});
     app::LoopSettings loop;
     loop.fpsCap = options.fpsCap;
     loop.runSeconds = options.runSeconds;
@@ -148,11 +154,14 @@ int main(int argc, char** argv) {
         settings.seed = options.seed;
         settings.campaign = true;
         demo = std::make_unique<autoplay::AutoPlayer>(session.engine(), settings);
-        Log::write("Demo: the automatic player plays the campaign; press any key, mouse button or pad button to take over");
+        Log::write(
+            "Demo: the automatic player plays the campaign; press any key, mouse button or pad button to take over");
     }
     // In the window the person plays on after the campaign; without one the run ends with it.
     const bool endsWithCampaign = !input;
-    const auto stop = [&demo, endsWithCampaign] { return stopRequested != 0 || (demo && endsWithCampaign && demo->campaignDone()); };
+    const auto stop = [&demo, endsWithCampaign] {
+        return stopRequested != 0 || (demo && endsWithCampaign && demo->campaignDone());
+    };
     if (demo && input) {
         loop.afterEvents = [&demo, &input, presses = input->personPresses()] {
             if (demo->stopped() || input->personPresses() == presses) return;

@@ -89,7 +89,8 @@ Result<Options> parseOptions(const std::vector<std::string>& arguments) {
         } else if (arg == "--fps-cap") {
             if (auto given = value(v); !given) return Error{given.error()};
             int cap = 0;
-            if (!parseNumber(v, cap) || cap < 1 || cap > 1000) return Error{"--fps-cap takes frames a second from 1 to 1000, got '" + v + "'"};
+            if (!parseNumber(v, cap) || cap < 1 || cap > 1000)
+                return Error{"--fps-cap takes frames a second from 1 to 1000, got '" + v + "'"};
             o.fpsCap = cap;
         } else if (arg == "--size") {
             if (auto given = value(v); !given) return Error{given.error()};
@@ -122,7 +123,8 @@ Result<Options> parseOptions(const std::vector<std::string>& arguments) {
             o.demo = true;
         } else if (arg == "--seed") {
             if (auto given = value(v); !given) return Error{given.error()};
-            if (!parseNumber(v, o.seed)) return Error{"--seed takes a whole number from 0 to 4294967295, got '" + v + "'"};
+            if (!parseNumber(v, o.seed))
+                return Error{"--seed takes a whole number from 0 to 4294967295, got '" + v + "'"};
         } else if (arg == "--dt") {
             if (auto given = value(v); !given) return Error{given.error()};
             if (!parseNumber(v, o.frameSeconds) || o.frameSeconds <= 0.0f || o.frameSeconds > 1.0f)

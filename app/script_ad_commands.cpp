@@ -15,9 +15,9 @@ AdCommandOutcome failed(std::string expected, std::string got) {
 const char* describe(std::optional<AdFormat> shown) {
     if (!shown) return "no ad on screen";
     switch (*shown) {
-        case AdFormat::Interstitial: return "an interstitial";
-        case AdFormat::RewardedVideo: return "a rewarded video";
-        case AdFormat::OfferWall: return "the offer wall";
+    case AdFormat::Interstitial: return "an interstitial";
+    case AdFormat::RewardedVideo: return "a rewarded video";
+    case AdFormat::OfferWall: return "the offer wall";
     }
     return "?";
 }
@@ -68,12 +68,12 @@ AdCommandOutcome close(AdService& service, const ScriptLine& line) {
     }
     auto& ads = static_cast<ScriptedAdService&>(service);
     switch (ads.shownAd().value_or(AdFormat::Interstitial)) {
-        case AdFormat::Interstitial:
-            if (!ads.shownAd()) return failed("an ad on screen", "none");
-            ads.closeInterstitial();
-            break;
-        case AdFormat::RewardedVideo: ads.skipRewardedVideo(); break;
-        case AdFormat::OfferWall: ads.closeOfferWall(); break;
+    case AdFormat::Interstitial:
+        if (!ads.shownAd()) return failed("an ad on screen", "none");
+        ads.closeInterstitial();
+        break;
+    case AdFormat::RewardedVideo: ads.skipRewardedVideo(); break;
+    case AdFormat::OfferWall: ads.closeOfferWall(); break;
     }
     return {};
 }

@@ -48,10 +48,14 @@ void ScriptDevices::mouseMove(glm::vec2 pixels) {
 
 std::string ScriptDevices::mouseButton(std::string_view name, bool down) {
     MouseButton which;
-    if (name == "left") which = MouseButton::Left;
-    else if (name == "right") which = MouseButton::Right;
-    else if (name == "middle") which = MouseButton::Middle;
-    else return "mouse-button takes left, right or middle, got '" + std::string(name) + "'";
+    if (name == "left")
+        which = MouseButton::Left;
+    else if (name == "right")
+        which = MouseButton::Right;
+    else if (name == "middle")
+        which = MouseButton::Middle;
+    else
+        return "mouse-button takes left, right or middle, got '" + std::string(name) + "'";
     takeOverMouse();
     mouse_.button(which, down, pointer_);
     return {};
@@ -59,7 +63,9 @@ std::string ScriptDevices::mouseButton(std::string_view name, bool down) {
 
 std::string ScriptDevices::padAxis(std::string_view name, float value) {
     const auto axis = padAxisNamed(name);
-    if (!axis) return "pad-axis takes leftx, lefty, rightx, righty, lefttrigger or righttrigger, got '" + std::string(name) + "'";
+    if (!axis)
+        return "pad-axis takes leftx, lefty, rightx, righty, lefttrigger or righttrigger, got '" + std::string(name) +
+               "'";
     auto* look = engine_.service<LookInput>();
     if (!look) return "this build has no look input";
     pad_.setAxis(*axis, value, *look);
@@ -70,7 +76,8 @@ std::string ScriptDevices::padAxis(std::string_view name, float value) {
 
 std::string ScriptDevices::padButton(std::string_view name, bool down) {
     const auto button = padButtonBinding(name);
-    if (!button) return "pad-button takes a, b, x, y, start, leftstick or rightshoulder, got '" + std::string(name) + "'";
+    if (!button)
+        return "pad-button takes a, b, x, y, start, leftstick or rightshoulder, got '" + std::string(name) + "'";
     auto* look = engine_.service<LookInput>();
     if (!look) return "this build has no look input";
     look->setButton(*button, InputSource::Gamepad, down);

@@ -74,9 +74,9 @@ std::string lowerCase(std::string s) {
 
 // The most one command may ask for. Beyond them a script has a mistake in it (1e15 frames would
 // run for ever, 1e300 does not fit the counters at all), so the line is refused.
-constexpr double maxFrames = 216000;       // an hour of frames at 60 per second
-constexpr double maxSeconds = 3600;        // an hour of game time
-constexpr double maxScreenPixels = 100000;  // far beyond any screen, still exact as a float
+constexpr double maxFrames = 216000;          // an hour of frames at 60 per second
+constexpr double maxSeconds = 3600;           // an hour of game time
+constexpr double maxScreenPixels = 100000;    // far beyond any screen, still exact as a float
 constexpr double unlimitedLoadBudget = 3600;  // seconds: no load runs that long in one frame
 constexpr double maxLoadBudgetMs = 1000;
 
@@ -99,28 +99,43 @@ private:
     using Handler = Outcome (Driver::*)(const ScriptLine&);
     static const std::map<std::string, Handler>& commands() {
         static const std::map<std::string, Handler> table = {
-            {"wait", &Driver::wait},           {"frames", &Driver::frames},
-            {"load", &Driver::load},           {"key", &Driver::key},
-            {"set-pref", &Driver::setPref},    {"del-pref", &Driver::delPref},
-            {"expect-pref", &Driver::expectPref}, {"expect-scene", &Driver::expectScene},
-            {"expect-active", &Driver::expectActive}, {"expect-text", &Driver::expectText},
-            {"expect-field", &Driver::expectField},   {"set-field", &Driver::setField},
-            {"call", &Driver::call},           {"expect-log", &Driver::expectLog},
-            {"press", &Driver::press},         {"hold", &Driver::hold},
-            {"release", &Driver::release},     {"drag", &Driver::drag},
+            {"wait", &Driver::wait},
+            {"frames", &Driver::frames},
+            {"load", &Driver::load},
+            {"key", &Driver::key},
+            {"set-pref", &Driver::setPref},
+            {"del-pref", &Driver::delPref},
+            {"expect-pref", &Driver::expectPref},
+            {"expect-scene", &Driver::expectScene},
+            {"expect-active", &Driver::expectActive},
+            {"expect-text", &Driver::expectText},
+            {"expect-field", &Driver::expectField},
+            {"set-field", &Driver::setField},
+            {"call", &Driver::call},
+            {"expect-log", &Driver::expectLog},
+            {"press", &Driver::press},
+            {"hold", &Driver::hold},
+            {"release", &Driver::release},
+            {"drag", &Driver::drag},
             {"screenshot", &Driver::screenshot},
-            {"expect-absent", &Driver::expectAbsent}, {"expect-no-log", &Driver::expectNoLog},
-            {"expect-position", &Driver::expectPosition}, {"expect-rotation", &Driver::expectRotation},
+            {"expect-absent", &Driver::expectAbsent},
+            {"expect-no-log", &Driver::expectNoLog},
+            {"expect-position", &Driver::expectPosition},
+            {"expect-rotation", &Driver::expectRotation},
             {"set-active", &Driver::setActive},
             {"ad-fill", &Driver::adCommand},
             {"ad-finish", &Driver::adCommand},
             {"ad-close", &Driver::adCommand},
-            {"mouse-move", &Driver::mouseMove}, {"mouse-button", &Driver::mouseButton},
-            {"pad-axis", &Driver::padAxis},     {"pad-button", &Driver::padButton},
-            {"remember", &Driver::remember},    {"expect-change", &Driver::expectChange},
+            {"mouse-move", &Driver::mouseMove},
+            {"mouse-button", &Driver::mouseButton},
+            {"pad-axis", &Driver::padAxis},
+            {"pad-button", &Driver::padButton},
+            {"remember", &Driver::remember},
+            {"expect-change", &Driver::expectChange},
             {"autoplay", &Driver::autoplay},
             {"load-budget", &Driver::loadBudget},
-            {"expect-plays", &Driver::expectPlays},   {"expect-sounding", &Driver::expectSounding},
+            {"expect-plays", &Driver::expectPlays},
+            {"expect-sounding", &Driver::expectSounding},
         };
         return table;
     }
@@ -150,13 +165,17 @@ private:
         autoplay::AutoPlayerSettings settings;
         settings.seed = session_.seed();
         const std::string& plan = line.words[1].text;
-        if (plan == "stand-still") settings.plan = autoplay::AutoPlayerSettings::Plan::StandStill;
-        else if (plan != "fight") return malformed("autoplay takes fight or stand-still, got '" + plan + "'");
+        if (plan == "stand-still")
+            settings.plan = autoplay::AutoPlayerSettings::Plan::StandStill;
+        else if (plan != "fight")
+            return malformed("autoplay takes fight or stand-still, got '" + plan + "'");
         double seconds = 600;
         if (line.words.size() == 3 && !numberIn(line.words[2], 1, maxSeconds, seconds))
-            return malformed("autoplay takes seconds from 1 to " + shown(maxSeconds) + ", got '" + line.words[2].text + "'");
+            return malformed("autoplay takes seconds from 1 to " + shown(maxSeconds) + ", got '" + line.words[2].text +
+                             "'");
         const long frames = std::lround(seconds / session_.frameSeconds());
-        const auto figures = autoplay::playMissionToEnd(engine_, settings, [this] { session_.runFrames(1); }, frames);
+        const auto figures = autoplay::playMissionToEnd(
+            engine_, settings, [this] { session_.runFrames(1); }, frames);
         if (!figures) return failed("the mission to end within " + line.words.back().text + " s", "it still runs");
         std::cout << figures->summary() << std::endl;
         return ok();
@@ -166,9 +185,9 @@ private:
     Outcome adCommand(const ScriptLine& line) {
         const AdCommandOutcome outcome = runAdCommand(engine_, line);
         switch (outcome.kind) {
-            case AdCommandOutcome::Ok: break;
-            case AdCommandOutcome::Failed: return failed(outcome.expected, outcome.got);
-            case AdCommandOutcome::Malformed: return malformed(outcome.message);
+        case AdCommandOutcome::Ok: break;
+        case AdCommandOutcome::Failed: return failed(outcome.expected, outcome.got);
+        case AdCommandOutcome::Malformed: return malformed(outcome.message);
         }
         session_.runFrames(1);  // the service's answer is heard at the next frame
         return ok();
@@ -178,7 +197,8 @@ private:
         if (auto a = arity(line, 1, 1, "wait SECONDS"); a.kind) return a;
         double seconds = 0;
         if (!numberIn(line.words[1], 0, maxSeconds, seconds))
-            return malformed("wait takes seconds from 0 to " + shown(maxSeconds) + ", got '" + line.words[1].text + "'");
+            return malformed("wait takes seconds from 0 to " + shown(maxSeconds) + ", got '" + line.words[1].text +
+                             "'");
         session_.runFor(seconds);
         return ok();
     }
@@ -187,7 +207,8 @@ private:
         if (auto a = arity(line, 1, 1, "frames N"); a.kind) return a;
         double n = 0;
         if (!numberIn(line.words[1], 0, maxFrames, n) || n != std::floor(n))
-            return malformed("frames takes a whole number from 0 to " + shown(maxFrames) + ", got '" + line.words[1].text + "'");
+            return malformed("frames takes a whole number from 0 to " + shown(maxFrames) + ", got '" +
+                             line.words[1].text + "'");
         session_.runFrames(static_cast<long>(n));
         return ok();
     }
@@ -202,8 +223,8 @@ private:
         }
         double ms = 0;
         if (!numberIn(line.words[1], 0, maxLoadBudgetMs, ms))
-            return malformed("load-budget takes milliseconds from 0 to " + shown(maxLoadBudgetMs) + " or 'whole', got '" +
-                             line.words[1].text + "'");
+            return malformed("load-budget takes milliseconds from 0 to " + shown(maxLoadBudgetMs) +
+                             " or 'whole', got '" + line.words[1].text + "'");
         engine_.scenes().setLoadBudget(ms / 1000.0);
         return ok();
     }
@@ -274,7 +295,8 @@ private:
         if (auto a = arity(line, 2, 2, "pad-axis NAME VALUE"); a.kind) return a;
         double value = 0;
         if (!number(line.words[2], value) || !std::isfinite(value))
-            return malformed("pad-axis takes a number, -1..1 for a stick and 0..1 for a trigger, got '" + line.words[2].text + "'");
+            return malformed("pad-axis takes a number, -1..1 for a stick and 0..1 for a trigger, got '" +
+                             line.words[2].text + "'");
         return deviceDone(devices_.padAxis(line.words[1].text, static_cast<float>(value)));
     }
 
@@ -292,7 +314,8 @@ private:
         if (type == "string") {
             store.setString(keyName, value.text);
         } else if (type == "int") {
-            if (!number(value, n) || n != std::floor(n) || n < INT32_MIN || n > INT32_MAX) return malformed("not a whole number: '" + value.text + "'");
+            if (!number(value, n) || n != std::floor(n) || n < INT32_MIN || n > INT32_MAX)
+                return malformed("not a whole number: '" + value.text + "'");
             store.setInt(keyName, static_cast<int>(n));
         } else if (type == "float") {
             if (!numberIn(value, -FLT_MAX, FLT_MAX, n)) return malformed("not a float: '" + value.text + "'");
@@ -347,7 +370,8 @@ private:
     Outcome expectActive(const ScriptLine& line) {
         if (auto a = arity(line, 2, 2, "expect-active PATH true|false"); a.kind) return a;
         const std::string& want = line.words[2].text;
-        if (want != "true" && want != "false") return malformed("expect-active takes true or false, got '" + want + "'");
+        if (want != "true" && want != "false")
+            return malformed("expect-active takes true or false, got '" + want + "'");
         GameObject* object = engine_.world().findByPath(line.words[1].text);
         if (!object) return failed(line.words[1].text + " to exist", "no such object");
         const bool active = object->activeInHierarchy();
@@ -359,7 +383,8 @@ private:
         if (auto a = arity(line, 1, 1, "expect-absent PATH"); a.kind) return a;
         const GameObject* object = engine_.world().findByPath(line.words[1].text);
         if (!object) return ok();
-        return failed(line.words[1].text + " to be absent", object->activeInHierarchy() ? "it exists (active)" : "it exists (inactive)");
+        return failed(line.words[1].text + " to be absent",
+                      object->activeInHierarchy() ? "it exists (active)" : "it exists (inactive)");
     }
 
     Outcome setActive(const ScriptLine& line) {
@@ -463,7 +488,8 @@ private:
         FieldTarget t;
         if (auto r = target(line.words[1], line.words[2], false, t); r.kind) return r;
         auto want = parseValue(line.words[3], false);
-        if (!want || line.words.size() > 4) return malformed("the value must be written as in the scene files: " + line.restFrom(3));
+        if (!want || line.words.size() > 4)
+            return malformed("the value must be written as in the scene files: " + line.restFrom(3));
         PathWriter writer;
         const Json got = t.field->write(*t.component, writer);
         if (sameValue(got, *want)) return ok();
@@ -493,7 +519,9 @@ private:
         std::vector<Json> args;
         for (std::size_t i = 3; i < line.words.size(); ++i) {
             auto v = parseValue(line.words[i], false);
-            if (!v) return malformed("argument " + std::to_string(i - 2) + " must be a number, true/false or a quoted string");
+            if (!v)
+                return malformed("argument " + std::to_string(i - 2) +
+                                 " must be a number, true/false or a quoted string");
             args.push_back(*v);
         }
         if (auto called = t.operation->call(*t.component, args); !called) return malformed(called.error());
@@ -528,7 +556,8 @@ private:
         tools.touches = engine_.service<TouchInput>();
         tools.events = engine_.service<EventSystem>();
         if (!tools.touches || !tools.events)
-            return malformed("'" + line.words[0].text + "' needs the touch input and the user interface, which this build does not install");
+            return malformed("'" + line.words[0].text +
+                             "' needs the touch input and the user interface, which this build does not install");
         return ok();
     }
 
@@ -538,13 +567,13 @@ private:
         if (!widget) return failed(path.text + " to exist", "no such object");
         const PressCheck check = checkPress(*widget, *tools.events);
         switch (check.verdict) {
-            case PressCheck::Verdict::Pressable: break;
-            case PressCheck::Verdict::Hidden: return failed(path.text + " to be shown", "hidden");
-            case PressCheck::Verdict::NotOnCanvas: return failed(path.text + " to be shown", "not on a canvas");
-            case PressCheck::Verdict::NotInteractable: return failed(path.text + " to be interactable", "not interactable");
-            case PressCheck::Verdict::Covered:
-                return failed(path.text + " to be uncovered",
-                              check.topmost ? "covered by " + check.topmost->path() : "nothing that takes presses there");
+        case PressCheck::Verdict::Pressable: break;
+        case PressCheck::Verdict::Hidden: return failed(path.text + " to be shown", "hidden");
+        case PressCheck::Verdict::NotOnCanvas: return failed(path.text + " to be shown", "not on a canvas");
+        case PressCheck::Verdict::NotInteractable: return failed(path.text + " to be interactable", "not interactable");
+        case PressCheck::Verdict::Covered:
+            return failed(path.text + " to be uncovered",
+                          check.topmost ? "covered by " + check.topmost->path() : "nothing that takes presses there");
         }
         touch = HeldTouch{tools.touches->unusedFingerId(), check.point};
         tools.touches->fingerDown(touch.finger, touch.point);
@@ -594,7 +623,8 @@ private:
                 return malformed("drag takes screen pixels from " + shown(-maxScreenPixels) + " to " +
                                  shown(maxScreenPixels) + ", got '" + line.words[i + 1].text + "'");
         if (!numberIn(line.words[5], 0, maxSeconds, v[4]))
-            return malformed("drag takes seconds from 0 to " + shown(maxSeconds) + ", got '" + line.words[5].text + "'");
+            return malformed("drag takes seconds from 0 to " + shown(maxSeconds) + ", got '" + line.words[5].text +
+                             "'");
         TouchInput* touches = tools.touches;
         const glm::vec2 from(static_cast<float>(v[0]), static_cast<float>(v[1]));
         const glm::vec2 to(static_cast<float>(v[2]), static_cast<float>(v[3]));
@@ -633,10 +663,12 @@ private:
         const GameObject* object = engine_.world().findByPath(path);
         if (!object) return failed(path + " to exist", "no such object");
         const double change =
-            what == "moved" ? glm::distance(object->position(), it->second.position)
-                            : glm::degrees(std::acos(std::clamp(glm::dot(object->forward(), it->second.forward), -1.0f, 1.0f)));
+            what == "moved"
+                ? glm::distance(object->position(), it->second.position)
+                : glm::degrees(std::acos(std::clamp(glm::dot(object->forward(), it->second.forward), -1.0f, 1.0f)));
         if (change >= low && change <= high) return ok();
-        return failed(path + " " + what + " " + line.words[3].text + " to " + line.words[4].text, std::to_string(change));
+        return failed(path + " " + what + " " + line.words[3].text + " to " + line.words[4].text,
+                      std::to_string(change));
     }
 
     // `expect-plays CLIP MIN MAX`: the clip has been started MIN..MAX times since the run began. Only
@@ -650,9 +682,9 @@ private:
         if (!silent) return malformed("expect-plays needs the silent sound of a headless run");
         const int plays = silent->playsOf(line.words[1].text);
         if (plays >= low && plays <= high) return ok();
-        return failed("'" + line.words[1].text + "' played " + line.words[2].text + " to " + line.words[3].text +
-                          " times",
-                      std::to_string(plays));
+        return failed(
+            "'" + line.words[1].text + "' played " + line.words[2].text + " to " + line.words[3].text + " times",
+            std::to_string(plays));
     }
 
     // `expect-sounding CLIP true|false`: whether a voice of the clip is sounding now (a loop still
@@ -660,7 +692,8 @@ private:
     Outcome expectSounding(const ScriptLine& line) {
         if (auto a = arity(line, 2, 2, "expect-sounding CLIP true|false"); a.kind) return a;
         const std::string& want = line.words[2].text;
-        if (want != "true" && want != "false") return malformed("expect-sounding takes true or false, got '" + want + "'");
+        if (want != "true" && want != "false")
+            return malformed("expect-sounding takes true or false, got '" + want + "'");
         const SilentAudioBackend* silent = silentSound();
         if (!silent) return malformed("expect-sounding needs the silent sound of a headless run");
         const auto voices = silent->voices();
@@ -697,13 +730,13 @@ private:
 
     static std::string describe(const StoredValue& v) {
         switch (v.type) {
-            case StoredType::Int: return std::to_string(v.intValue) + " (int)";
-            case StoredType::Float: {
-                std::ostringstream out;
-                out << v.floatValue << " (float)";
-                return out.str();
-            }
-            case StoredType::String: return "\"" + v.stringValue + "\" (string)";
+        case StoredType::Int: return std::to_string(v.intValue) + " (int)";
+        case StoredType::Float: {
+            std::ostringstream out;
+            out << v.floatValue << " (float)";
+            return out.str();
+        }
+        case StoredType::String: return "\"" + v.stringValue + "\" (string)";
         }
         return "?";
     }

@@ -150,8 +150,10 @@ Figures fight(Kind kind, int enemies, int frames) {
     session.engine().scenes().loadSceneNow("GamePlay");
     const double reloadMs = std::chrono::duration<double, std::milli>(Clock::now() - reloadStart).count();
     std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)], medianOf(physics),
-            medianOf(logic), medianOf(navigation), medianOf(audio), medianOf(other), reloadMs};
+    return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)],
+            medianOf(physics),       medianOf(logic),
+            medianOf(navigation),    medianOf(audio),
+            medianOf(other),         reloadMs};
 }
 
 }  // namespace
@@ -162,16 +164,18 @@ int main(int argc, char** argv) {
     const std::string only = argc > 2 ? argv[2] : "";
     std::printf("enemy fight, headless, %d frames per count (median / p99 ms per frame)\n", frames);
     const Figures empty = fight(Kind::PackageEnemy, 0, frames);
-    std::printf("%4d enemies: %7.3f / %7.3f ms; reload after it %.1f ms\n", 0, empty.medianMs, empty.p99Ms, empty.reloadMs);
-    for (const auto& [kind, label] : {std::pair{Kind::PackageEnemy, "package enemies"},
-                                      std::pair{Kind::Terrorist, "alerted terrorists"}}) {
+    std::printf("%4d enemies: %7.3f / %7.3f ms; reload after it %.1f ms\n", 0, empty.medianMs, empty.p99Ms,
+                empty.reloadMs);
+    for (const auto& [kind, label] :
+         {std::pair{Kind::PackageEnemy, "package enemies"}, std::pair{Kind::Terrorist, "alerted terrorists"}}) {
         if (!only.empty() && only != (kind == Kind::Terrorist ? "terrorists" : "package")) continue;
         for (const int n : {50, 100, 200, 400}) {
             const Figures f = fight(kind, n, frames);
-            std::printf("%4d %s: %7.3f / %7.3f ms, %6.1f us per enemy; physics %.3f, logic and animation %.3f, "
-                        "navigation %.3f, audio and interface %.3f, other %.3f ms; reload after it %.1f ms\n",
-                        n, label, f.medianMs, f.p99Ms, (f.medianMs - empty.medianMs) * 1000.0 / n, f.physicsMs,
-                        f.logicMs, f.navigationMs, f.audioMs, f.otherMs, f.reloadMs);
+            std::printf(
+                "%4d %s: %7.3f / %7.3f ms, %6.1f us per enemy; physics %.3f, logic and animation %.3f, "
+                "navigation %.3f, audio and interface %.3f, other %.3f ms; reload after it %.1f ms\n",
+                n, label, f.medianMs, f.p99Ms, (f.medianMs - empty.medianMs) * 1000.0 / n, f.physicsMs, f.logicMs,
+                f.navigationMs, f.audioMs, f.otherMs, f.reloadMs);
         }
     }
     return 0;

@@ -31,10 +31,12 @@ constexpr unsigned seed = 20240611;
 void addBlock(TriangleSoup& soup, const glm::vec3& center, const glm::vec3& half) {
     const int first = static_cast<int>(soup.vertices.size());
     for (int corner = 0; corner < 8; ++corner)
-        soup.vertices.push_back(center + half * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
+        soup.vertices.push_back(center +
+                                half * glm::vec3(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1));
     const int quads[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
     for (const auto& q : quads) {
-        const glm::vec3 a = soup.vertices[first + q[0]], b = soup.vertices[first + q[1]], c = soup.vertices[first + q[2]];
+        const glm::vec3 a = soup.vertices[first + q[0]], b = soup.vertices[first + q[1]],
+                        c = soup.vertices[first + q[2]];
         // Wound counter-clockwise seen from outside, as the level's colliders are.
         const bool outward = glm::dot(glm::cross(b - a, c - a), (a + c) * 0.5f - center) > 0.0f;
         const int order[6] = {q[0], q[1], q[2], q[0], q[2], q[3]};
@@ -46,8 +48,7 @@ TriangleSoup level() {
     TriangleSoup soup;
     addBlock(soup, {0.0f, -0.25f, 0.0f}, {levelHalfWidth, 0.25f, levelHalfWidth});
     for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j)
-            addBlock(soup, {-40.0f + 16.0f * i, 1.5f, -40.0f + 16.0f * j}, {1.0f, 1.5f, 1.0f});
+        for (int j = 0; j < 6; ++j) addBlock(soup, {-40.0f + 16.0f * i, 1.5f, -40.0f + 16.0f * j}, {1.0f, 1.5f, 1.0f});
     return soup;
 }
 
@@ -63,7 +64,8 @@ private:
 // Our layer: agents as components of objects, walked by the navigation service each frame.
 class LayerWalk {
 public:
-    explicit LayerWalk(int count) : navigation_(installNavigation(engine_, NavigationSettings{NavBakeSettings{}, {}, {}})) {
+    explicit LayerWalk(int count)
+        : navigation_(installNavigation(engine_, NavigationSettings{NavBakeSettings{}, {}, {}})) {
         navigation_.bake(level());
         for (int i = 0; i < count; ++i) {
             GameObject& object = engine_.world().createObject("Agent");

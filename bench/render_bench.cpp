@@ -50,12 +50,13 @@ void buildBusyYard(World& world) {
     addShape(world, "Floor", MeshShape::Box, {0, -0.1f, 0}, {140, 0.2f, 140}, {0.45f, 0.47f, 0.42f, 1});
     for (int i = 0; i < CrateCount; ++i) {
         const glm::vec3 size(extent(random), extent(random), extent(random));
-        MeshRenderer& crate = addShape(world, "Crate", MeshShape::Box, {across(random), size.y * 0.5f, across(random)}, size,
-                                       {0.55f, 0.4f, 0.22f, 1});
+        MeshRenderer& crate = addShape(world, "Crate", MeshShape::Box, {across(random), size.y * 0.5f, across(random)},
+                                       size, {0.55f, 0.4f, 0.22f, 1});
         crate.gameObject().setEulerAngles({0, turn(random), 0});
     }
     for (int i = 0; i < 8; ++i)
-        addShape(world, "Ramp", MeshShape::Ramp, {across(random), 0, across(random)}, {3, 1.5f, 5}, {0.6f, 0.6f, 0.56f, 1});
+        addShape(world, "Ramp", MeshShape::Ramp, {across(random), 0, across(random)}, {3, 1.5f, 5},
+                 {0.6f, 0.6f, 0.56f, 1});
     for (int i = 0; i < FigureCount; ++i)
         addFigure(world, "Soldier", {-12.0f + 2.6f * static_cast<float>(i), 0, 18}, 180.0f + turn(random) * 0.2f,
                   {0.3f, 0.36f, 0.24f, 1});
@@ -76,7 +77,9 @@ void buildBusyYard(World& world) {
 double processCpuMilliseconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0;
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -106,7 +109,8 @@ GlTarget openTarget(benchmark::State& state) {
 // left in it would be the p99 of every short run.
 // With `automaticScale`, each frame's time steers the world's resolution as the game's window loop does.
 template <class Turn>
-void measureFrames(benchmark::State& state, GlTarget& target, World& world, Turn turn, ResolutionScale* automaticScale = nullptr) {
+void measureFrames(benchmark::State& state, GlTarget& target, World& world, Turn turn,
+                   ResolutionScale* automaticScale = nullptr) {
     target.renderer->setResolutionScale(automaticScale);
     const auto drawOne = [&] {
         const auto start = Clock::now();
@@ -183,9 +187,12 @@ void drawLevel(benchmark::State& state, bool automaticScale) {
         const glm::vec3 start = player->eulerAngles();
         float yaw = 0.0f;
         ResolutionScale scale;
-        measureFrames(state, target, session.engine().world(),
-                      [&] { player->setEulerAngles({start.x, start.y + (yaw += 1.5f), start.z}); },
-                      automaticScale ? &scale : nullptr);
+        measureFrames(
+            state, target, session.engine().world(),
+            [&] {
+                player->setEulerAngles({start.x, start.y + (yaw += 1.5f), start.z});
+            },
+            automaticScale ? &scale : nullptr);
         target.renderer.reset();  // its meshes refer to the session's world
     }
 }
@@ -201,7 +208,11 @@ void RenderLevel(benchmark::State& state) { drawLevel(state, false); }
 void AutoScaleLevel(benchmark::State& state) { drawLevel(state, true); }
 BENCHMARK(RenderLevel)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime()->DenseRange(1, campaignLevelCount());
 // Not matched by --benchmark_filter=RenderLevel: ask for it by name.
-BENCHMARK(AutoScaleLevel)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime()->DenseRange(1, campaignLevelCount());
+BENCHMARK(AutoScaleLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0)
+    ->UseRealTime()
+    ->DenseRange(1, campaignLevelCount());
 
 }  // namespace
 

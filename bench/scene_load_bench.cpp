@@ -33,7 +33,10 @@ void registerTypes(TypeRegistry& types) {
         .field("morale", &Squad::morale)
         .field("callsign", &Squad::callsign)
         .field("rally", &Squad::rally);
-    types.add<Orders>("Orders").field("leader", &Orders::leader).field("squad", &Orders::squad).field("route", &Orders::route);
+    types.add<Orders>("Orders")
+        .field("leader", &Orders::leader)
+        .field("squad", &Orders::squad)
+        .field("route", &Orders::route);
 }
 
 constexpr int rootCount = 40;
@@ -44,11 +47,16 @@ Json objectEntry(const std::string& name, int index, bool withOrders) {
     Json entry = {{"name", name}, {"position", {index % 7, 0, index % 5}}};
     entry["components"] = Json::array();
     entry["components"].push_back({{"type", "Squad"},
-                                   {"fields", {{"members", index % 12}, {"morale", 0.5}, {"callsign", "Unit" + std::to_string(index)},
-                                               {"rally", {1, 2, 3}}}}});
+                                   {"fields",
+                                    {{"members", index % 12},
+                                     {"morale", 0.5},
+                                     {"callsign", "Unit" + std::to_string(index)},
+                                     {"rally", {1, 2, 3}}}}});
     if (withOrders)
-        entry["components"].push_back({{"type", "Orders"},
-                                       {"fields", {{"leader", ".."}, {"squad", "/Root0"}, {"route", {".", "/Root1/Child0/Member3", "/Root1/Child0"}}}}});
+        entry["components"].push_back(
+            {{"type", "Orders"},
+             {"fields",
+              {{"leader", ".."}, {"squad", "/Root0"}, {"route", {".", "/Root1/Child0/Member3", "/Root1/Child0"}}}}});
     return entry;
 }
 

@@ -100,7 +100,8 @@ void BM_SchedulerFrame(benchmark::State& state) {
     for (int i = 0; i < sentryCount; ++i) {
         auto& sentry = engine.world().createObject("Sentry").addComponent<Sentry>(patrolSeconds);
         sentry.startRoutine(sentry.patrolLoop(phase(i, patrolSeconds)));
-        sentry.invokeRepeating(&Sentry::scan, static_cast<float>(phase(i, scanSeconds)), static_cast<float>(scanSeconds));
+        sentry.invokeRepeating(&Sentry::scan, static_cast<float>(phase(i, scanSeconds)),
+                               static_cast<float>(scanSeconds));
     }
     PlainSentries plain(patrolSeconds, scanSeconds);
     engine.frame(frameSeconds);  // every sentry starts

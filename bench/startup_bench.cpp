@@ -100,8 +100,8 @@ int playRound(long long spawnedAt, const fs::path& storeFile) {
     if (scenes.activeSceneName() != "GamePlay") return 1;
     while (msBetween(missionShown, Clock::now()) < missionSeconds * 1000.0) session.runFrames(1);
 
-    std::printf("%d %.1f %.1f %.1f %.1f %d\n", frame ? 1 : 0, msBetween(start, menuShown), msBetween(frameStart, missionShown),
-                msBetween(pressed, missionShown), peakResidentMb(), loadingFrames);
+    std::printf("%d %.1f %.1f %.1f %.1f %d\n", frame ? 1 : 0, msBetween(start, menuShown),
+                msBetween(frameStart, missionShown), msBetween(pressed, missionShown), peakResidentMb(), loadingFrames);
     return 0;
 }
 
@@ -131,7 +131,8 @@ bool spawnRound(const fs::path& self, const fs::path& cacheDir, const fs::path& 
     envp.push_back(nullptr);
 
     const auto spawnedAt = Clock::now();
-    std::string selfText = self.string(), flag = "--round", when = std::to_string(ticks(spawnedAt)), store = storeFile.string();
+    std::string selfText = self.string(), flag = "--round", when = std::to_string(ticks(spawnedAt)),
+                store = storeFile.string();
     char* argv[] = {selfText.data(), flag.data(), when.data(), store.data(), nullptr};
     pid_t child = 0;
     const int spawned = posix_spawn(&child, selfText.c_str(), &actions, nullptr, argv, envp.data());
@@ -143,13 +144,15 @@ bool spawnRound(const fs::path& self, const fs::path& cacheDir, const fs::path& 
     }
     std::string text;
     char buffer[256];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
     int drawn = 0;
-    const bool read = std::sscanf(text.c_str(), "%d %lf %lf %lf %lf %d", &drawn, &out.firstMenuFrameMs, &out.firstGameplayFrameMs,
-                                  &out.pressToGameplayMs, &out.peakMb, &out.loadingFrames) == 6;
+    const bool read =
+        std::sscanf(text.c_str(), "%d %lf %lf %lf %lf %d", &drawn, &out.firstMenuFrameMs, &out.firstGameplayFrameMs,
+                    &out.pressToGameplayMs, &out.peakMb, &out.loadingFrames) == 6;
     out.drawn = drawn != 0;
     return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -180,9 +183,10 @@ void printSummary(const char* kind, const std::vector<Figures>& rounds) {
         press.push_back(f.pressToGameplayMs);
         peak.push_back(f.peakMb);
     }
-    std::printf("%s medians: process start to first menu frame %.1f ms; first gameplay frame %.1f ms (%.1f ms from Play); "
-                "peak memory %.0f MB\n",
-                kind, median(menu), median(frame), median(press), median(peak));
+    std::printf(
+        "%s medians: process start to first menu frame %.1f ms; first gameplay frame %.1f ms (%.1f ms from Play); "
+        "peak memory %.0f MB\n",
+        kind, median(menu), median(frame), median(press), median(peak));
 }
 
 }  // namespace
@@ -216,10 +220,11 @@ int main(int argc, char** argv) {
             }
             if (isCold) fs::remove_all(cache);
             drawn = f.drawn;
-            std::printf("round %d %s: first menu frame %7.1f ms after start; first gameplay frame %6.1f ms, %7.1f ms from "
-                        "Play (%d loading frames); peak memory %5.0f MB\n",
-                        i, isCold ? "cold" : "warm", f.firstMenuFrameMs, f.firstGameplayFrameMs, f.pressToGameplayMs,
-                        f.loadingFrames, f.peakMb);
+            std::printf(
+                "round %d %s: first menu frame %7.1f ms after start; first gameplay frame %6.1f ms, %7.1f ms from "
+                "Play (%d loading frames); peak memory %5.0f MB\n",
+                i, isCold ? "cold" : "warm", f.firstMenuFrameMs, f.firstGameplayFrameMs, f.pressToGameplayMs,
+                f.loadingFrames, f.peakMb);
             (isCold ? cold : warm).push_back(f);
         }
     }

@@ -3,7 +3,7 @@
 namespace aegis {
 class TypeRegistry;
 class AssetRegistry;
-}
+}  // namespace aegis
 
 namespace aegis::game {
 

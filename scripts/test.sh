@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check_format.sh
 preset="${AEGIS_TEST_PRESET:-asan}"
 cmake --preset "$preset" >/dev/null
 cmake --build "build/$preset" -j "$(nproc)"

@@ -24,9 +24,9 @@ const std::string grenadeButton = hud + "/Hud/GrenadeBtn";
 // An advertisement over the game: closed as soon as it lets itself be.
 const std::string adCloseButton = "/AdCanvas/AdOverlay/CloseButton";
 // Panels that stop the play until they are read and closed, in the order to close them.
-const std::array<std::string, 5> panels = {
-    hud + "/HintPanel/HintDetail/GotItBtn", hud + "/HintPanel/ShowHintBtn", hud + "/FlashBangTutorial/GotItBtn",
-    hud + "/NoMap/CloseBtn", hud + "/LevelMap/CloseBtn"};
+const std::array<std::string, 5> panels = {hud + "/HintPanel/HintDetail/GotItBtn", hud + "/HintPanel/ShowHintBtn",
+                                           hud + "/FlashBangTutorial/GotItBtn", hud + "/NoMap/CloseBtn",
+                                           hud + "/LevelMap/CloseBtn"};
 
 constexpr float tapPause = 0.6f;         // seconds between two taps, reading what came up
 constexpr float briefingReading = 1.0f;  // before the start press
@@ -178,7 +178,8 @@ void AutoPlayer::playMission(const Sight& sight) {
         for (const Contact& enemy : sight.enemies) {
             const bool justLost = enemy.object == target_ && sinceCombat_ < targetMemory;
             if (!(enemy.visible || justLost) || enemy.distance >= fireRange) continue;
-            const float score = enemy.object == target_ ? -1.0f : glm::length(aimError(sight.view, enemy.aimPoint)) + enemy.distance;
+            const float score =
+                enemy.object == target_ ? -1.0f : glm::length(aimError(sight.view, enemy.aimPoint)) + enemy.distance;
             if (!target || score < best) target = &enemy, best = score;
         }
     }

@@ -79,13 +79,13 @@ private:
     // Fighting.
     const GameObject* target_ = nullptr;
     glm::vec3 targetLast_{0.0f}, targetVelocity_{0.0f};
-    float reaction_ = 0.0f;     // seconds before a newly seen target draws fire
-    float trigger_ = 0.0f;      // the pull rhythm while on target
+    float reaction_ = 0.0f;  // seconds before a newly seen target draws fire
+    float trigger_ = 0.0f;   // the pull rhythm while on target
     float sinceCombat_ = 10.0f;
-    float grenadeHold_ = -1.0f; // seconds the grenade is still held before the throw, <0 none in hand
+    float grenadeHold_ = -1.0f;  // seconds the grenade is still held before the throw, <0 none in hand
     float grenadeRest_ = 0.0f;
     const GameObject* grenadeCandidate_ = nullptr;
-    float targetFor_ = 0.0f;    // seconds the same man has been fought
+    float targetFor_ = 0.0f;  // seconds the same man has been fought
     bool reloadPressed_ = false;
     // Walking.
     glm::vec3 lastFeet_{0.0f};

@@ -19,8 +19,8 @@ public:
     std::optional<glm::vec3> next(const NavigationService* navigation, const glm::vec3& feet);
     void forget() { places_.clear(); }
 
-    static constexpr float spacing = 6.0f;     // metres between two places to visit
-    static constexpr float reach = 60.0f;      // how far out from the start the search looks, each way
+    static constexpr float spacing = 6.0f;  // metres between two places to visit
+    static constexpr float reach = 60.0f;   // how far out from the start the search looks, each way
     static constexpr float visitedWithin = 3.0f;
 
 private:

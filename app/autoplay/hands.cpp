@@ -22,7 +22,8 @@ void Hands::beginFeeding() {
 void Hands::feedKey(const std::string& keyName, bool down) {
     if (auto* keyboard = engine_.service<Keyboard>()) down ? keyboard->keyDown(keyName) : keyboard->keyUp(keyName);
     const KeyBinding binding = keyBindingOf(keyName);
-    if (auto* look = engine_.service<LookInput>(); look && binding.button) look->setButton(*binding.button, InputSource::Keys, down);
+    if (auto* look = engine_.service<LookInput>(); look && binding.button)
+        look->setButton(*binding.button, InputSource::Keys, down);
 }
 
 void Hands::tapKey(const std::string& keyName) {
@@ -31,7 +32,8 @@ void Hands::tapKey(const std::string& keyName) {
 }
 
 void Hands::move(glm::vec2 stick) {
-    if (auto* look = engine_.service<LookInput>()) look->setMoveStick(glm::clamp(stick, glm::vec2(-1.0f), glm::vec2(1.0f)));
+    if (auto* look = engine_.service<LookInput>())
+        look->setMoveStick(glm::clamp(stick, glm::vec2(-1.0f), glm::vec2(1.0f)));
 }
 
 void Hands::turn(glm::vec2 pixels) {

@@ -24,8 +24,8 @@ public:
     // a button in the frame just run.
     void beginFeeding();
 
-    void move(glm::vec2 stick);  // x right, y forward, each -1..1
-    void turn(glm::vec2 pixels); // mouse motion, x right, y up
+    void move(glm::vec2 stick);   // x right, y forward, each -1..1
+    void turn(glm::vec2 pixels);  // mouse motion, x right, y up
     void hold(LookButton button, bool held);
     bool isHeld(LookButton button) const;
     // Taps the widget at `path` with a finger: down now, up after the next frame. False when no

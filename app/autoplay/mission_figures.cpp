@@ -23,8 +23,8 @@ std::string shownFigure(const std::optional<int>& value) { return value ? std::t
 std::string MissionFigures::summary() const {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", seconds);
-    std::string line = "Mission " + std::to_string(mission) + (won ? " won" : " lost") + " in " + time + " s: " +
-                       shownFigure(kills) + " kills, " + shownFigure(headShots) + " head shots";
+    std::string line = "Mission " + std::to_string(mission) + (won ? " won" : " lost") + " in " + time +
+                       " s: " + shownFigure(kills) + " kills, " + shownFigure(headShots) + " head shots";
     if (won) line += ", " + shownFigure(healthLeft) + " health left, reward " + shownFigure(reward);
     if (!failure.empty()) line += " (" + failure + ")";
     return line;

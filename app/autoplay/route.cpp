@@ -4,12 +4,10 @@
 
 namespace aegis::autoplay {
 
-float groundDistance(const glm::vec3& a, const glm::vec3& b) {
-    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
-}
+float groundDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
 
-std::optional<glm::vec3> Route::nextStop(const NavigationService* navigation, const glm::vec3& feet, const glm::vec3& goal,
-                                         float frameSeconds) {
+std::optional<glm::vec3> Route::nextStop(const NavigationService* navigation, const glm::vec3& feet,
+                                         const glm::vec3& goal, float frameSeconds) {
     sincePlanned_ += frameSeconds;
     const bool stale = corners_.empty() || sincePlanned_ >= replanSeconds || groundDistance(goal, plannedGoal_) > 1.0f;
     if (stale && navigation) {

@@ -47,7 +47,8 @@ const GameObject* descendantNamed(const GameObject& root, std::string_view name)
 }
 
 // Whether the first solid thing on the way from the eyes to `point` is `target` (or a part of it).
-bool inLineOfSight(const PhysicsWorld* physics, const glm::vec3& eyes, const glm::vec3& point, const GameObject& target) {
+bool inLineOfSight(const PhysicsWorld* physics, const glm::vec3& eyes, const glm::vec3& point,
+                   const GameObject& target) {
     if (!physics) return false;
     const glm::vec3 to = point - eyes;
     const float distance = glm::length(to);

@@ -20,11 +20,11 @@ namespace aegis::autoplay {
 // A dot on the radar and, when it can be seen, the point to shoot at.
 struct Contact {
     GameObject* object = nullptr;
-    glm::vec3 position{0.0f};   // where the radar puts it (its feet)
-    glm::vec3 aimPoint{0.0f};   // the chest, or the head when `headPoint` is chosen
+    glm::vec3 position{0.0f};  // where the radar puts it (its feet)
+    glm::vec3 aimPoint{0.0f};  // the chest, or the head when `headPoint` is chosen
     glm::vec3 headPoint{0.0f};
-    bool visible = false;       // nothing solid between the eyes and its body
-    float distance = 0.0f;      // from the eyes
+    bool visible = false;   // nothing solid between the eyes and its body
+    float distance = 0.0f;  // from the eyes
 };
 
 struct Sight {
@@ -37,16 +37,16 @@ struct Sight {
     // The HUD.
     bool briefingShown = false;
     bool hudShown = false;
-    std::optional<int> health;          // HP text
-    std::optional<int> magazine;        // rounds in the gun (the ammo text's first figure)
-    std::optional<int> reserve;         // the figure after the slash
-    std::optional<int> enemiesLeft;     // the enemy counter
-    int grenades = 0;                   // the grenade button's count, 0 while it is hidden
-    bool bombButtonShown = false;       // the bomb was picked up and is carried
-    bool bombButtonPressable = false;   // inside the plant zone
+    std::optional<int> health;         // HP text
+    std::optional<int> magazine;       // rounds in the gun (the ammo text's first figure)
+    std::optional<int> reserve;        // the figure after the slash
+    std::optional<int> enemiesLeft;    // the enemy counter
+    int grenades = 0;                  // the grenade button's count, 0 while it is hidden
+    bool bombButtonShown = false;      // the bomb was picked up and is carried
+    bool bombButtonPressable = false;  // inside the plant zone
     bool timerShown = false;
-    bool missionComplete = false;       // the complete screen's buttons are up
-    bool endScreenShown = false;        // the complete screen (counting up) or the failure screen
+    bool missionComplete = false;  // the complete screen's buttons are up
+    bool endScreenShown = false;   // the complete screen (counting up) or the failure screen
     bool gameOver = false;
 
     // The radar.

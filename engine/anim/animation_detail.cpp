@@ -15,8 +15,10 @@ bool AnimationDetail::animatesNow(const glm::vec3& position, std::uint32_t phase
     const glm::vec3 offset = position - *seenFrom_;
     const float distanceSquared = glm::dot(offset, offset);
     std::int64_t stride = 1;
-    if (distanceSquared > quarterRateBeyond * quarterRateBeyond) stride = 4;
-    else if (distanceSquared > halfRateBeyond * halfRateBeyond) stride = 2;
+    if (distanceSquared > quarterRateBeyond * quarterRateBeyond)
+        stride = 4;
+    else if (distanceSquared > halfRateBeyond * halfRateBeyond)
+        stride = 2;
     return (frame + phase) % stride == 0;
 }
 

@@ -40,8 +40,8 @@ std::optional<std::size_t> Animator::parameter(const std::string& name, Paramete
     const ParameterType actual = controller->parameters[*index].type;
     if (actual != type) {
         problems_.line("parameter " + name, describe() + ": parameter '" + name + "' is a " +
-                                                parameterTypeName(actual) + ", not a " +
-                                                parameterTypeName(type) + "; ignored");
+                                                parameterTypeName(actual) + ", not a " + parameterTypeName(type) +
+                                                "; ignored");
         return std::nullopt;
     }
     return index;
@@ -93,7 +93,8 @@ bool Animator::isInTransition(int layer) const {
 
 float Animator::playbackSpeed(int layer) const {
     if (!validLayer(layer)) return 0.0f;
-    return std::max(speed, 0.0f) * read([layer](const AnimatorPlayback& p) { return p.layers()[layer].rate(p.values()); });
+    return std::max(speed, 0.0f) *
+           read([layer](const AnimatorPlayback& p) { return p.layers()[layer].rate(p.values()); });
 }
 
 void Animator::play(const std::string& stateName) { play(stateName, -1); }
@@ -102,7 +103,8 @@ void Animator::play(const std::string& stateName, int layer, float normalizedTim
     AnimatorPlayback* run = playback();
     if (!run || !run->play(stateName, layer, normalizedTime))
         problems_.line("state " + stateName, describe() + ": no state '" + stateName + "'" +
-                                                 (layer >= 0 ? " in layer " + std::to_string(layer) : "") + "; ignored");
+                                                 (layer >= 0 ? " in layer " + std::to_string(layer) : "") +
+                                                 "; ignored");
 }
 
 void Animator::update() {

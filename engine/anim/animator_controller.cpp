@@ -16,9 +16,9 @@ std::optional<std::size_t> indexByName(const Items& items, std::string_view name
 
 const char* parameterTypeName(ParameterType type) {
     switch (type) {
-        case ParameterType::Float: return "float";
-        case ParameterType::Bool: return "bool";
-        case ParameterType::Trigger: return "trigger";
+    case ParameterType::Float: return "float";
+    case ParameterType::Bool: return "bool";
+    case ParameterType::Trigger: return "trigger";
     }
     return "?";
 }

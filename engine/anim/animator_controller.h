@@ -34,15 +34,15 @@ enum class ConditionMode { Greater, Less, Equals, NotEqual, IsTrue, IsFalse };
 struct TransitionCondition {
     std::size_t parameter = 0;  // index into the controller's parameters
     ConditionMode mode = ConditionMode::IsTrue;
-    float value = 0.0f;         // what float modes compare with
+    float value = 0.0f;  // what float modes compare with
 };
 
 struct AnimatorTransition {
     std::optional<std::size_t> from;  // a state of the layer; none: from any state
     std::size_t to = 0;
     std::vector<TransitionCondition> conditions;
-    float blend = 0.25f;              // seconds of cross-fade
-    std::optional<float> exitTime;    // normalized time of the state left that must be reached first
+    float blend = 0.25f;            // seconds of cross-fade
+    std::optional<float> exitTime;  // normalized time of the state left that must be reached first
 };
 
 // A clip as a controller plays it: which of the controller's bones each of its tracks moves.

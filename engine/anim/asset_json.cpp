@@ -15,7 +15,9 @@ std::string joined(const std::string& place, const std::string& part) {
 
 }  // namespace
 
-Error JsonPlace::fail(const std::string& reason) const { return Error{place_.empty() ? reason : place_ + ": " + reason}; }
+Error JsonPlace::fail(const std::string& reason) const {
+    return Error{place_.empty() ? reason : place_ + ": " + reason};
+}
 
 Status JsonPlace::expectObject(std::initializer_list<std::string_view> allowed) const {
     if (!value_.is_object()) return fail("expected an object, got " + describeJson(value_));
@@ -55,7 +57,8 @@ JsonPlace JsonPlace::named(const std::string& name) const { return JsonPlace(val
 Result<float> JsonPlace::number() const {
     if (!value_.is_number()) return fail("expected a number, got " + describeJson(value_));
     const double v = value_.get<double>();
-    if (!std::isfinite(v) || std::abs(v) > 1e30) return fail("expected a number within range, got " + describeJson(value_));
+    if (!std::isfinite(v) || std::abs(v) > 1e30)
+        return fail("expected a number within range, got " + describeJson(value_));
     return static_cast<float>(v);
 }
 
@@ -71,7 +74,8 @@ Result<bool> JsonPlace::boolean() const {
 }
 
 Result<std::string> JsonPlace::text() const {
-    if (!value_.is_string() || value_.get<std::string>().empty()) return fail("expected a name, got " + describeJson(value_));
+    if (!value_.is_string() || value_.get<std::string>().empty())
+        return fail("expected a name, got " + describeJson(value_));
     return value_.get<std::string>();
 }
 

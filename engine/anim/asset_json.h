@@ -44,7 +44,7 @@ public:
     Result<float> number() const;       // finite
     Result<float> nonNegative() const;  // finite and >= 0
     Result<bool> boolean() const;
-    Result<std::string> text() const;   // a string that is not empty
+    Result<std::string> text() const;  // a string that is not empty
     Result<glm::vec2> vec2() const;
     Result<glm::vec3> vec3() const;
 

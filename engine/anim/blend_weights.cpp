@@ -49,19 +49,19 @@ std::vector<float> blendWeights2D(std::span<const glm::vec2> positions, glm::vec
 
 std::vector<float> motionWeights(const AnimatorMotion& motion, const ParameterValues& values) {
     switch (motion.kind) {
-        case MotionKind::Empty: return {};
-        case MotionKind::Clip: return {1.0f};
-        case MotionKind::Blend1D: {
-            std::vector<float> thresholds;
-            for (const MotionChild& child : motion.children) thresholds.push_back(child.position.x);
-            return blendWeights1D(thresholds, values.number(motion.parameters[0]));
-        }
-        case MotionKind::Blend2D: {
-            std::vector<glm::vec2> positions;
-            for (const MotionChild& child : motion.children) positions.push_back(child.position);
-            const glm::vec2 at(values.number(motion.parameters[0]), values.number(motion.parameters[1]));
-            return blendWeights2D(positions, at);
-        }
+    case MotionKind::Empty: return {};
+    case MotionKind::Clip: return {1.0f};
+    case MotionKind::Blend1D: {
+        std::vector<float> thresholds;
+        for (const MotionChild& child : motion.children) thresholds.push_back(child.position.x);
+        return blendWeights1D(thresholds, values.number(motion.parameters[0]));
+    }
+    case MotionKind::Blend2D: {
+        std::vector<glm::vec2> positions;
+        for (const MotionChild& child : motion.children) positions.push_back(child.position);
+        const glm::vec2 at(values.number(motion.parameters[0]), values.number(motion.parameters[1]));
+        return blendWeights2D(positions, at);
+    }
     }
     return {};
 }

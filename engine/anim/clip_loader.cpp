@@ -97,7 +97,8 @@ Result<std::shared_ptr<AnimationClip>> loadAnimationClip(const std::filesystem::
     if (!file) return Error{file.error()};
     auto clip = std::make_shared<AnimationClip>();
     clip->setAssetName(name);
-    if (auto read = anim::readAnimationFile(*file, [&clip](const JsonPlace& root) { return readClip(root, *clip); }); !read)
+    if (auto read = anim::readAnimationFile(*file, [&clip](const JsonPlace& root) { return readClip(root, *clip); });
+        !read)
         return Error{read.error()};
     return clip;
 }

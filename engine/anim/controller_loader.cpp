@@ -14,10 +14,14 @@ Result<AnimatorParameter> readParameter(const JsonPlace& entry) {
     AEGIS_TRY_ASSIGN(parameter.name, name.text());
     AEGIS_TRY_ASSIGN(const JsonPlace type, entry.key("type"));
     AEGIS_TRY_ASSIGN(const std::string typeName, type.text());
-    if (typeName == "float") parameter.type = ParameterType::Float;
-    else if (typeName == "bool") parameter.type = ParameterType::Bool;
-    else if (typeName == "trigger") parameter.type = ParameterType::Trigger;
-    else return type.fail("unknown parameter type '" + typeName + "' (expected float, bool or trigger)");
+    if (typeName == "float")
+        parameter.type = ParameterType::Float;
+    else if (typeName == "bool")
+        parameter.type = ParameterType::Bool;
+    else if (typeName == "trigger")
+        parameter.type = ParameterType::Trigger;
+    else
+        return type.fail("unknown parameter type '" + typeName + "' (expected float, bool or trigger)");
     if (const auto value = entry.optionalKey("default")) {
         if (parameter.type == ParameterType::Trigger) return value->fail("a trigger has no default: it starts unset");
         if (parameter.type == ParameterType::Float) {
@@ -109,7 +113,9 @@ Result<std::shared_ptr<AnimatorController>> loadAnimatorController(AssetRegistry
     if (!file) return Error{file.error()};
     auto controller = std::make_shared<AnimatorController>();
     controller->setAssetName(name);
-    const auto read = [&controller, &assets](const JsonPlace& root) { return readController(root, *controller, assets); };
+    const auto read = [&controller, &assets](const JsonPlace& root) {
+        return readController(root, *controller, assets);
+    };
     if (auto done = anim::readAnimationFile(*file, read); !done) return Error{done.error()};
     return controller;
 }

@@ -10,7 +10,8 @@ namespace aegis::anim {
 
 class ControllerReading {
 public:
-    ControllerReading(AssetRegistry& assets, AnimatorController& controller) : assets_(assets), controller_(controller) {}
+    ControllerReading(AssetRegistry& assets, AnimatorController& controller)
+        : assets_(assets), controller_(controller) {}
 
     const AnimatorController& controller() const { return controller_; }
     // The clip named at `at`, its tracks bound to the controller's bones.
@@ -29,6 +30,7 @@ private:
 // A state's motion from its "clip" or "blendTree" (neither: an empty state).
 Result<AnimatorMotion> readMotion(const JsonPlace& state, ControllerReading& reading);
 // One entry of a layer's "transitions"; the layer's states are all known by then.
-Result<AnimatorTransition> readTransition(const JsonPlace& entry, const AnimatorLayer& layer, const ControllerReading& reading);
+Result<AnimatorTransition> readTransition(const JsonPlace& entry, const AnimatorLayer& layer,
+                                          const ControllerReading& reading);
 
 }  // namespace aegis::anim

@@ -33,8 +33,10 @@ bool LayerPlayback::ready(const AnimatorTransition& transition, const ParameterV
 
 void LayerPlayback::begin(const AnimatorTransition& transition) {
     // Interrupting a cross-fade starts the new one from the state it was heading to.
-    if (transition.blend > 0.0f) fade_ = Fade{current_, transition.blend, 0.0f};
-    else fade_.reset();
+    if (transition.blend > 0.0f)
+        fade_ = Fade{current_, transition.blend, 0.0f};
+    else
+        fade_.reset();
     current_ = StateTime{transition.to, 0.0};
 }
 

@@ -8,7 +8,8 @@ namespace aegis {
 
 float motionLength(const AnimatorMotion& motion, std::span<const float> weights) {
     float length = 0.0f;
-    for (std::size_t i = 0; i < motion.children.size(); ++i) length += weights[i] * motion.children[i].clip.clip->length;
+    for (std::size_t i = 0; i < motion.children.size(); ++i)
+        length += weights[i] * motion.children[i].clip.clip->length;
     return length;
 }
 

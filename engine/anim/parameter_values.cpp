@@ -16,13 +16,13 @@ ParameterValues::ParameterValues(const std::vector<AnimatorParameter>& parameter
 bool ParameterValues::holds(const TransitionCondition& condition) const {
     const float value = numbers_[condition.parameter];
     switch (condition.mode) {
-        case ConditionMode::Greater: return value > condition.value;
-        case ConditionMode::Less: return value < condition.value;
-        // Within float rounding: a value computed as 0.1 * 3 still equals 0.3 written in a file.
-        case ConditionMode::Equals: return math::approximately(value, condition.value);
-        case ConditionMode::NotEqual: return !math::approximately(value, condition.value);
-        case ConditionMode::IsTrue: return flags_[condition.parameter];
-        case ConditionMode::IsFalse: return !flags_[condition.parameter];
+    case ConditionMode::Greater: return value > condition.value;
+    case ConditionMode::Less: return value < condition.value;
+    // Within float rounding: a value computed as 0.1 * 3 still equals 0.3 written in a file.
+    case ConditionMode::Equals: return math::approximately(value, condition.value);
+    case ConditionMode::NotEqual: return !math::approximately(value, condition.value);
+    case ConditionMode::IsTrue: return flags_[condition.parameter];
+    case ConditionMode::IsFalse: return !flags_[condition.parameter];
     }
     return false;
 }

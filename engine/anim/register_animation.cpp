@@ -8,8 +8,9 @@
 namespace aegis {
 
 void registerAnimationAssets(AssetRegistry& assets) {
-    assets.setLoader<AnimationClip>(
-        [](const std::string& name, AssetRegistry& registry) { return loadAnimationClip(registry.contentRoot(), name); });
+    assets.setLoader<AnimationClip>([](const std::string& name, AssetRegistry& registry) {
+        return loadAnimationClip(registry.contentRoot(), name);
+    });
     assets.setLoader<AnimatorController>(
         [](const std::string& name, AssetRegistry& registry) { return loadAnimatorController(registry, name); });
 }

@@ -9,7 +9,7 @@ constexpr std::string_view anyState = "Any";
 
 const std::map<std::string, ConditionMode, std::less<>>& conditionModes() {
     static const std::map<std::string, ConditionMode, std::less<>> modes{
-        {"greater", ConditionMode::Greater}, {"less", ConditionMode::Less},     {"equals", ConditionMode::Equals},
+        {"greater", ConditionMode::Greater},   {"less", ConditionMode::Less},   {"equals", ConditionMode::Equals},
         {"notEqual", ConditionMode::NotEqual}, {"true", ConditionMode::IsTrue}, {"false", ConditionMode::IsFalse}};
     return modes;
 }
@@ -29,14 +29,16 @@ Result<TransitionCondition> readCondition(const JsonPlace& entry, const Controll
         if (found == conditionModes().end())
             return mode->fail("unknown mode '" + name + "' (expected greater, less, equals, notEqual, true or false)");
         condition.mode = found->second;
-        const bool allowed = onFloat ? comparesNumbers(condition.mode)
-                                     : condition.mode == ConditionMode::IsTrue ||
-                                           (condition.mode == ConditionMode::IsFalse && parameter.type == ParameterType::Bool);
+        const bool allowed =
+            onFloat ? comparesNumbers(condition.mode)
+                    : condition.mode == ConditionMode::IsTrue ||
+                          (condition.mode == ConditionMode::IsFalse && parameter.type == ParameterType::Bool);
         if (!allowed)
             return mode->fail("mode '" + name + "' does not apply to " + parameterTypeName(parameter.type) + " '" +
                               parameter.name + "'");
     } else if (onFloat) {
-        return entry.fail("a condition on float '" + parameter.name + "' needs a mode: greater, less, equals or notEqual");
+        return entry.fail("a condition on float '" + parameter.name +
+                          "' needs a mode: greater, less, equals or notEqual");
     }
     const auto value = entry.optionalKey("value");
     if (onFloat && !value) return entry.fail("a condition on float '" + parameter.name + "' needs a value");

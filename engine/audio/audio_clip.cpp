@@ -7,9 +7,7 @@
 
 namespace aegis {
 
-AudioClip::AudioClip(std::string name, double lengthSeconds) : length_(lengthSeconds) {
-    setAssetName(std::move(name));
-}
+AudioClip::AudioClip(std::string name, double lengthSeconds) : length_(lengthSeconds) { setAssetName(std::move(name)); }
 
 AudioClip::AudioClip(std::string name, PcmSound sound) : sound_(std::move(sound)), length_(sound_.seconds()) {
     setAssetName(std::move(name));

@@ -20,9 +20,9 @@ public:
     std::shared_ptr<const AudioClip> clip;
     float volume = 1.0f;  // 0..1
     bool mute = false;
-    float pitch = 1.0f;   // 2 plays an octave up, in half the time
+    float pitch = 1.0f;  // 2 plays an octave up, in half the time
     bool loop = false;
-    bool playOnAwake = false;  // plays each time the source becomes enabled and active
+    bool playOnAwake = false;   // plays each time the source becomes enabled and active
     float spatialBlend = 0.0f;  // 0: heard at the listener's ears (UI, music); 1: at this object in the world
     float minDistance = 1.0f;
     float maxDistance = 500.0f;

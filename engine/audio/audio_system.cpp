@@ -59,7 +59,8 @@ void AudioSystem::update() {
         // A source destroyed this frame is stopped by its onDisable when the world releases it.
         const AudioSource* source = voice.ownerAlive.get();
         if (!source) return false;
-        backend_->update(voice.id, onBus(source->voiceParams(pose.position, voice.volumeScale, voice.ownClip), source->bus));
+        backend_->update(voice.id,
+                         onBus(source->voiceParams(pose.position, voice.volumeScale, voice.ownClip), source->bus));
         return false;
     });
 }
@@ -86,9 +87,8 @@ void AudioSystem::pauseVoices(const AudioSource& source, bool paused) {
 }
 
 bool AudioSystem::sounding(const AudioSource& source) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& voice) {
-        return voice.owner == &source && !backend_->finished(voice.id);
-    });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& voice) { return voice.owner == &source && !backend_->finished(voice.id); });
 }
 
 ListenerPose AudioSystem::listenerPose() const {

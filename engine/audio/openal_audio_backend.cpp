@@ -105,8 +105,7 @@ public:
     void setListener(const ListenerPose& pose, float gain) override {
         makeCurrent();
         alListener3f(AL_POSITION, pose.position.x, pose.position.y, pose.position.z);
-        const ALfloat orientation[] = {pose.forward.x, pose.forward.y, pose.forward.z,
-                                       pose.up.x,      pose.up.y,      pose.up.z};
+        const ALfloat orientation[] = {pose.forward.x, pose.forward.y, pose.forward.z, pose.up.x, pose.up.y, pose.up.z};
         alListenerfv(AL_ORIENTATION, orientation);
         alListenerf(AL_GAIN, gain);
     }
@@ -114,8 +113,8 @@ public:
 private:
     struct Slot {
         ALuint source = 0;
-        ALuint buffer = 0;   // attached; may outlive its voice until the slot is reused
-        VoiceId voice = 0;   // what plays on it; ids grow, so the smallest is the oldest
+        ALuint buffer = 0;  // attached; may outlive its voice until the slot is reused
+        VoiceId voice = 0;  // what plays on it; ids grow, so the smallest is the oldest
         bool looping = false;
     };
     struct Buffer {
@@ -144,7 +143,8 @@ private:
     const Slot* find(VoiceId voice) const { return findIn(slots_, voice); }
     template <class Slots>
     static auto findIn(Slots& slots, VoiceId voice) -> decltype(&slots.front()) {
-        const auto it = std::find_if(slots.begin(), slots.end(), [voice](const Slot& s) { return voice != 0 && s.voice == voice; });
+        const auto it =
+            std::find_if(slots.begin(), slots.end(), [voice](const Slot& s) { return voice != 0 && s.voice == voice; });
         return it == slots.end() ? nullptr : &*it;
     }
 

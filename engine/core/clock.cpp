@@ -19,7 +19,8 @@ int Clock::takeFixedSteps(int maxSteps) {
         fixedAccumulator_ -= fixedDeltaTime_;
         ++steps;
     }
-    if (steps == maxSteps && fixedAccumulator_ > fixedDeltaTime_) fixedAccumulator_ = 0.0;  // a long hitch is dropped, not replayed
+    if (steps == maxSteps && fixedAccumulator_ > fixedDeltaTime_)
+        fixedAccumulator_ = 0.0;  // a long hitch is dropped, not replayed
     return steps;
 }
 

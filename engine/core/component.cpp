@@ -55,9 +55,8 @@ void Component::stopAllRoutines() {
 }
 
 std::size_t Component::runningRoutineCount() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(), [](const RoutineSlot& s) {
-        return !s.cancelled && !s.finished;
-    }));
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                                  [](const RoutineSlot& s) { return !s.cancelled && !s.finished; }));
 }
 
 void Component::scheduleCall(const InvokeKey& key, CallThunk thunk, float delay, float period) {
@@ -69,8 +68,6 @@ void Component::cancelCalls(const InvokeKey* key) {
     if (owner_ && owner_->world()) world().cancelCalls(*this, key);
 }
 
-bool Component::hasCall(const InvokeKey* key) const {
-    return owner_ && owner_->world() && world().hasCall(*this, key);
-}
+bool Component::hasCall(const InvokeKey* key) const { return owner_ && owner_->world() && world().hasCall(*this, key); }
 
 }  // namespace aegis

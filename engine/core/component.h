@@ -19,7 +19,7 @@ namespace aegis {
 class GameObject;
 class World;
 class Engine;
-class Collider;   // physics: the other party of a contact
+class Collider;  // physics: the other party of a contact
 struct Collision;
 
 // A timed call is keyed by the member function it calls, so cancelling one is type-checked.
@@ -121,12 +121,12 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;           // enabled and active: its hooks run
+    bool live_ = false;  // enabled and active: its hooks run
     bool destroyQueued_ = false;
-    bool finalized_ = false;      // its release hooks have run
+    bool finalized_ = false;          // its release hooks have run
     unsigned char skippedHooks_ = 0;  // the frame hooks it does not override, as found by calling them
     std::array<std::size_t, frameHookCount> hookIndex_{};  // its slot in each of the world's hook lists
-    std::size_t pendingCalls_ = 0;  // timed calls of its own the world still holds
+    std::size_t pendingCalls_ = 0;                         // timed calls of its own the world still holds
 
     struct RoutineSlot {
         Routine routine;
@@ -137,8 +137,8 @@ private:
     // By index only: a running routine may start another and move the list (the routine itself
     // runs on, its frame stays where it is).
     std::vector<RoutineSlot> routines_;
-    bool resuming_ = false;  // its routines are being resumed: stopping them is deferred
-    bool routineListed_ = false;  // the world knows it has routines to resume
+    bool resuming_ = false;         // its routines are being resumed: stopping them is deferred
+    bool routineListed_ = false;    // the world knows it has routines to resume
     std::size_t routineIndex_ = 0;  // its slot in the world's list of routine owners
 };
 

@@ -61,8 +61,7 @@ void Engine::runStage(FrameStage stage) {
         const auto handler = stageHandlers_[i].handler;  // lives on if it removes itself or the list grows
         (*handler)();
     }
-    if (--runningStages_ == 0)
-        std::erase_if(stageHandlers_, [](const StageHandler& h) { return h.removed; });
+    if (--runningStages_ == 0) std::erase_if(stageHandlers_, [](const StageHandler& h) { return h.removed; });
 }
 
 void Engine::frame(float realSeconds) {

@@ -18,8 +18,8 @@ enum class FrameStage { Input, FixedStep, AfterLateUpdate, Render, EndOfFrame };
 
 // Where the last frame's time went, in seconds of real time, when frame timing is on (benchmarks).
 struct FrameTimes {
-    double input = 0;            // the Input stage: devices, pointer, look
-    double physics = 0;          // the FixedStep stage of every fixed step: the physics world
+    double input = 0;    // the Input stage: devices, pointer, look
+    double physics = 0;  // the FixedStep stage of every fixed step: the physics world
     double fixedUpdates = 0;
     double updates = 0;          // starts, updates, timed calls, routines, late updates (animation is an update)
     double afterLateUpdate = 0;  // the AfterLateUpdate stage: navigation crowd, audio, tweens, interface

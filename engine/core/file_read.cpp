@@ -47,8 +47,10 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file, File
                     e == ENOENT ? "does not exist" : std::string("cannot be opened: ") + std::strerror(e));
     }
     struct stat info {};
-    if (::fstat(in.fd, &info) != 0) return fail(error, Kind::Unreadable, file, std::string("cannot be examined: ") + std::strerror(errno));
-    if (!S_ISREG(info.st_mode)) return fail(error, Kind::NotRegular, file, std::string("is ") + kindOf(info.st_mode) + ", not a file");
+    if (::fstat(in.fd, &info) != 0)
+        return fail(error, Kind::Unreadable, file, std::string("cannot be examined: ") + std::strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        return fail(error, Kind::NotRegular, file, std::string("is ") + kindOf(info.st_mode) + ", not a file");
     if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > maxBytes)
         return fail(error, Kind::TooLarge, file, "is larger than " + std::to_string(maxBytes) + " bytes");
 

@@ -219,9 +219,7 @@ GameObject* GameObject::find(std::string_view relativePath) const {
     return const_cast<GameObject*>(current);
 }
 
-std::string GameObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : "/" + name_;
-}
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : "/" + name_; }
 
 Component& GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;

@@ -72,8 +72,7 @@ DampStep dampStep(float smoothTime, float deltaTime) {
 }
 }  // namespace
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
-                 float maxSpeed) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed) {
     if (!(deltaTime > 0.0f)) return current;  // a paused frame leaves the spring as it was
     const DampStep k = dampStep(smoothTime, deltaTime);
     const float originalTarget = target;
@@ -95,8 +94,8 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity,
-                     float smoothTime, float deltaTime, float maxSpeed) {
+glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime, float maxSpeed) {
     if (!(deltaTime > 0.0f)) return current;
     const DampStep k = dampStep(smoothTime, deltaTime);
     const glm::vec3 originalTarget = target;
@@ -145,8 +144,10 @@ glm::vec3 eulerDegrees(const glm::quat& rotation) {
     // axis, so the editor shows the whole turn as yaw and a roll of 0.
     constexpr float gimbalLock = 1e-5f;
     const float scale = std::max(plusLength, minusLength);
-    if (minusLength < gimbalLock * scale) yawPlusRoll = yawMinusRoll;
-    else if (plusLength < gimbalLock * scale) yawMinusRoll = yawPlusRoll;
+    if (minusLength < gimbalLock * scale)
+        yawPlusRoll = yawMinusRoll;
+    else if (plusLength < gimbalLock * scale)
+        yawMinusRoll = yawPlusRoll;
 
     const float yaw = yawMinusRoll + yawPlusRoll;
     const float roll = yawPlusRoll - yawMinusRoll;
@@ -262,14 +263,14 @@ float fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 // Dot product of the offset with one of eight lattice gradients picked by the hash.
 float gradient(int h, float x, float y) {
     switch (h & 7) {
-        case 0: return x + y;
-        case 1: return -x + y;
-        case 2: return x - y;
-        case 3: return -x - y;
-        case 4: return x;
-        case 5: return -x;
-        case 6: return y;
-        default: return -y;
+    case 0: return x + y;
+    case 1: return -x + y;
+    case 2: return x - y;
+    case 3: return -x - y;
+    case 4: return x;
+    case 5: return -x;
+    case 6: return y;
+    default: return -y;
     }
 }
 
@@ -297,8 +298,8 @@ float perlinNoise(float x, float y) {
     const int a = hash(xi);
     const int b = hash(xi + 1);
     const float bottom = lerpUnclamped(gradient(hash(a + yi), xf, yf), gradient(hash(b + yi), xf - 1.0f, yf), u);
-    const float top = lerpUnclamped(gradient(hash(a + yi + 1), xf, yf - 1.0f),
-                                    gradient(hash(b + yi + 1), xf - 1.0f, yf - 1.0f), u);
+    const float top =
+        lerpUnclamped(gradient(hash(a + yi + 1), xf, yf - 1.0f), gradient(hash(b + yi + 1), xf - 1.0f, yf - 1.0f), u);
     // With these gradients the raw noise stays within ±1; clamp guards against rounding.
     return clamp01(0.5f + 0.5f * lerpUnclamped(bottom, top, v));
 }

@@ -43,9 +43,8 @@ glm::vec3 moveTowards(const glm::vec3& current, const glm::vec3& target, float m
 // frame) leaves both the value and the velocity untouched.
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = std::numeric_limits<float>::infinity());
-glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity,
-                     float smoothTime, float deltaTime,
-                     float maxSpeed = std::numeric_limits<float>::infinity());
+glm::vec3 smoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
+                     float deltaTime, float maxSpeed = std::numeric_limits<float>::infinity());
 
 // Rotation from Euler degrees (pitch, yaw, roll), composed as yaw * pitch * roll.
 glm::quat fromEulerDegrees(const glm::vec3& eulerDegrees);

@@ -31,9 +31,7 @@ public:
     // it on the main thread only.
     static Random& global();
     static int Range(int minInclusive, int maxExclusive) { return global().range(minInclusive, maxExclusive); }
-    static float Range(float minInclusive, float maxInclusive) {
-        return global().range(minInclusive, maxInclusive);
-    }
+    static float Range(float minInclusive, float maxInclusive) { return global().range(minInclusive, maxInclusive); }
     static float Value() { return global().value(); }
 
 private:

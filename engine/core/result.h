@@ -44,16 +44,18 @@ public:
     Result(T value) : value_(std::move(value)) {}
     // A value of another type that makes a T (a derived pointer, a string literal).
     template <class U>
-        requires(std::is_constructible_v<T, U &&> && !std::is_same_v<std::remove_cvref_t<U>, T> &&
-                 !std::is_same_v<std::remove_cvref_t<U>, Error> && !std::is_same_v<std::remove_cvref_t<U>, Status>)
-    Result(U&& value) : value_(T(std::forward<U>(value))) {}
+    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<std::remove_cvref_t<U>, T> &&
+             !std::is_same_v<std::remove_cvref_t<U>, Error> && !std::is_same_v<std::remove_cvref_t<U>, Status>)
+        Result(U&& value)
+        : value_(T(std::forward<U>(value))) {}
     Result(Error error) : message_(std::move(error.message)) {}
     // A result of another value type, its value converted or its failure kept.
     template <class U>
-        requires(std::is_constructible_v<T, U &&> && !std::is_same_v<U, T>)
-    Result(Result<U>&& other) {
-        if (other.ok()) value_.emplace(std::move(other).value());
-        else message_ = other.error();
+    requires(std::is_constructible_v<T, U&&> && !std::is_same_v<U, T>) Result(Result<U>&& other) {
+        if (other.ok())
+            value_.emplace(std::move(other).value());
+        else
+            message_ = other.error();
     }
 
     bool ok() const { return value_.has_value(); }
@@ -89,15 +91,14 @@ private:
 //   AEGIS_TRY(checkKeys(entry, allowed));                    // goes on, or returns the failure
 //   AEGIS_TRY_ASSIGN(const float length, root.number());     // declares the value, or returns
 // Not for coroutines (they co_return), and AEGIS_TRY_ASSIGN is two statements: not the lone body of an if.
-#define AEGIS_TRY(...)                                                       \
-    do {                                                                     \
-        if (auto aegisTried = (__VA_ARGS__); !aegisTried)                    \
-            return ::aegis::Error{aegisTried.error()};                       \
+#define AEGIS_TRY(...)                                                                               \
+    do {                                                                                             \
+        if (auto aegisTried = (__VA_ARGS__); !aegisTried) return ::aegis::Error{aegisTried.error()}; \
     } while (false)
 #define AEGIS_TRY_JOIN_(a, b) a##b
 #define AEGIS_TRY_NAME_(line) AEGIS_TRY_JOIN_(aegisTried_, line)
-#define AEGIS_TRY_ASSIGN_(tried, target, ...)                                \
-    auto tried = (__VA_ARGS__);                                              \
-    if (!tried) return ::aegis::Error{tried.error()};                        \
+#define AEGIS_TRY_ASSIGN_(tried, target, ...)         \
+    auto tried = (__VA_ARGS__);                       \
+    if (!tried) return ::aegis::Error{tried.error()}; \
     target = std::move(tried).value()
 #define AEGIS_TRY_ASSIGN(target, ...) AEGIS_TRY_ASSIGN_(AEGIS_TRY_NAME_(__LINE__), target, __VA_ARGS__)

@@ -152,8 +152,10 @@ struct WaitAwaiter {
         p.waitKind = kind;
         p.suspendedOnFrame = c.frame;
         p.predicate = kind == WaitKind::Until ? &predicate : nullptr;
-        if (kind == WaitKind::GameSeconds) p.resumeAt = c.gameTime + seconds;
-        else if (kind == WaitKind::RealSeconds) p.resumeAt = c.realTime + seconds;
+        if (kind == WaitKind::GameSeconds)
+            p.resumeAt = c.gameTime + seconds;
+        else if (kind == WaitKind::RealSeconds)
+            p.resumeAt = c.realTime + seconds;
     }
     void await_resume() const noexcept {}
 };

@@ -10,7 +10,8 @@ namespace aegis {
 namespace {
 std::string lowerCase(std::string_view s) {
     std::string out(s);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 }  // namespace
@@ -145,9 +146,8 @@ void SceneManager::buildAsync(AsyncOperation& op, const Entry& entry) {
         return;
     }
     if (!op.job_) op.job_ = entry.piecewise();
-    const auto deadline =
-        SceneBuildJob::Clock::now() +
-        std::chrono::duration_cast<SceneBuildJob::Clock::duration>(std::chrono::duration<double>(loadBudget_));
+    const auto deadline = SceneBuildJob::Clock::now() + std::chrono::duration_cast<SceneBuildJob::Clock::duration>(
+                                                            std::chrono::duration<double>(loadBudget_));
     const bool built = op.job_->advance(deadline);
     op.progress_ = std::max(op.progress_, buildShare * std::clamp(op.job_->progress(), 0.0f, 1.0f));
     if (!built) return;

@@ -264,8 +264,8 @@ void World::queueCall(const DueCall& entry) {
         dueQueue_.push_back(entry);
         return;
     }
-    const auto at = std::upper_bound(dueQueue_.begin() + static_cast<std::ptrdiff_t>(dueHead_), dueQueue_.end(),
-                                     entry, before);
+    const auto at =
+        std::upper_bound(dueQueue_.begin() + static_cast<std::ptrdiff_t>(dueHead_), dueQueue_.end(), entry, before);
     dueQueue_.insert(at, entry);
 }
 
@@ -399,9 +399,12 @@ void World::runHook(Component::FrameHook hook) {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
         if (!c || !c->started_) continue;
-        if (hook == Component::FrameHook::Update) c->update();
-        else if (hook == Component::FrameHook::LateUpdate) c->lateUpdate();
-        else c->fixedUpdate();
+        if (hook == Component::FrameHook::Update)
+            c->update();
+        else if (hook == Component::FrameHook::LateUpdate)
+            c->lateUpdate();
+        else
+            c->fixedUpdate();
         // The base hook ran: the component has nothing to do in it, now or later.
         if (i < list.size() && list[i] == c && (c->skippedHooks_ & bit)) {
             list[i] = nullptr;

@@ -169,7 +169,7 @@ private:
         Component* owner = nullptr;  // cleared when the owner is finalized, before it is freed
         InvokeKey key;
         Component::CallThunk thunk = nullptr;  // or, when null, the callable in `callables_`
-        float period = -1.0f;  // below 0: once
+        float period = -1.0f;                  // below 0: once
         bool cancelled = false;
         bool inUse = false;
     };
@@ -189,7 +189,7 @@ private:
     void queueCall(const DueCall& entry);
     std::vector<DueCall> dueQueue_;
     std::size_t dueHead_ = 0;
-    std::vector<DueCall> dueNow_;    // reused each frame
+    std::vector<DueCall> dueNow_;       // reused each frame
     bool finalizedCallOwners_ = false;  // a component with timed calls was finalized this frame
     std::uint64_t nextCallOrder_ = 0;
 

@@ -39,10 +39,8 @@ public:
 
     template <class T>
     void setLoader(Loader<T> loader) {
-        loaders_[typeid(T)] = [loader = std::move(loader)](const std::string& name,
-                                                           AssetRegistry& assets) -> Result<std::shared_ptr<const void>> {
-            return loader(name, assets);
-        };
+        loaders_[typeid(T)] = [loader = std::move(loader)](const std::string& name, AssetRegistry& assets)
+            -> Result<std::shared_ptr<const void>> { return loader(name, assets); };
     }
 
     // The asset of that type and name, loaded on first use, or why it cannot be had.

@@ -21,7 +21,8 @@ constexpr std::string_view sceneKeys[] = {"name", "buildIndex", "file"};
 
 std::string lowerCase(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -115,8 +116,8 @@ private:
         }
         document_ = std::move(document).value();
         source_.emplace(*types, *assets);
-        if (const auto objects = document_->find("objects"); document_->is_object() && objects != document_->end() &&
-                                                             objects->is_array())
+        if (const auto objects = document_->find("objects");
+            document_->is_object() && objects != document_->end() && objects->is_array())
             for (const Json& entry : *objects) total_ += source_->piecesOf(entry);
         build_.emplace(buildScenePiecewise(*types, *assets, *document_, file_.string(), pieces_, &*source_));
         pieces_.start(build_->handle());
@@ -130,7 +131,7 @@ private:
     Pieces pieces_;
     std::size_t total_ = 0;
     std::optional<Piecewise<SceneBuild>> build_;  // last: it goes before what it reads
-    std::optional<SceneBuild> result_;             // a failure before the build began
+    std::optional<SceneBuild> result_;            // a failure before the build began
 };
 
 }  // namespace

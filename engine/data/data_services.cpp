@@ -40,7 +40,8 @@ TypeRegistry& installDataServices(Engine& engine, const std::filesystem::path& c
     AssetRegistry& assets = engine.install(std::make_unique<AssetRegistry>(contentRoot));
     assets.setLoader<Prefab>(
         [&types](const std::string& name, AssetRegistry& registry) { return loadPrefab(name, registry, types); });
-    engine.world().setCloner([&types, &assets](const GameObject& original) { return cloneObject(original, types, &assets); });
+    engine.world().setCloner(
+        [&types, &assets](const GameObject& original) { return cloneObject(original, types, &assets); });
     return types;
 }
 

@@ -99,7 +99,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static Status read(const Json& j, T& out, ReadContext&) {
         if (j.is_number_unsigned()) return store(j.get<std::uint64_t>(), j, out);
         if (j.is_number_integer()) return store(j.get<std::int64_t>(), j, out);
-        if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>()) return store(j.get<double>(), j, out);
+        if (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>())
+            return store(j.get<double>(), j, out);
         return Error{"expected a whole number, got " + describeJson(j)};
     }
     static Json write(const T& v, WriteContext&) { return v; }
@@ -109,7 +110,7 @@ private:
     static Status store(N value, const Json& j, T& out) {
         if (!detail::fitsIn<T>(value))
             return Error{"expected a whole number from " + std::to_string(+std::numeric_limits<T>::min()) + " to " +
-                   std::to_string(+std::numeric_limits<T>::max()) + ", got " + describeJson(j)};
+                         std::to_string(+std::numeric_limits<T>::max()) + ", got " + describeJson(j)};
         out = static_cast<T>(value);
         return {};
     }
@@ -185,7 +186,9 @@ struct FieldCodec<glm::quat> {
         out = math::fromEulerDegrees(e);
         return {};
     }
-    static Json write(const glm::quat& q, WriteContext& ctx) { return FieldCodec<glm::vec3>::write(math::eulerDegrees(q), ctx); }
+    static Json write(const glm::quat& q, WriteContext& ctx) {
+        return FieldCodec<glm::vec3>::write(math::eulerDegrees(q), ctx);
+    }
 };
 
 namespace detail {
@@ -218,9 +221,7 @@ struct FieldCodec<Ref<GameObject>> {
             return Status();
         });
     }
-    static Json write(const Ref<GameObject>& v, WriteContext& ctx) {
-        return v ? Json(ctx.pathOf(*v)) : Json(nullptr);
-    }
+    static Json write(const Ref<GameObject>& v, WriteContext& ctx) { return v ? Json(ctx.pathOf(*v)) : Json(nullptr); }
 };
 
 // A reference to a component: the path of its object; the first component of the field's type there.

@@ -14,8 +14,10 @@ Result<Json> parseJson(const std::string& text, const std::string& label) {
         std::string reason = e.what();
         if (const auto close = reason.find("] "); close != std::string::npos) reason.erase(0, close + 2);
         const std::string prefix = "parse error";
-        if (reason.starts_with(prefix)) reason.erase(0, prefix.size());
-        else reason.insert(0, ": ");
+        if (reason.starts_with(prefix))
+            reason.erase(0, prefix.size());
+        else
+            reason.insert(0, ": ");
         return Error{label + ": malformed JSON" + reason};
     } catch (const std::exception& e) {
         return Error{label + ": cannot be read: " + e.what()};

@@ -68,7 +68,8 @@ struct CopiedComponent {
 std::string describeType(const Component& component) {
     const char* mangled = typeid(component).name();
     int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                          std::free);
     return status == 0 && readable ? readable.get() : mangled;
 }
 

@@ -24,15 +24,14 @@ public:
     explicit RecordType(std::string what) : what_(std::move(what)) {}
 
     template <class F, class Owner>
-        requires std::is_base_of_v<Owner, R>
-    RecordType& key(std::string name, F Owner::*member, Presence presence = Presence::Optional) {
-        keys_.push_back(Key{std::move(name), presence == Presence::Required,
-                            [member](const Json& j, R& record, ReadContext& ctx) {
-                                return FieldCodec<F>::read(j, record.*member, ctx);
-                            },
-                            [member](const R& record, WriteContext& ctx) {
-                                return FieldCodec<F>::write(record.*member, ctx);
-                            }});
+    requires std::is_base_of_v<Owner, R> RecordType& key(std::string name, F Owner::*member,
+                                                         Presence presence = Presence::Optional) {
+        keys_.push_back(
+            Key{std::move(name), presence == Presence::Required,
+                [member](const Json& j, R& record, ReadContext& ctx) {
+                    return FieldCodec<F>::read(j, record.*member, ctx);
+                },
+                [member](const R& record, WriteContext& ctx) { return FieldCodec<F>::write(record.*member, ctx); }});
         return *this;
     }
 
@@ -40,7 +39,8 @@ public:
     Status read(const Json& j, R& out, ReadContext& ctx) const {
         if (!j.is_object()) return Error{"expected a " + what_ + " (a JSON object), got " + describeJson(j)};
         for (const auto& item : j.items())
-            if (!find(item.key())) return Error{"unknown key '" + item.key() + "' in a " + what_ + " (expected " + names() + ")"};
+            if (!find(item.key()))
+                return Error{"unknown key '" + item.key() + "' in a " + what_ + " (expected " + names() + ")"};
         for (const Key& k : keys_) {
             const auto given = j.find(k.name);
             if (given == j.end()) {

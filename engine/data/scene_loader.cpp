@@ -47,7 +47,11 @@ class DocumentReader {
 public:
     DocumentReader(const TypeRegistry& types, AssetRegistry& assets, std::string label, Pieces& pieces,
                    PrefabSource* source)
-        : types_(types), assets_(assets), label_(std::move(label)), pieces_(pieces), source_(source),
+        : types_(types),
+          assets_(assets),
+          label_(std::move(label)),
+          pieces_(pieces),
+          source_(source),
           fields_(&assets, [this](std::string_view path) { return findAmongRoots(path); }) {}
     DocumentReader(const DocumentReader&) = delete;
     DocumentReader& operator=(const DocumentReader&) = delete;
@@ -61,7 +65,8 @@ public:
             if (!objects) co_return fail("", "has no \"objects\" list");
             if (!objects->is_array()) co_return fail("", "objects: expected a list, got " + describeJson(*objects));
             for (std::size_t i = 0; i < objects->size(); ++i)
-                if (auto read = co_await readObject((*objects)[i], nullptr, "objects item " + std::to_string(i), 0); !read)
+                if (auto read = co_await readObject((*objects)[i], nullptr, "objects item " + std::to_string(i), 0);
+                    !read)
                     co_return read;
             co_return finish();
         } catch (const std::exception& e) {
@@ -105,7 +110,8 @@ private:
         const std::string shownName = !name.empty() ? name : prefab->is_string() ? prefab->get<std::string>() : "?";
         const std::string location = parentPath + "/" + shownName;
         if (auto keys = checkKeys(entry, objectKeys); !keys) co_return fail(location, keys.error());
-        if (!prefab && member(entry, "overrides")) co_return fail(location, "overrides: only prefab instances have overrides");
+        if (!prefab && member(entry, "overrides"))
+            co_return fail(location, "overrides: only prefab instances have overrides");
 
         std::unique_ptr<GameObject> made;
         if (prefab) {
@@ -129,7 +135,8 @@ private:
             if (!children->is_array())
                 co_return fail(object.path(), "children: expected a list, got " + describeJson(*children));
             for (std::size_t i = 0; i < children->size(); ++i)
-                if (auto read = co_await readObject((*children)[i], &object, "children item " + std::to_string(i), depth + 1);
+                if (auto read =
+                        co_await readObject((*children)[i], &object, "children item " + std::to_string(i), depth + 1);
                     !read)
                     co_return read;
         }
@@ -162,12 +169,13 @@ private:
         glm::vec3 position = object.localPosition();
         glm::quat rotation = object.localRotation();
         glm::vec3 scale = object.localScale();
-        for (const Status& read : {readKey(entry, "tag", tag), readKey(entry, "layer", layer),
-                                   readKey(entry, "active", active), readKey(entry, "survivesLoads", survives),
-                                   readKey(entry, "position", position), readKey(entry, "rotation", rotation),
-                                   readKey(entry, "scale", scale)})
+        for (const Status& read :
+             {readKey(entry, "tag", tag), readKey(entry, "layer", layer), readKey(entry, "active", active),
+              readKey(entry, "survivesLoads", survives), readKey(entry, "position", position),
+              readKey(entry, "rotation", rotation), readKey(entry, "scale", scale)})
             if (!read) return fail(object.path(), read.error());
-        if (layer < 0 || layer > 31) return fail(object.path(), "layer: expected 0 to 31, got " + std::to_string(layer));
+        if (layer < 0 || layer > 31)
+            return fail(object.path(), "layer: expected 0 to 31, got " + std::to_string(layer));
         if (survives && object.parent()) return fail(object.path(), "survivesLoads: only root objects survive loads");
 
         object.setTag(tag);
@@ -201,15 +209,18 @@ private:
             if (!named) return fail(instance.path(), named.error());
             const ComponentTypeInfo& type = **named;
             std::string path = ".";
-            if (auto read = readKey(list[i], "path", path); !read) return fail(instance.path(), item + ": " + read.error());
+            if (auto read = readKey(list[i], "path", path); !read)
+                return fail(instance.path(), item + ": " + read.error());
             GameObject* target = findRelative(instance, path);
             if (!target || (target != &instance && !target->isChildOf(instance)))
-                return fail(instance.path(), item + ": path '" + path +
-                                                 "' names no object of the prefab (paths start at the instance: '.', './Child')");
+                return fail(instance.path(),
+                            item + ": path '" + path +
+                                "' names no object of the prefab (paths start at the instance: '.', './Child')");
             Component* component = types_.componentOn(*target, type.name);
             if (!component) return fail(target->path(), item + ": has no " + type.name + " to override");
             if (std::find(overridden.begin(), overridden.end(), component) != overridden.end())
-                return fail(target->path(), item + ": " + type.name + " is overridden twice (give its fields in one override)");
+                return fail(target->path(),
+                            item + ": " + type.name + " is overridden twice (give its fields in one override)");
             overridden.push_back(component);
             if (auto read = configure(*component, type, list[i]); !read) return read;
             // What the component needs may hang on the fields the instance changed.
@@ -224,7 +235,8 @@ private:
         if (!entry.is_object()) return Error{item + ": expected a component entry, got " + describeJson(entry)};
         const Json* type = member(entry, "type");
         if (!type || !type->is_string())
-            return Error{item + ": type: expected a component type name, got " + (type ? describeJson(*type) : "nothing")};
+            return Error{item + ": type: expected a component type name, got " +
+                         (type ? describeJson(*type) : "nothing")};
         const ComponentTypeInfo* info = types_.find(type->get<std::string>());
         if (!info) return Error{"unknown component type '" + type->get<std::string>() + "'"};
         if (auto known = checkKeys(entry, keys); !known) return Error{info->name + ": " + known.error()};

@@ -71,8 +71,7 @@ public:
 
     // `Owner` is T or a base of it: a field a component inherits is registered as &T::field too.
     template <class F, class Owner>
-        requires std::is_base_of_v<Owner, T>
-    ComponentType& field(std::string name, F Owner::*member) {
+    requires std::is_base_of_v<Owner, T> ComponentType& field(std::string name, F Owner::*member) {
         FieldInfo f;
         f.name = name;
         f.typeName = FieldCodec<F>::typeName;
@@ -92,8 +91,7 @@ public:
     //     return {};
     // });
     template <class Check>
-        requires std::is_invocable_r_v<Status, Check, const T&>
-    ComponentType& needs(Check check) {
+    requires std::is_invocable_r_v<Status, Check, const T&> ComponentType& needs(Check check) {
         info_.check = [check](const Component& c) -> Status { return check(static_cast<const T&>(c)); };
         return *this;
     }
@@ -107,8 +105,7 @@ public:
 
     // Operations take simple arguments (numbers, booleans, strings); what they return is dropped.
     template <class R, class Owner, class... A>
-        requires std::is_base_of_v<Owner, T>
-    ComponentType& operation(std::string name, R (Owner::*method)(A...)) {
+    requires std::is_base_of_v<Owner, T> ComponentType& operation(std::string name, R (Owner::*method)(A...)) {
         OperationInfo op;
         op.name = name;
         op.arity = sizeof...(A);

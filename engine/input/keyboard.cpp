@@ -7,15 +7,16 @@ namespace aegis {
 
 std::string Keyboard::normalise(std::string_view name) {
     std::string out(name);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
 bool Keyboard::isKnownKey(std::string_view name) {
     const std::string key = normalise(name);
     if (key.size() == 1) return std::isalnum(static_cast<unsigned char>(key[0])) != 0;
-    static constexpr std::string_view named[] = {"escape", "return", "space", "tab", "backspace", "shift", "ctrl",
-                                                 "alt", "up", "down", "left", "right"};
+    static constexpr std::string_view named[] = {"escape", "return", "space", "tab",  "backspace", "shift",
+                                                 "ctrl",   "alt",    "up",    "down", "left",      "right"};
     return std::find(std::begin(named), std::end(named), key) != std::end(named);
 }
 

@@ -9,8 +9,12 @@ namespace {
 bool isFinal(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 }  // namespace
 
-void TouchInput::fingerDown(int fingerId, glm::vec2 position) { reports_.push_back({Report::Down, fingerId, position}); }
-void TouchInput::fingerMove(int fingerId, glm::vec2 position) { reports_.push_back({Report::Move, fingerId, position}); }
+void TouchInput::fingerDown(int fingerId, glm::vec2 position) {
+    reports_.push_back({Report::Down, fingerId, position});
+}
+void TouchInput::fingerMove(int fingerId, glm::vec2 position) {
+    reports_.push_back({Report::Move, fingerId, position});
+}
 void TouchInput::fingerUp(int fingerId, glm::vec2 position) { reports_.push_back({Report::Up, fingerId, position}); }
 void TouchInput::fingerCancel(int fingerId) { reports_.push_back({Report::Cancel, fingerId, {}}); }
 
@@ -24,24 +28,24 @@ bool TouchInput::apply(const Report& report, double now, std::vector<int>& settl
     if (std::find(settled.begin(), settled.end(), report.fingerId) != settled.end()) return false;
     Finger* f = finger(report.fingerId);
     switch (report.kind) {
-        case Report::Down:
-            if (f) {
-                f->position = report.position;
-            } else {
-                fingers_.push_back({report.fingerId, report.position, report.position, now, TouchPhase::Began});
-                settled.push_back(report.fingerId);
-            }
-            break;
-        case Report::Move:
-            if (f) f->position = report.position;
-            break;
-        case Report::Up:
-        case Report::Cancel:
-            if (!f) break;
-            if (report.kind == Report::Up) f->position = report.position;
-            f->phase = report.kind == Report::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+    case Report::Down:
+        if (f) {
+            f->position = report.position;
+        } else {
+            fingers_.push_back({report.fingerId, report.position, report.position, now, TouchPhase::Began});
             settled.push_back(report.fingerId);
-            break;
+        }
+        break;
+    case Report::Move:
+        if (f) f->position = report.position;
+        break;
+    case Report::Up:
+    case Report::Cancel:
+        if (!f) break;
+        if (report.kind == Report::Up) f->position = report.position;
+        f->phase = report.kind == Report::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+        settled.push_back(report.fingerId);
+        break;
     }
     return true;
 }
@@ -88,15 +92,16 @@ const Touch& TouchInput::touch(int index) const {
 }
 
 const Touch* TouchInput::findTouch(int fingerId) const {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
+    auto it =
+        std::find_if(touches_.begin(), touches_.end(), [fingerId](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches_.end() ? nullptr : &*it;
 }
 
 bool TouchInput::isFingerInUse(int fingerId) const {
     const bool held = std::any_of(fingers_.begin(), fingers_.end(),
                                   [fingerId](const Finger& f) { return f.id == fingerId && !isFinal(f.phase); });
-    const bool reported = std::any_of(reports_.begin(), reports_.end(),
-                                      [fingerId](const Report& r) { return r.fingerId == fingerId; });
+    const bool reported =
+        std::any_of(reports_.begin(), reports_.end(), [fingerId](const Report& r) { return r.fingerId == fingerId; });
     return held || reported;
 }
 

@@ -17,7 +17,8 @@ std::filesystem::path defaultNavCacheFolder(
     // A relative XDG_CACHE_HOME is invalid by the XDG rules and ignored, as an empty one is.
     if (const auto cache = environment("XDG_CACHE_HOME"); cache && std::filesystem::path(*cache).is_absolute())
         return std::filesystem::path(*cache) / below;
-    if (const auto home = environment("HOME"); home && !home->empty()) return std::filesystem::path(*home) / ".cache" / below;
+    if (const auto home = environment("HOME"); home && !home->empty())
+        return std::filesystem::path(*home) / ".cache" / below;
     return {};
 }
 

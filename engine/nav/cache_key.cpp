@@ -78,12 +78,14 @@ std::optional<NavCacheKey> loadOrCreateNavCacheKey(const std::filesystem::path& 
             std::memcpy(key.data(), bytes->data(), key.size());
             return key;
         }
-        if (!bytes && readError.kind != FileReadError::Kind::Missing && readError.kind != FileReadError::Kind::TooLarge) {
+        if (!bytes && readError.kind != FileReadError::Kind::Missing &&
+            readError.kind != FileReadError::Kind::TooLarge) {
             error = readError.message;
             return std::nullopt;
         }
         // Missing: make it. Present but the wrong length: not a key we wrote; replace it.
-        if (std::string problem = placeNewKey(file, bytes.has_value() || readError.kind == FileReadError::Kind::TooLarge);
+        if (std::string problem =
+                placeNewKey(file, bytes.has_value() || readError.kind == FileReadError::Kind::TooLarge);
             !problem.empty()) {
             error = problem;
             return std::nullopt;

@@ -17,12 +17,12 @@ struct NavBakeSettings {
     float cellHeight = 0.1f;
 
     // The polygons: long edges on open floors keep the polygon count (and path searches) small.
-    float maxEdgeLength = 12.0f;       // metres
-    float maxEdgeError = 1.3f;         // cells the outline may stray from the voxel border
-    float minRegionArea = 2.0f;        // square metres: smaller islands (crate tops) are dropped
-    float mergeRegionArea = 16.0f;     // square metres: smaller regions join their neighbours
-    float detailSampleDistance = 1.2f; // metres between height samples on slopes
-    float detailSampleMaxError = 0.1f; // metres the detail surface may stray from the voxels
+    float maxEdgeLength = 12.0f;        // metres
+    float maxEdgeError = 1.3f;          // cells the outline may stray from the voxel border
+    float minRegionArea = 2.0f;         // square metres: smaller islands (crate tops) are dropped
+    float mergeRegionArea = 16.0f;      // square metres: smaller regions join their neighbours
+    float detailSampleDistance = 1.2f;  // metres between height samples on slopes
+    float detailSampleMaxError = 0.1f;  // metres the detail surface may stray from the voxels
 };
 
 }  // namespace aegis

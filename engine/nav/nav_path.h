@@ -8,8 +8,8 @@
 namespace aegis {
 
 enum class NavPathStatus {
-    Invalid,   // no mesh near the start or the end
-    Partial,   // the end cannot be reached: the route stops at the nearest reachable point
+    Invalid,  // no mesh near the start or the end
+    Partial,  // the end cannot be reached: the route stops at the nearest reachable point
     Complete,
 };
 

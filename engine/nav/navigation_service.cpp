@@ -72,7 +72,9 @@ NavigationService::~NavigationService() {
 
 const NavigationSettings& NavigationService::settings() const { return impl_->settings; }
 double NavigationService::lastStepSeconds() const { return impl_->lastStepSeconds; }
-void NavigationService::setCacheFolder(std::filesystem::path folder) { impl_->settings.cacheFolder = std::move(folder); }
+void NavigationService::setCacheFolder(std::filesystem::path folder) {
+    impl_->settings.cacheFolder = std::move(folder);
+}
 void NavigationService::setCacheKeyFile(std::filesystem::path file) {
     impl_->settings.cacheKeyFile = std::move(file);
     impl_->cacheKeyRead = false;

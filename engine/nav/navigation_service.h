@@ -35,7 +35,7 @@ struct NavBakeReport {
     Source source = Source::None;
     std::uint64_t key = 0;  // of the geometry and settings, and the name of the cache file
     int polygonCount = 0;
-    std::string error;      // why there is no mesh (Failed)
+    std::string error;  // why there is no mesh (Failed)
 
     bool fromCache() const { return source == Source::Cache; }
 };

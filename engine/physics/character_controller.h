@@ -23,10 +23,10 @@ public:
     CharacterController();
 
     float radius = 0.4f;
-    float height = 1.8f;      // end to end, caps included
-    float stepOffset = 0.4f;  // tallest step climbed without jumping
-    float slopeLimit = 45.0f; // steepest walkable slope, degrees
-    float skinWidth = 0.02f;  // gap kept to surfaces so the next move starts free
+    float height = 1.8f;       // end to end, caps included
+    float stepOffset = 0.4f;   // tallest step climbed without jumping
+    float slopeLimit = 45.0f;  // steepest walkable slope, degrees
+    float skinWidth = 0.02f;   // gap kept to surfaces so the next move starts free
 
     // Moves by `motion` (world units, this frame's walk + gravity + jump) as far as the level
     // allows and reports what was touched.

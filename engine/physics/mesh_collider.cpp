@@ -30,11 +30,11 @@ void MeshCollider::buildRampIfNeeded() const {
     // Base corners, then the two top corners along the high (-Z) edge.
     rampVertices_ = {{-x, 0, z}, {x, 0, z}, {x, 0, -z}, {-x, 0, -z}, {-x, h, -z}, {x, h, -z}};
     // Counter-clockwise seen from outside: slope, back, bottom, sides.
-    rampIndices_ = {0, 1, 5, 0, 5, 4,   // slope, rising toward -Z
-                    3, 4, 5, 3, 5, 2,   // upright back face at -Z
-                    0, 3, 2, 0, 2, 1,   // bottom
-                    0, 4, 3,            // left side (-X)
-                    1, 2, 5};           // right side (+X)
+    rampIndices_ = {0, 1, 5, 0, 5, 4,  // slope, rising toward -Z
+                    3, 4, 5, 3, 5, 2,  // upright back face at -Z
+                    0, 3, 2, 0, 2, 1,  // bottom
+                    0, 4, 3,           // left side (-X)
+                    1, 2, 5};          // right side (+X)
 }
 
 }  // namespace aegis

@@ -36,8 +36,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     return simulation_->raycast(origin, direction, maxDistance, layerMask, triggers);
 }
 
-std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                                 float maxDistance, int layerMask, QueryTriggers triggers) const {
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                                 int layerMask, QueryTriggers triggers) const {
     return simulation_->raycastAll(origin, direction, maxDistance, layerMask, triggers);
 }
 

@@ -19,7 +19,7 @@ enum class ForceMode {
 
 class Rigidbody : public Component {
 public:
-    float mass = 1.0f;          // kilograms; a non-positive mass is read as 1 (with a log line)
+    float mass = 1.0f;  // kilograms; a non-positive mass is read as 1 (with a log line)
     bool isKinematic = false;
     bool useGravity = true;
     float drag = 0.0f;          // per second: without other forces speed falls as 1 / (1 + drag * dt) per step

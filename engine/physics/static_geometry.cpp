@@ -48,12 +48,8 @@ void addCollider(TriangleSoup& soup, const Collider& collider) {
     const glm::mat4 toWorld = collider.gameObject().localToWorld();
     const ColliderShape shape = collider.shape();
     switch (shape.kind) {
-    case ColliderShape::Kind::Box:
-        addBox(soup, toWorld, collider.center, glm::abs(shape.size) * 0.5f);
-        break;
-    case ColliderShape::Kind::Sphere:
-        addBox(soup, toWorld, collider.center, glm::vec3(std::abs(shape.radius)));
-        break;
+    case ColliderShape::Kind::Box: addBox(soup, toWorld, collider.center, glm::abs(shape.size) * 0.5f); break;
+    case ColliderShape::Kind::Sphere: addBox(soup, toWorld, collider.center, glm::vec3(std::abs(shape.radius))); break;
     case ColliderShape::Kind::Capsule: {
         glm::vec3 half(std::abs(shape.radius));
         const int axis = shape.direction >= 0 && shape.direction <= 2 ? shape.direction : 1;
@@ -61,9 +57,7 @@ void addCollider(TriangleSoup& soup, const Collider& collider) {
         addBox(soup, toWorld, collider.center, half);
         break;
     }
-    case ColliderShape::Kind::Mesh:
-        addMesh(soup, toWorld, collider.center, shape);
-        break;
+    case ColliderShape::Kind::Mesh: addMesh(soup, toWorld, collider.center, shape); break;
     }
 }
 

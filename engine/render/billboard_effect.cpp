@@ -12,7 +12,6 @@ void BillboardEffect::onEnable() { enlist(*this); }
 
 void BillboardEffect::onDisable() { delist(*this); }
 
-
 void BillboardEffect::update() {
     age_ += world().clock().deltaTime();
     if (destroyWhenDone && finished()) world().destroy(gameObject());

@@ -57,8 +57,7 @@ Camera* findMainCamera(const World& world) {
         if (Camera* camera = tagged->getComponent<Camera>(); camera && camera->isActiveAndEnabled()) return camera;
     Camera* best = nullptr;
     for (Camera* camera : enabledInWorldOrder<Camera>(world))
-        if (!camera->clearDepthOnly && (!best || camera->depth < best->depth))
-            best = camera;
+        if (!camera->clearDepthOnly && (!best || camera->depth < best->depth)) best = camera;
     return best;
 }
 

@@ -18,11 +18,11 @@ public:
     float nearClip = 0.05f;
     float farClip = 500.0f;
     glm::vec4 clearColor{0.18f, 0.2f, 0.24f, 1.0f};  // seen where no sky is drawn
-    bool drawSky = true;        // the sky of the scene's RenderSettings, when there is one
-    bool clearDepthOnly = false;  // draws over what cameras of lower depth drew
-    int depth = 0;              // cameras draw in increasing depth
+    bool drawSky = true;                             // the sky of the scene's RenderSettings, when there is one
+    bool clearDepthOnly = false;                     // draws over what cameras of lower depth drew
+    int depth = 0;                                   // cameras draw in increasing depth
     int cullingMask = AllLayers;
-    int weaponLayerMask = 0;    // layers drawn in the weapon pass (and left out of the world pass)
+    int weaponLayerMask = 0;  // layers drawn in the weapon pass (and left out of the world pass)
     float weaponFieldOfView = 50.0f;
     float weaponNearClip = 0.01f;
     // A backdrop (the menu's yard) may show its clear colour for the first frames, until the

@@ -14,8 +14,8 @@ void boxPass(const std::vector<std::uint8_t>& in, std::vector<std::uint8_t>& out
     for (int line = 0; line < lines; ++line) {
         const std::size_t base = static_cast<std::size_t>(line) * lineStride;
         auto at = [&](int i, int c) {
-            return static_cast<int>(in[base + static_cast<std::size_t>(std::clamp(i, 0, length - 1)) * step +
-                                       static_cast<std::size_t>(c)]);
+            return static_cast<int>(
+                in[base + static_cast<std::size_t>(std::clamp(i, 0, length - 1)) * step + static_cast<std::size_t>(c)]);
         };
         for (int c = 0; c < 4; ++c) {
             int sum = 0;

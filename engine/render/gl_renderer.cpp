@@ -37,8 +37,8 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string& error) {
     const bool desktop = epoxy_is_desktop_gl();
     const int version = epoxy_gl_version();
     if ((desktop && version < 33) || (!desktop && version < 30)) {
-        error = std::string("the GL context is version ") + std::to_string(version / 10) + "." + std::to_string(version % 10) +
-                (desktop ? "; OpenGL 3.3 is needed" : "; OpenGL ES 3.0 is needed");
+        error = std::string("the GL context is version ") + std::to_string(version / 10) + "." +
+                std::to_string(version % 10) + (desktop ? "; OpenGL 3.3 is needed" : "; OpenGL ES 3.0 is needed");
         return nullptr;
     }
     const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -70,8 +70,9 @@ CapturedFrame readFramebuffer(GLuint target, glm::ivec2 size) {
     glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
     frame.rgba.resize(bottomUp.size());
     for (int y = 0; y < frame.height; ++y)
-        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(frame.height - 1 - y)),
-                    row, frame.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+        std::copy_n(
+            bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(frame.height - 1 - y)), row,
+            frame.rgba.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
     return frame;
 }
 
@@ -125,8 +126,9 @@ void GlRenderer::renderFrame(World& world, glm::ivec2 size) {
     const SceneSnapshot scene = gatherScene(world);
     // While every camera is a backdrop still waiting for its pipelines nothing of the world is drawn,
     // and its uploads (whose mipmaps compile pipelines of their own) wait with it.
-    const bool worldWaits = !scene.cameras.empty() && !s.warmup.worldReady() &&
-                            std::all_of(scene.cameras.begin(), scene.cameras.end(), [](const Camera* c) { return c->backdrop; });
+    const bool worldWaits =
+        !scene.cameras.empty() && !s.warmup.worldReady() &&
+        std::all_of(scene.cameras.begin(), scene.cameras.end(), [](const Camera* c) { return c->backdrop; });
     if (!worldWaits) uploadWhatJoined(s, scene);
     glBindFramebuffer(GL_FRAMEBUFFER, worldFrame);
     glDepthMask(GL_TRUE);

@@ -10,7 +10,6 @@ void Light::onEnable() { enlist(*this); }
 
 void Light::onDisable() { delist(*this); }
 
-
 glm::vec3 Light::radiance() const {
     const float i = std::isfinite(intensity) && intensity > 0.0f ? intensity : 0.0f;
     glm::vec3 c = color * i;

@@ -13,7 +13,8 @@ float brightness(const glm::vec3& c) { return c.r + c.g + c.b; }
 
 }  // namespace
 
-FrameLights selectLights(const std::vector<const Light*>& lights, const glm::vec3& cameraPosition, std::size_t maxPoints) {
+FrameLights selectLights(const std::vector<const Light*>& lights, const glm::vec3& cameraPosition,
+                         std::size_t maxPoints) {
     FrameLights frame;
     struct Candidate {
         PointLightData light;
@@ -29,7 +30,8 @@ FrameLights selectLights(const std::vector<const Light*>& lights, const glm::vec
             sun.direction = l->gameObject().forward();
             sun.radiance = radiance;
             sun.castShadows = l->castShadows;
-            sun.shadowDistance = std::isfinite(l->shadowDistance) && l->shadowDistance > 1.0f ? l->shadowDistance : 40.0f;
+            sun.shadowDistance =
+                std::isfinite(l->shadowDistance) && l->shadowDistance > 1.0f ? l->shadowDistance : 40.0f;
             sun.shadowBias = std::isfinite(l->shadowBias) ? std::clamp(l->shadowBias, 0.0f, 1.0f) : 0.04f;
             sun.shadowMapSize = std::clamp(l->shadowMapSize, 256, 4096);
             frame.sun = sun;
@@ -39,7 +41,8 @@ FrameLights selectLights(const std::vector<const Light*>& lights, const glm::vec
             points.push_back({{at, radiance, l->range}, glm::length(at - cameraPosition) - l->range});
         }
     }
-    std::stable_sort(points.begin(), points.end(), [](const Candidate& a, const Candidate& b) { return a.gap < b.gap; });
+    std::stable_sort(points.begin(), points.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.gap < b.gap; });
     for (std::size_t i = 0; i < points.size() && i < maxPoints; ++i) frame.points.push_back(points[i].light);
     return frame;
 }

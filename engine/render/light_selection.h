@@ -31,6 +31,7 @@ struct FrameLights {
     std::vector<PointLightData> points;
 };
 
-FrameLights selectLights(const std::vector<const Light*>& lights, const glm::vec3& cameraPosition, std::size_t maxPoints);
+FrameLights selectLights(const std::vector<const Light*>& lights, const glm::vec3& cameraPosition,
+                         std::size_t maxPoints);
 
 }  // namespace aegis

@@ -40,17 +40,22 @@ std::shared_ptr<Material> loadMaterial(AssetRegistry& assets, const std::string&
     if (const auto t = entry->find("texture"); t != entry->end()) {
         if (!t->is_string()) return plain(name, "\"texture\" is not a texture name");
         auto texture = assets.get<Texture>(t->get<std::string>());
-        if (texture) material->texture = std::move(texture).value();
-        else Log::line("Material '", name, "': ", texture.error(), "; drawn untextured");
+        if (texture)
+            material->texture = std::move(texture).value();
+        else
+            Log::line("Material '", name, "': ", texture.error(), "; drawn untextured");
     }
     if (const auto s = entry->find("textureScale"); s != entry->end()) {
-        if (!s->is_number() || !(s->get<float>() > 0.0f)) return plain(name, "\"textureScale\" is not a positive number");
+        if (!s->is_number() || !(s->get<float>() > 0.0f))
+            return plain(name, "\"textureScale\" is not a positive number");
         material->textureScale = s->get<float>();
     }
     if (const auto c = entry->find("tint"); c != entry->end() && !readColor(*c, material->tint))
         return plain(name, "\"tint\" is not a colour of 3 or 4 numbers");
-    if (const auto f = entry->find("fitToFace"); f != entry->end() && f->is_boolean()) material->fitToFace = f->get<bool>();
-    if (const auto g = entry->find("groundShade"); g != entry->end() && g->is_boolean()) material->groundShade = g->get<bool>();
+    if (const auto f = entry->find("fitToFace"); f != entry->end() && f->is_boolean())
+        material->fitToFace = f->get<bool>();
+    if (const auto g = entry->find("groundShade"); g != entry->end() && g->is_boolean())
+        material->groundShade = g->get<bool>();
     return material;
 }
 

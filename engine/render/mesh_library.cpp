@@ -44,7 +44,8 @@ MeshData build(const MeshRenderer& r, const glm::vec3& size) {
 
 std::size_t MeshLibrary::meshFor(const MeshRenderer& renderer) {
     bool fixed = false;
-    MeshKey key{renderer.shape, usableSize(renderer.size, fixed), 0, renderer.shape == MeshShape::Box && renderer.fitsTextureToFace()};
+    MeshKey key{renderer.shape, usableSize(renderer.size, fixed), 0,
+                renderer.shape == MeshShape::Box && renderer.fitsTextureToFace()};
     if (renderer.shape == MeshShape::Mesh) {
         key.size = glm::vec3(0.0f);  // triangle lists carry their own size
         key.content = renderer.meshContentKey();
@@ -53,7 +54,8 @@ std::size_t MeshLibrary::meshFor(const MeshRenderer& renderer) {
     if (auto it = ids_.find(key); it != ids_.end()) return it->second;
     if (fixed)
         Log::line("MeshRenderer on ", renderer.gameObject().path(), ": size (", renderer.size.x, ", ", renderer.size.y,
-                  ", ", renderer.size.z, ") is not usable; drawn as (", key.size.x, ", ", key.size.y, ", ", key.size.z, ")");
+                  ", ", renderer.size.z, ") is not usable; drawn as (", key.size.x, ", ", key.size.y, ", ", key.size.z,
+                  ")");
     meshes_.push_back(build(renderer, key.size));
     ids_.emplace(key, meshes_.size() - 1);
     return meshes_.size() - 1;

@@ -29,10 +29,10 @@ public:
     std::vector<glm::vec3> vertices;
     std::vector<int> indices;
 
-    glm::vec4 color{1.0f};       // multiplies the texture
-    glm::vec3 emissive{0.0f};    // added after lighting: lamps, screens, hot metal
+    glm::vec4 color{1.0f};     // multiplies the texture
+    glm::vec3 emissive{0.0f};  // added after lighting: lamps, screens, hot metal
     std::shared_ptr<const Texture> texture;
-    float textureScale = 1.0f;   // texture repeats per metre on boxes and planes
+    float textureScale = 1.0f;  // texture repeats per metre on boxes and planes
     // A named surface of content/materials.json: its texture (when `texture` names none), its
     // tiling instead of `textureScale`, and its tint over `color`.
     std::shared_ptr<const Material> material;
@@ -40,7 +40,9 @@ public:
     bool receiveShadows = true;
 
     // What is drawn once the material is taken into account.
-    const std::shared_ptr<const Texture>& drawnTexture() const { return texture || !material ? texture : material->texture; }
+    const std::shared_ptr<const Texture>& drawnTexture() const {
+        return texture || !material ? texture : material->texture;
+    }
     float drawnTextureScale() const { return material ? material->textureScale : textureScale; }
     glm::vec4 drawnColor() const { return material ? color * material->tint : color; }
     bool fitsTextureToFace() const { return material && material->fitToFace; }

@@ -41,8 +41,9 @@ EGLDisplay openDisplay() {
 
 EGLContext makeContext(EGLDisplay display, OffscreenApi api) {
     if (api == OffscreenApi::Desktop && eglBindAPI(EGL_OPENGL_API)) {
-        const EGLint core[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                               EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
+        const EGLint core[] = {
+            EGL_CONTEXT_MAJOR_VERSION,           3,       EGL_CONTEXT_MINOR_VERSION, 3, EGL_CONTEXT_OPENGL_PROFILE_MASK,
+            EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT, EGL_NONE};
         EGLContext c = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, core);
         if (c != EGL_NO_CONTEXT) return c;
     }
@@ -98,7 +99,8 @@ std::unique_ptr<OffscreenGlContext> OffscreenGlContext::create(glm::ivec2 size, 
     return std::unique_ptr<OffscreenGlContext>(new OffscreenGlContext(std::move(impl), size));
 }
 
-OffscreenGlContext::OffscreenGlContext(std::unique_ptr<Impl> impl, glm::ivec2 size) : impl_(std::move(impl)), size_(size) {}
+OffscreenGlContext::OffscreenGlContext(std::unique_ptr<Impl> impl, glm::ivec2 size)
+    : impl_(std::move(impl)), size_(size) {}
 
 OffscreenGlContext::~OffscreenGlContext() = default;
 

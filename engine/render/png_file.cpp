@@ -10,7 +10,8 @@
 namespace aegis {
 
 bool writePng(const CapturedFrame& frame, const std::filesystem::path& file, std::string& error) {
-    if (frame.empty() || frame.rgba.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4u) {
+    if (frame.empty() ||
+        frame.rgba.size() != static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4u) {
         error = "there is no picture to save";
         return false;
     }

@@ -108,9 +108,10 @@ void registerRenderComponents(TypeRegistry& registry, AssetRegistry& assets) {
     assets.setLoader<Texture>(
         [](const std::string& name, AssetRegistry& registry) { return loadTexture(registry.contentRoot(), name); });
     // Never fails: an unknown material is logged and drawn plain (see material.h).
-    assets.setLoader<Material>([](const std::string& name, AssetRegistry& registry) -> Result<std::shared_ptr<Material>> {
-        return loadMaterial(registry, name);
-    });
+    assets.setLoader<Material>(
+        [](const std::string& name, AssetRegistry& registry) -> Result<std::shared_ptr<Material>> {
+            return loadMaterial(registry, name);
+        });
 }
 
 }  // namespace aegis

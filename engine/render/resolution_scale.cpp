@@ -55,10 +55,13 @@ void ResolutionScale::frameTook(double seconds) {
         if (raised > scale_ && typical * grown * grown < FrameBudgetSeconds * RaiseBelow) scale_ = raised;
     }
     if (scale_ != before)
-        Log::line("Renderer: frames of ", static_cast<int>(std::lround(typical * 1000.0)), " ms; the world is drawn at ",
-                  static_cast<int>(std::lround(scale_ * 100.0f)), " % of the resolution");
+        Log::line("Renderer: frames of ", static_cast<int>(std::lround(typical * 1000.0)),
+                  " ms; the world is drawn at ", static_cast<int>(std::lround(scale_ * 100.0f)),
+                  " % of the resolution");
 }
 
-ResolutionScale& installResolutionScale(Engine& engine) { return engine.install<ResolutionScale>(std::make_unique<ResolutionScale>()); }
+ResolutionScale& installResolutionScale(Engine& engine) {
+    return engine.install<ResolutionScale>(std::make_unique<ResolutionScale>());
+}
 
 }  // namespace aegis

@@ -86,13 +86,14 @@ MeshData makeRampMesh(const glm::vec3& size) {
     MeshBuilder b;
     b.quad({-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}, {0, -1, 0});
     b.quad({-hx, 0, -hz}, {hx, 0, -hz}, {hx, top, -hz}, {-hx, top, -hz}, {0, 0, -1});
-    const glm::vec3 slope = glm::length(glm::vec2(size.z, top)) > 0.0f ? glm::normalize(glm::vec3(0, size.z, top))
-                                                                         : glm::vec3(0, 1, 0);
+    const glm::vec3 slope =
+        glm::length(glm::vec2(size.z, top)) > 0.0f ? glm::normalize(glm::vec3(0, size.z, top)) : glm::vec3(0, 1, 0);
     b.quad({-hx, 0, hz}, {hx, 0, hz}, {hx, top, -hz}, {-hx, top, -hz}, slope);
     for (float sign : {-1.0f, 1.0f}) {
         const glm::vec3 n(sign, 0, 0);
         const glm::vec3 p0(sign * hx, 0, hz), p1(sign * hx, 0, -hz), p2(sign * hx, top, -hz);
-        b.triangle(b.vertex(p0, n, planarUv(p0, n)), b.vertex(p1, n, planarUv(p1, n)), b.vertex(p2, n, planarUv(p2, n)));
+        b.triangle(b.vertex(p0, n, planarUv(p0, n)), b.vertex(p1, n, planarUv(p1, n)),
+                   b.vertex(p2, n, planarUv(p2, n)));
     }
     return b.finish();
 }
@@ -121,7 +122,8 @@ MeshData makeCylinderMesh(float diameter, float height, int segments) {
         for (int i = 0; i < segments; ++i) {
             const float a0 = 2.0f * math::Pi * static_cast<float>(i) / static_cast<float>(segments);
             const float a1 = 2.0f * math::Pi * static_cast<float>(i + 1) / static_cast<float>(segments);
-            const glm::vec3 p0(std::cos(a0) * r, sign * hy, std::sin(a0) * r), p1(std::cos(a1) * r, sign * hy, std::sin(a1) * r);
+            const glm::vec3 p0(std::cos(a0) * r, sign * hy, std::sin(a0) * r),
+                p1(std::cos(a1) * r, sign * hy, std::sin(a1) * r);
             b.triangle(middle, b.vertex(p0, n, {p0.x, p0.z}), b.vertex(p1, n, {p1.x, p1.z}));
         }
     }
@@ -200,7 +202,8 @@ MeshData makeTriangleMesh(const std::vector<glm::vec3>& vertices, const std::vec
         }
         // The listed winding says which side is outside.
         const glm::vec3 n = cross / area;
-        b.triangle(b.vertex(p0, n, planarUv(p0, n)), b.vertex(p1, n, planarUv(p1, n)), b.vertex(p2, n, planarUv(p2, n)));
+        b.triangle(b.vertex(p0, n, planarUv(p0, n)), b.vertex(p1, n, planarUv(p1, n)),
+                   b.vertex(p2, n, planarUv(p2, n)));
     }
     if (dropped) *dropped = bad;
     return b.finish();

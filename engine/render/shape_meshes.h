@@ -20,6 +20,7 @@ MeshData makeSphereMesh(float diameter, int segments = 16, int stacks = 10);
 MeshData makePlaneMesh(float width, float depth);
 // Flat-shaded triangles from a collider-style list; triangles with an index out of range, a
 // missing third index or no area are left out (reported through `dropped`).
-MeshData makeTriangleMesh(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices, int* dropped = nullptr);
+MeshData makeTriangleMesh(const std::vector<glm::vec3>& vertices, const std::vector<int>& indices,
+                          int* dropped = nullptr);
 
 }  // namespace aegis

@@ -28,8 +28,10 @@ Result<std::shared_ptr<Texture>> loadTexture(const std::filesystem::path& conten
     const std::filesystem::path file = contentRoot / "textures" / (name + ".png");
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
-    if (!pixels) return Error{file.string() + ": " + (std::filesystem::exists(file) ? stbi_failure_reason() : "no such file")};
-    std::vector<std::uint8_t> rgba(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+    if (!pixels)
+        return Error{file.string() + ": " + (std::filesystem::exists(file) ? stbi_failure_reason() : "no such file")};
+    std::vector<std::uint8_t> rgba(pixels,
+                                   pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
     stbi_image_free(pixels);
     return std::make_shared<Texture>(name, glm::ivec2(width, height), std::move(rgba));
 }

@@ -33,9 +33,7 @@ void MemoryStore::put(std::string_view key, StoredValue value) {
         values_.emplace(std::string(key), std::move(value));
 }
 
-void MemoryStore::setInt(std::string_view key, int value) {
-    put(key, StoredValue{StoredType::Int, value, 0.0f, {}});
-}
+void MemoryStore::setInt(std::string_view key, int value) { put(key, StoredValue{StoredType::Int, value, 0.0f, {}}); }
 
 void MemoryStore::setFloat(std::string_view key, float value) {
     put(key, StoredValue{StoredType::Float, 0, value, {}});

@@ -69,8 +69,8 @@ std::string_view columnText(sqlite3_stmt* statement, int column) {
 // sqlite3_bind_text treats a null pointer as SQL NULL; an empty view may carry one, but an empty
 // key or string is still a string.
 int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(),
-                               SQLITE_TRANSIENT, SQLITE_UTF8);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_TRANSIENT,
+                               SQLITE_UTF8);
 }
 
 Statement prepare(sqlite3* db, const char* sql) {
@@ -139,18 +139,16 @@ struct OpenAttempt {
 
 Failure classify(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_IOERR:
-        case SQLITE_INTERRUPT:
-        case SQLITE_READONLY:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-            return Failure::Transient;
-        default:
-            return Failure::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_INTERRUPT:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return Failure::Transient;
+    default: return Failure::Damaged;
     }
 }
 
@@ -289,7 +287,8 @@ OpenAttempt tryOpen(const fs::path& file, OpenMode mode) {
         return first;
     };
     if (schema.hasSettings) {
-        if (Status prepared = prepareAll(); !prepared) return failed(std::move(attempt), Failure::Damaged, prepared.error());
+        if (Status prepared = prepareAll(); !prepared)
+            return failed(std::move(attempt), Failure::Damaged, prepared.error());
     }
 
     if (!readOnly) {
@@ -305,8 +304,8 @@ OpenAttempt tryOpen(const fs::path& file, OpenMode mode) {
     }
 
     if (!schema.hasSettings) {
-        const std::string createAll = std::string(createTableSql) + "; PRAGMA user_version = " +
-                                      std::to_string(schemaVersion) + ";";
+        const std::string createAll =
+            std::string(createTableSql) + "; PRAGMA user_version = " + std::to_string(schemaVersion) + ";";
         if (sqlite3_exec(db, createAll.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             return failedWithCode(std::move(attempt), db, "cannot create the settings table");
         if (!prepareAll()) return failedWithCode(std::move(attempt), db, "cannot prepare statements");
@@ -334,8 +333,10 @@ Status removeUnreadableRows(SqliteStore::Connection& connection, const std::vect
     if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return errorOf(db, "begin");
     Status done;
     for (const sqlite3_int64 row : rows) {
-        if (sqlite3_bind_int64(connection.removeRow.get(), 1, row) != SQLITE_OK) done = errorOf(db, "bind");
-        else done = runToEnd(db, connection.removeRow.get(), "delete");
+        if (sqlite3_bind_int64(connection.removeRow.get(), 1, row) != SQLITE_OK)
+            done = errorOf(db, "bind");
+        else
+            done = runToEnd(db, connection.removeRow.get(), "delete");
         if (!done) break;
     }
     if (done && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) done = errorOf(db, "commit");
@@ -405,18 +406,22 @@ std::unique_ptr<SettingsStore> SqliteStore::open(const fs::path& file) {
         const fs::path folder = file.parent_path();
         if (!folder.empty()) {
             fs::create_directories(folder, ec);
-            if (ec) return inMemory("settings store " + name + " cannot be created: cannot create its folder (" +
-                                    ec.message() + ")");
+            if (ec)
+                return inMemory("settings store " + name + " cannot be created: cannot create its folder (" +
+                                ec.message() + ")");
         }
         // SQLite would open a FIFO or a device as readily as a file, and wait on it or write
         // into it; only a regular file (or a link to one) is a store.
         const fs::file_status status = fs::status(file, ec);
         const bool existed = fs::exists(fs::symlink_status(file, ec));
         if (existed && !fs::is_regular_file(status)) {
-            const char* kind = fs::is_directory(status) ? "a folder" : fs::is_fifo(status) ? "a FIFO"
+            const char* kind = fs::is_directory(status)                                     ? "a folder"
+                               : fs::is_fifo(status)                                        ? "a FIFO"
                                : fs::is_character_file(status) || fs::is_block_file(status) ? "a device"
-                               : fs::is_socket(status) ? "a socket" : "not a file";
-            return inMemory("settings store " + name + " is " + kind + ", not a file; remove it, or start the game with "
+                               : fs::is_socket(status)                                      ? "a socket"
+                                                                                            : "not a file";
+            return inMemory("settings store " + name + " is " + kind +
+                            ", not a file; remove it, or start the game with "
                             "--store PATH (or AEGIS_STORE) naming another file");
         }
         // A store the player cannot write to (a read-only file or folder) is read, never moved aside.
@@ -434,13 +439,14 @@ std::unique_ptr<SettingsStore> SqliteStore::open(const fs::path& file) {
         } else if (attempt.failure != Failure::None) {
             if (!existed || attempt.failure == Failure::Transient)
                 return inMemory("settings store " + name + " cannot be used (" + attempt.error + ")");
-            const char* what = attempt.failure == Failure::Foreign ? "is not a settings store of this game"
-                                                                   : "is damaged";
-            const char* was = attempt.failure == Failure::Foreign ? "was not a settings store of this game"
-                                                                  : "was damaged";
+            const char* what =
+                attempt.failure == Failure::Foreign ? "is not a settings store of this game" : "is damaged";
+            const char* was =
+                attempt.failure == Failure::Foreign ? "was not a settings store of this game" : "was damaged";
             const Result<fs::path> target = moveAside(file);
             if (!target)
-                return inMemory("settings store " + name + " " + what + " (" + attempt.error + ") and " + target.error());
+                return inMemory("settings store " + name + " " + what + " (" + attempt.error + ") and " +
+                                target.error());
             const std::string movedTo = target->string();
             const std::string damaged = attempt.error;
             attempt = tryOpen(file, OpenMode::ReadWrite);
@@ -452,16 +458,17 @@ std::unique_ptr<SettingsStore> SqliteStore::open(const fs::path& file) {
         }
         if (!attempt.unreadableRows.empty()) {
             const std::string keys = quotedKeys(attempt.unreadableKeys);
-            const Status removed = readOnly ? Status() : removeUnreadableRows(*attempt.connection, attempt.unreadableRows);
+            const Status removed =
+                readOnly ? Status() : removeUnreadableRows(*attempt.connection, attempt.unreadableRows);
             if (readOnly)
-                Log::line("settings store ", name, ": ignored ", attempt.unreadableRows.size(), " unreadable settings (",
-                          keys, ")");
+                Log::line("settings store ", name, ": ignored ", attempt.unreadableRows.size(),
+                          " unreadable settings (", keys, ")");
             else if (removed)
                 Log::line("settings store ", name, ": removed ", attempt.unreadableRows.size(),
                           " unreadable settings (", keys, "); they read as their defaults");
             else
-                Log::line("settings store ", name, ": ignored ", attempt.unreadableRows.size(), " unreadable settings (",
-                          keys, ") and cannot remove them (", oneLine(removed.error()), ")");
+                Log::line("settings store ", name, ": ignored ", attempt.unreadableRows.size(),
+                          " unreadable settings (", keys, ") and cannot remove them (", oneLine(removed.error()), ")");
         }
         return std::unique_ptr<SettingsStore>(
             new SqliteStore(file, std::move(attempt.connection), std::move(attempt.rows), readOnly));
@@ -487,18 +494,18 @@ Status SqliteStore::storeRow(std::string_view key, const StoredValue& value) {
     sqlite3_stmt* const upsert = connection_->upsert.get();
     int rc = bindText(upsert, 1, key);
     switch (value.type) {
-        case StoredType::Int:
-            if (rc == SQLITE_OK) rc = sqlite3_bind_text(upsert, 2, "int", -1, SQLITE_STATIC);
-            if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert, 3, value.intValue);
-            break;
-        case StoredType::Float:
-            if (rc == SQLITE_OK) rc = sqlite3_bind_text(upsert, 2, "float", -1, SQLITE_STATIC);
-            if (rc == SQLITE_OK) rc = sqlite3_bind_double(upsert, 3, value.floatValue);
-            break;
-        case StoredType::String:
-            if (rc == SQLITE_OK) rc = sqlite3_bind_text(upsert, 2, "string", -1, SQLITE_STATIC);
-            if (rc == SQLITE_OK) rc = bindText(upsert, 3, value.stringValue);
-            break;
+    case StoredType::Int:
+        if (rc == SQLITE_OK) rc = sqlite3_bind_text(upsert, 2, "int", -1, SQLITE_STATIC);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_int64(upsert, 3, value.intValue);
+        break;
+    case StoredType::Float:
+        if (rc == SQLITE_OK) rc = sqlite3_bind_text(upsert, 2, "float", -1, SQLITE_STATIC);
+        if (rc == SQLITE_OK) rc = sqlite3_bind_double(upsert, 3, value.floatValue);
+        break;
+    case StoredType::String:
+        if (rc == SQLITE_OK) rc = sqlite3_bind_text(upsert, 2, "string", -1, SQLITE_STATIC);
+        if (rc == SQLITE_OK) rc = bindText(upsert, 3, value.stringValue);
+        break;
     }
     if (rc != SQLITE_OK) {
         sqlite3_clear_bindings(upsert);

@@ -71,7 +71,7 @@ float shake(float t) { return std::sin(t * Pi * 8.0f) * (1.0f - t); }
 float punch(float t) { return std::sin(t * Pi * 3.0f) * (1.0f - t); }
 
 struct Family {
-    std::string_view name;  // as matched: lower case
+    std::string_view name;                // as matched: lower case
     std::array<EasingFunction, 3> forms;  // in, out, in-out
 };
 template <EasingFunction In>
@@ -79,10 +79,9 @@ constexpr Family family(std::string_view name) {
     return {name, {In, easeOut<In>, easeInOut<In>}};
 }
 constexpr std::array families{
-    family<powerIn<2>>("quad"), family<powerIn<3>>("cubic"), family<powerIn<4>>("quart"),
-    family<powerIn<5>>("quint"), family<sineIn>("sine"),     family<expoIn>("expo"),
-    family<circIn>("circ"),      family<bounceIn>("bounce"), family<backIn>("back"),
-    family<elasticIn>("elastic"),
+    family<powerIn<2>>("quad"), family<powerIn<3>>("cubic"),  family<powerIn<4>>("quart"), family<powerIn<5>>("quint"),
+    family<sineIn>("sine"),     family<expoIn>("expo"),       family<circIn>("circ"),      family<bounceIn>("bounce"),
+    family<backIn>("back"),     family<elasticIn>("elastic"),
 };
 struct Form {
     std::string_view prefix;
@@ -95,8 +94,8 @@ struct Single {
     std::string_view name;
     EasingFunction curve;
 };
-constexpr std::array singles{
-    Single{"linear", linearEasing}, Single{"spring", spring}, Single{"shake", shake}, Single{"punch", punch}};
+constexpr std::array singles{Single{"linear", linearEasing}, Single{"spring", spring}, Single{"shake", shake},
+                             Single{"punch", punch}};
 
 std::string normalised(std::string_view name) {
     std::string out;

@@ -22,8 +22,8 @@ TweenId TweenSystem::start(GameObject& element, TweenKind kind, glm::vec3 target
     return start(element, kind, target, seconds, easingNamed(easing), std::move(onComplete), options);
 }
 
-TweenId TweenSystem::start(GameObject& element, TweenKind kind, glm::vec3 target, float seconds,
-                           EasingFunction easing, std::function<void()> onComplete, TweenOptions options) {
+TweenId TweenSystem::start(GameObject& element, TweenKind kind, glm::vec3 target, float seconds, EasingFunction easing,
+                           std::function<void()> onComplete, TweenOptions options) {
     Tween tween;
     tween.kind = kind;
     tween.element = &element;
@@ -85,7 +85,8 @@ bool TweenSystem::isTweening(const GameObject& element, TweenKind kind) const {
 }
 
 std::size_t TweenSystem::runningCount() const {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.over; }));
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return !t.over; }));
 }
 
 bool TweenSystem::apply(const Tween& tween, float progress) {

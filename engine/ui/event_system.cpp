@@ -28,12 +28,12 @@ void deliver(const Ref<Component>& to, PointerEventKind kind, const PointerEvent
     auto* handler = dynamic_cast<PointerHandler*>(c);
     if (!handler) return;
     switch (kind) {
-        case PointerEventKind::Down: handler->onPointerDown(event); break;
-        case PointerEventKind::Up: handler->onPointerUp(event); break;
-        case PointerEventKind::Click: handler->onPointerClick(event); break;
-        case PointerEventKind::BeginDrag: handler->onBeginDrag(event); break;
-        case PointerEventKind::Drag: handler->onDrag(event); break;
-        case PointerEventKind::EndDrag: handler->onEndDrag(event); break;
+    case PointerEventKind::Down: handler->onPointerDown(event); break;
+    case PointerEventKind::Up: handler->onPointerUp(event); break;
+    case PointerEventKind::Click: handler->onPointerClick(event); break;
+    case PointerEventKind::BeginDrag: handler->onBeginDrag(event); break;
+    case PointerEventKind::Drag: handler->onDrag(event); break;
+    case PointerEventKind::EndDrag: handler->onEndDrag(event); break;
     }
 }
 
@@ -60,7 +60,9 @@ glm::vec2 EventSystem::screenSize() const {
     return screen ? screen->size() : Screen().size();
 }
 
-UiHit EventSystem::raycast(glm::vec2 screenPoint) const { return raycastUi(engine_.world(), screenSize(), screenPoint); }
+UiHit EventSystem::raycast(glm::vec2 screenPoint) const {
+    return raycastUi(engine_.world(), screenSize(), screenPoint);
+}
 
 void EventSystem::process() {
     if (const TouchInput* input = engine_.service<TouchInput>()) {
@@ -68,14 +70,14 @@ void EventSystem::process() {
         const std::vector<Touch> touches(input->touches().begin(), input->touches().end());
         for (const Touch& t : touches) {
             switch (t.phase) {
-                case TouchPhase::Began:
-                    up(t.fingerId, t.position, false);  // a press whose end was never reported
-                    down(t.fingerId, t.position);
-                    break;
-                case TouchPhase::Moved: move(t.fingerId, t.position); break;
-                case TouchPhase::Stationary: break;
-                case TouchPhase::Ended: up(t.fingerId, t.position, true); break;
-                case TouchPhase::Canceled: up(t.fingerId, t.position, false); break;
+            case TouchPhase::Began:
+                up(t.fingerId, t.position, false);  // a press whose end was never reported
+                down(t.fingerId, t.position);
+                break;
+            case TouchPhase::Moved: move(t.fingerId, t.position); break;
+            case TouchPhase::Stationary: break;
+            case TouchPhase::Ended: up(t.fingerId, t.position, true); break;
+            case TouchPhase::Canceled: up(t.fingerId, t.position, false); break;
             }
         }
     }
@@ -132,7 +134,7 @@ void EventSystem::endLostPresses() {
     const Mouse* mouse = engine_.service<Mouse>();
     std::vector<int> lost;
     for (const auto& [id, press] : presses_) {
-        const bool held = id == Mouse::pointerId          ? routesMouse_ && mouse && mouse->isHeld(MouseButton::Left)
+        const bool held = id == Mouse::pointerId    ? routesMouse_ && mouse && mouse->isHeld(MouseButton::Left)
                           : id <= devicePointerBase ? devicePresses_.count(id) != 0
                                                     : input && input->findTouch(id) != nullptr;
         if (!held) lost.push_back(id);
@@ -185,7 +187,8 @@ void EventSystem::up(int fingerId, glm::vec2 position, bool mayClick) {
     deliverRelease(press.downHandler, event);  // the handler that took the down hears its end, running or not
     if (mayClick && press.clickable && press.clickHandler) {
         const UiHit hit = raycast(position);
-        if (hit.object && hit.interactable && findHandler(hit.object, PointerEventKind::Click) == press.clickHandler.get())
+        if (hit.object && hit.interactable &&
+            findHandler(hit.object, PointerEventKind::Click) == press.clickHandler.get())
             deliver(press.clickHandler, PointerEventKind::Click, event);
     }
     if (press.dragging) deliver(press.dragHandler, PointerEventKind::EndDrag, event);

@@ -12,9 +12,8 @@ namespace aegis {
 
 EventSystem& installUi(Engine& engine) {
     if (auto* assets = engine.service<AssetRegistry>())
-        assets->setLoader<Sprite>([](const std::string& name, AssetRegistry& registry) {
-            return loadSprite(registry.contentRoot(), name);
-        });
+        assets->setLoader<Sprite>(
+            [](const std::string& name, AssetRegistry& registry) { return loadSprite(registry.contentRoot(), name); });
     if (auto* installed = engine.service<EventSystem>()) return *installed;
     // Its stage handler is added first, so the frame's touches are known when they are routed.
     installPointerInput(engine);

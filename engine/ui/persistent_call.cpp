@@ -12,8 +12,12 @@
 namespace aegis {
 
 PersistentCall::PersistentCall() = default;
-PersistentCall::PersistentCall(Ref<GameObject> target, std::string component, std::string operation, std::vector<Json> args)
-    : target(std::move(target)), component(std::move(component)), operation(std::move(operation)), args(std::move(args)) {}
+PersistentCall::PersistentCall(Ref<GameObject> target, std::string component, std::string operation,
+                               std::vector<Json> args)
+    : target(std::move(target)),
+      component(std::move(component)),
+      operation(std::move(operation)),
+      args(std::move(args)) {}
 PersistentCall::PersistentCall(const PersistentCall&) = default;
 PersistentCall::PersistentCall(PersistentCall&&) noexcept = default;
 PersistentCall& PersistentCall::operator=(const PersistentCall&) = default;
@@ -56,8 +60,8 @@ void eachFailure(const Component& sender, std::string_view eventName, const std:
     if (calls.empty()) return;
     const TypeRegistry* types = typesOf(sender);
     const ComponentTypeInfo* senderType = types ? types->typeOf(sender) : nullptr;
-    const std::string where = (senderType ? senderType->name + " " : std::string()) + sender.gameObject().path() + ": " +
-                              std::string(eventName) + ": ";
+    const std::string where = (senderType ? senderType->name + " " : std::string()) + sender.gameObject().path() +
+                              ": " + std::string(eventName) + ": ";
     if (!types) {
         Log::line(where, "no type registry to run its scene calls");
         return;

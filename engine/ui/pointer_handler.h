@@ -13,10 +13,10 @@ class GameObject;
 enum class PointerEventKind { Down, Up, Click, BeginDrag, Drag, EndDrag };
 
 struct PointerEvent {
-    int fingerId = 0;                   // the touch's finger, or Mouse::pointerId
-    glm::vec2 position{0.0f};           // screen pixels, origin bottom-left
-    glm::vec2 delta{0.0f};              // movement since the pointer's last event
-    glm::vec2 pressPosition{0.0f};      // where the press began
+    int fingerId = 0;                     // the touch's finger, or Mouse::pointerId
+    glm::vec2 position{0.0f};             // screen pixels, origin bottom-left
+    glm::vec2 delta{0.0f};                // movement since the pointer's last event
+    glm::vec2 pressPosition{0.0f};        // where the press began
     GameObject* pressedObject = nullptr;  // the object that took the press, if any
 };
 

@@ -57,7 +57,9 @@ void registerUiComponents(TypeRegistry& registry) {
 
     auto image = registry.add<Image>("Image");
     describeGraphic(image);
-    image.field("sprite", &Image::sprite).field("type", &Image::type).field("fillMethod", &Image::fillMethod)
+    image.field("sprite", &Image::sprite)
+        .field("type", &Image::type)
+        .field("fillMethod", &Image::fillMethod)
         .field("fillAmount", &Image::fillAmount_);
     auto text = registry.add<Text>("Text");
     describeGraphic(text);

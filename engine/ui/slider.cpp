@@ -28,9 +28,7 @@ void Slider::setValueWithoutNotify(float value) {
 
 float Slider::normalizedValue() const { return math::inverseLerp(minValue, maxValue, value()); }
 
-bool Slider::handlesPointer(PointerEventKind kind) const {
-    return kind != PointerEventKind::Click;
-}
+bool Slider::handlesPointer(PointerEventKind kind) const { return kind != PointerEventKind::Click; }
 
 void Slider::onPointerDown(const PointerEvent& event) {
     if (beginPress(event.fingerId)) setFromPointer(event.position);

@@ -33,8 +33,9 @@ Result<std::shared_ptr<Sprite>> loadSprite(const std::filesystem::path& contentR
     FileReadError readError;
     const std::optional<std::string> bytes = readWholeFile(file, readError);
     if (!bytes)
-        return Error{readError.kind == FileReadError::Kind::Missing ? file.string() + ": sprite '" + name + "' was not found"
-                                                                    : readError.message};
+        return Error{readError.kind == FileReadError::Kind::Missing
+                         ? file.string() + ": sprite '" + name + "' was not found"
+                         : readError.message};
     int width = 0, height = 0, channels = 0;
     if (bytes->empty() || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
                                                  static_cast<int>(bytes->size()), &width, &height, &channels))

@@ -11,9 +11,15 @@ namespace aegis {
 
 // Where the text sits in its rectangle.
 enum class TextAlignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 // As scene data names the values, in order.
 inline constexpr std::array<std::string_view, 9> textAlignmentNames{"upperLeft",  "upperCenter",  "upperRight",

@@ -35,14 +35,16 @@ void forEachElementInDrawOrder(const World& world, glm::vec2 screenSize, const E
 
 UiHit raycastUi(const World& world, glm::vec2 screenSize, glm::vec2 point) {
     UiHit hit;
-    forEachElementInDrawOrder(world, screenSize, [&](GameObject& element, const Placement& placement, const GroupState& groups) {
-        if (!groups.blocksRaycasts || groups.alpha <= 0.0f) return;
-        const auto graphics = element.getComponents<Graphic>();
-        const bool target = std::any_of(graphics.begin(), graphics.end(),
-                                        [](const Graphic* g) { return g->isActiveAndEnabled() && g->raycastTarget; });
-        // Later elements are drawn over earlier ones: the last that holds the point is on top.
-        if (target && placement.contains(point)) hit = {&element, groups.interactable};
-    });
+    forEachElementInDrawOrder(
+        world, screenSize, [&](GameObject& element, const Placement& placement, const GroupState& groups) {
+            if (!groups.blocksRaycasts || groups.alpha <= 0.0f) return;
+            const auto graphics = element.getComponents<Graphic>();
+            const bool target = std::any_of(graphics.begin(), graphics.end(), [](const Graphic* g) {
+                return g->isActiveAndEnabled() && g->raycastTarget;
+            });
+            // Later elements are drawn over earlier ones: the last that holds the point is on top.
+            if (target && placement.contains(point)) hit = {&element, groups.interactable};
+        });
     return hit;
 }
 

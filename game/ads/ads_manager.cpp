@@ -60,7 +60,8 @@ void AdsManager::subscribe(AdService& ads) {
     listen(interstitial.closed, [this] { startRoutine(RequestInterstitial()); });
     RewardedVideoEvents& video = ads.events().rewardedVideo;
     listen(video.rewarded, [this](const AdPlacement& placement) { onRewarded(placement); });
-    listen(video.showFailed, [this](const AdError& error) { onVideoEndedUnpaid("the video failed: " + error.message); });
+    listen(video.showFailed,
+           [this](const AdError& error) { onVideoEndedUnpaid("the video failed: " + error.message); });
     listen(video.closed, [this] { onVideoClosed(); });
 }
 
@@ -247,7 +248,8 @@ void AdsManager::onVideoClosed() { onVideoEndedUnpaid("the video was closed befo
 void AdsManager::LoadMenu() {
     const SceneManager& scenes = engine().scenes();
     const bool stillStarting = startSceneIndex_ >= 0 && !scenes.loadPending() &&
-                               scenes.activeSceneBuildIndex() == startSceneIndex_ && scenes.activeSceneName() == startScene_;
+                               scenes.activeSceneBuildIndex() == startSceneIndex_ &&
+                               scenes.activeSceneName() == startScene_;
     if (!stillStarting) {
         Log::line("AdsManager: the start-up scene is no longer active; the menu is not loaded again");
         return;

@@ -115,13 +115,13 @@ private:
 
     static inline Ref<AdsManager> instance_;
     int interstitialRequests_ = 0;
-    bool removing_ = false;         // a second manager on its way out
-    std::string startScene_;        // the scene this manager was created in
+    bool removing_ = false;   // a second manager on its way out
+    std::string startScene_;  // the scene this manager was created in
     int startSceneIndex_ = -1;
     AdService* subscribedTo_ = nullptr;
     std::vector<std::function<void()>> unsubscribers_;
-    bool videoShowing_ = false;     // one of our videos is on its way or on screen
-    bool videoArmed_ = false;       // ... and has not paid yet
+    bool videoShowing_ = false;  // one of our videos is on its way or on screen
+    bool videoArmed_ = false;    // ... and has not paid yet
 };
 
 }  // namespace aegis::game

@@ -24,7 +24,8 @@ void registerAdsComponents(TypeRegistry& registry) {
         .operation("ShowOfferWall", &AdsManager::ShowOfferWall)
         .operation("ShowAdLoader", &AdsManager::ShowAdLoader)
         .operation("LoadMenu", &AdsManager::LoadMenu);
-    registry.add<RewardedVideoOffer>("RewardedVideoOffer").field("unavailableAlpha", &RewardedVideoOffer::unavailableAlpha);
+    registry.add<RewardedVideoOffer>("RewardedVideoOffer")
+        .field("unavailableAlpha", &RewardedVideoOffer::unavailableAlpha);
 }
 
 }  // namespace aegis::game

@@ -96,7 +96,8 @@ void CombatFeedback::showEdges(float dt) {
 void CombatFeedback::showReloadPrompt() {
     GameObject* prompt = reloadPrompt.get();
     if (!prompt) return;
-    const bool empty = shooting && shooting->bulletsPerMagazine() > 0 && shooting->bulletsLeft() == 0 && !shooting->isReloading();
+    const bool empty =
+        shooting && shooting->bulletsPerMagazine() > 0 && shooting->bulletsLeft() == 0 && !shooting->isReloading();
     if (prompt->activeSelf() != empty) prompt->setActive(empty);
 }
 

@@ -24,19 +24,19 @@ class PlayerShooting;
 
 class CombatFeedback : public Component {
 public:
-    Ref<PlayerShooting> shooting;  // none: the player tagged "Player"
-    Ref<PlayerHealth> health;      // none: the same player's
-    Ref<GameObject> hitMarker;     // shown a moment on each hit
-    Ref<GameObject> reloadPrompt;  // shown while the magazine is empty
+    Ref<PlayerShooting> shooting;   // none: the player tagged "Player"
+    Ref<PlayerHealth> health;       // none: the same player's
+    Ref<GameObject> hitMarker;      // shown a moment on each hit
+    Ref<GameObject> reloadPrompt;   // shown while the magazine is empty
     std::vector<Ref<Image>> edges;  // the screen-edge bars that flash and pulse: top, bottom, left, right
 
     glm::vec4 hitColor{1.0f, 1.0f, 1.0f, 1.0f};
     glm::vec4 headShotColor{1.0f, 0.2f, 0.1f, 1.0f};
     float hitSeconds = 0.15f;
-    float headShotScale = 1.6f;      // the head-shot marker is this much larger
-    float flashSeconds = 0.5f;       // a hit's edge flash fades over this long
+    float headShotScale = 1.6f;  // the head-shot marker is this much larger
+    float flashSeconds = 0.5f;   // a hit's edge flash fades over this long
     float flashAlpha = 0.6f;
-    float lowHealth = 25.0f;         // the pulse runs below this health
+    float lowHealth = 25.0f;  // the pulse runs below this health
     float pulseAlpha = 0.35f;
     float pulsePerSecond = 1.2f;
 

@@ -20,12 +20,12 @@ class PlayerShooting;
 
 class Crosshair : public Component {
 public:
-    Ref<PlayerShooting> shooting;          // none: the player tagged "Player"
+    Ref<PlayerShooting> shooting;           // none: the player tagged "Player"
     std::vector<Ref<RectTransform>> ticks;  // up, right, down, left
     glm::vec4 restColor{1.0f, 1.0f, 1.0f, 0.9f};
     glm::vec4 enemyColor{1.0f, 0.15f, 0.1f, 1.0f};
-    float baseGap = 10.0f;        // canvas units from the centre to each tick's middle at no spread
-    float gapPerDegree = 6.0f;    // and this much more per degree of spread
+    float baseGap = 10.0f;      // canvas units from the centre to each tick's middle at no spread
+    float gapPerDegree = 6.0f;  // and this much more per degree of spread
 
     void update() override;
     bool showsEnemy() const { return onEnemy_; }

@@ -71,8 +71,7 @@ void UIController::AutoAimPress() {
 
 void UIController::updateAmmoInfo(int bulletsLeft, int totalBullets) {
     setLabel(ammoText, std::to_string(bulletsLeft) + "/" + std::to_string(totalBullets));
-    if (ammoFillImage)
-        ammoFillImage->setFillAmount(static_cast<float>(bulletsLeft) / static_cast<float>(totalBullets));
+    if (ammoFillImage) ammoFillImage->setFillAmount(static_cast<float>(bulletsLeft) / static_cast<float>(totalBullets));
 }
 
 void UIController::updateHealth(int health) { setLabel(HPText, std::to_string(std::max(health, 0))); }
@@ -167,8 +166,7 @@ void UIController::showHintDetails(const std::string& hintText) {
 
 void UIController::showPauseMenu() {
     setShown(hudParent, false);
-    if (sensitivityslider)
-        sensitivityslider->setValueWithoutNotify(readStoredSensitivity(0.5f));
+    if (sensitivityslider) sensitivityslider->setValueWithoutNotify(readStoredSensitivity(0.5f));
     setUpSound();
     setShown(pauseMenuParent, true);
 }

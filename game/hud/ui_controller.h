@@ -42,8 +42,8 @@ public:
     Ref<Text> hintDetailText;
     Ref<Text> missionDetailText;
     Ref<GameObject> levelClearHeading, enemiesKilledRow, headShotsRow, healtBonusRow, buttonParent, totalRewardParent;
-    Ref<Text> totalRewardText, enemiesKilledVal, headShotsVal, healthRemainingVal, enemiesKilledBonus,
-        headShotsBonus, healthRemainingBonus;
+    Ref<Text> totalRewardText, enemiesKilledVal, headShotsVal, healthRemainingVal, enemiesKilledBonus, headShotsBonus,
+        healthRemainingBonus;
     Ref<GameObject> centerLine;
     Ref<GameObject> hostageLevelCompleteParent;
     Ref<GameObject> loadingScreen;

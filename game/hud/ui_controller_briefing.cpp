@@ -36,7 +36,9 @@ Routine UIController::showHudRoutine() {
     co_await nextFrame();
 }
 
-void UIController::showLevelStartDetails(const std::string& message) { startRoutine(levelStartDetailsRoutine(message)); }
+void UIController::showLevelStartDetails(const std::string& message) {
+    startRoutine(levelStartDetailsRoutine(message));
+}
 
 void UIController::showHud() { startRoutine(showHudRoutine()); }
 

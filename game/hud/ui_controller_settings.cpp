@@ -33,12 +33,14 @@ void UIController::setUpSound() {
 
 void UIController::soundsBtnOnClick() {
     // Any value other than 1 counts as off, so a press from there turns the sound on.
-    GameConfiguration::SetIntegerGameKeyValue(soundKey, GameConfiguration::GetIntegerGameKeyValue(soundKey, 1) == 1 ? 0 : 1);
+    GameConfiguration::SetIntegerGameKeyValue(soundKey,
+                                              GameConfiguration::GetIntegerGameKeyValue(soundKey, 1) == 1 ? 0 : 1);
     setUpSound();
 }
 
 void UIController::SetSliderValue() {
-    if (sensitivityslider) sensitivityslider->setValueWithoutNotify(readStoredFloat(sliderKey, defaultSliderValue, 0.0f, 1.0f));
+    if (sensitivityslider)
+        sensitivityslider->setValueWithoutNotify(readStoredFloat(sliderKey, defaultSliderValue, 0.0f, 1.0f));
 }
 
 void UIController::sensitivitySliderOnClick() {

@@ -31,8 +31,6 @@ Routine UIElementAnimationController::slideAfterWait() {
     slide();
 }
 
-void UIElementAnimationController::slide() {
-    tweenMove(gameObject(), {moveToPos.x, moveToPos.y}, speed, type);
-}
+void UIElementAnimationController::slide() { tweenMove(gameObject(), {moveToPos.x, moveToPos.y}, speed, type); }
 
 }  // namespace aegis::game

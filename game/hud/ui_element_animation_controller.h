@@ -14,8 +14,8 @@ class UIElementAnimationController : public Component {
 public:
     glm::vec3 startPos{0.0f};
     glm::vec3 moveToPos{0.0f};
-    float speed = 0.1f;      // seconds the slide takes
-    float startWait = 0.0f;  // seconds before it starts
+    float speed = 0.1f;                // seconds the slide takes
+    float startWait = 0.0f;            // seconds before it starts
     std::string type = "easeOutBack";  // a tween curve name; an unknown one slides linearly
 
     // The position the next showing starts from (x and y are used).

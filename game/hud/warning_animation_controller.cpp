@@ -5,9 +5,7 @@
 
 namespace aegis::game {
 
-void WarningAnimationController::onEnable() {
-    invokeRepeating(&WarningAnimationController::pulse, period, period);
-}
+void WarningAnimationController::onEnable() { invokeRepeating(&WarningAnimationController::pulse, period, period); }
 
 void WarningAnimationController::onDisable() { cancelInvoke(&WarningAnimationController::pulse); }
 

@@ -36,11 +36,11 @@ VideoCounted countWatchedVideo(SettingsStore& store, const FreeCashPack& pack) {
         return {false, watched + 1};
     }
     if (watched > pack.videosNeeded - 1)
-        Log::line("Stored \"", pack.counterKey, "\" = ", watched, " is past its ", pack.videosNeeded, " videos; paying now");
+        Log::line("Stored \"", pack.counterKey, "\" = ", watched, " is past its ", pack.videosNeeded,
+                  " videos; paying now");
     const std::string_view cash = GameConfiguration::gameCashKey;
-    store.apply(StoreBatch()
-                    .setInt(cash, addedToBalance(store.getInt(cash, 0), pack.payout))
-                    .setInt(pack.counterKey, 0));
+    store.apply(
+        StoreBatch().setInt(cash, addedToBalance(store.getInt(cash, 0), pack.payout)).setInt(pack.counterKey, 0));
     return {true, 0};
 }
 

@@ -16,7 +16,7 @@ struct FreeCashPack {
     int number;                   // 1, 2 or 3, as the panel's buttons name it
     std::string_view counterKey;  // the videos watched towards it
     int videosNeeded;
-    int payout;                   // cash
+    int payout;  // cash
 };
 
 inline constexpr FreeCashPack freeCashPacks[] = {

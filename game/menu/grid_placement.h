@@ -13,9 +13,8 @@ inline void placeInGrid(GameObject& copy, const GameObject& original, int index,
     const auto* origin = original.getComponent<RectTransform>();
     if (!rect || !origin) return;
     const int perRow = columns > 0 ? columns : 1;
-    rect->anchoredPosition =
-        origin->anchoredPosition + glm::vec2(spacing.x * static_cast<float>(index % perRow),
-                                             -spacing.y * static_cast<float>(index / perRow));
+    rect->anchoredPosition = origin->anchoredPosition + glm::vec2(spacing.x * static_cast<float>(index % perRow),
+                                                                  -spacing.y * static_cast<float>(index / perRow));
 }
 
 }  // namespace aegis::game

@@ -19,7 +19,7 @@ public:
     Ref<Image> img_Icon;
     Ref<Image> img_Selected;
     Ref<Text> txt_LevelName;
-    Ref<Text> txt_LevelTitle;  // the mission's name under its number
+    Ref<Text> txt_LevelTitle;    // the mission's name under its number
     Ref<GameObject> pnl_Locked;  // the padlock, shown while locked
     Ref<UILevelSelection> myManager;
 

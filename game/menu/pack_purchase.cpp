@@ -25,7 +25,8 @@ PurchaseResult purchasePack(SettingsStore& store, const SubCategoryAttributes& i
     if (item.itemKey == balanceKey)
         batch.setInt(balanceKey, addedToBalance(left, item.itemQuantity));
     else
-        batch.setInt(balanceKey, left).setInt(item.itemKey, addedToBalance(store.getInt(item.itemKey, 0), item.itemQuantity));
+        batch.setInt(balanceKey, left)
+            .setInt(item.itemKey, addedToBalance(store.getInt(item.itemKey, 0), item.itemQuantity));
     store.apply(batch);
     return PurchaseResult::Bought;
 }

@@ -22,9 +22,16 @@ enum class Accounts {
     TallPinesCasual,
 };
 // The accounts as scene data names them, in order.
-inline constexpr std::array<std::string_view, 10> accountsNames{
-    "None",            "AegisStudio",    "AegisStudioArcade", "AegisStudioKids",      "NorthgateGames",
-    "NorthgateMobile", "RedHarborGames", "RedHarborPuzzles",  "TallPinesInteractive", "TallPinesCasual"};
+inline constexpr std::array<std::string_view, 10> accountsNames{"None",
+                                                                "AegisStudio",
+                                                                "AegisStudioArcade",
+                                                                "AegisStudioKids",
+                                                                "NorthgateGames",
+                                                                "NorthgateMobile",
+                                                                "RedHarborGames",
+                                                                "RedHarborPuzzles",
+                                                                "TallPinesInteractive",
+                                                                "TallPinesCasual"};
 
 // The privacy page of an account; empty for `None` (and for any value outside the list).
 std::string_view privacyPageOf(Accounts account);

@@ -37,7 +37,8 @@ struct FieldCodec<game::NavigationPair> {
             if (key != "button" && key != "screen") return Error{"unknown key '" + key + "' in a navigation pair"};
         if (!j.contains("button") || !j.contains("screen"))
             return Error{"a navigation pair needs both \"button\" and \"screen\""};
-        if (auto read = FieldCodec<Ref<Button>>::read(j["button"], out.button, ctx); !read) return std::move(read).within("button");
+        if (auto read = FieldCodec<Ref<Button>>::read(j["button"], out.button, ctx); !read)
+            return std::move(read).within("button");
         if (auto read = FieldCodec<game::UIScreenType>::read(j["screen"], out.screen, ctx); !read)
             return std::move(read).within("screen");
         if (game::screenMemberName(out.screen).empty())
@@ -84,8 +85,12 @@ void registerNavigation(TypeRegistry& registry) {
         .field("OnHide", &UIScreen::OnHide)
         .field("timeToFade", &UIScreen::timeToFade)
         .field("visibility", &UIScreen::visibility);
-    registry.add<UIPopup>("UIPopup").field("timeToScale", &UIPopup::timeToScale).operation("Dismiss", &UIPopup::Dismiss);
-    registry.add<FadeInOut>("FadeInOut").field("useStart", &FadeInOut::useStart).operation("SetAlpha", &FadeInOut::SetAlpha);
+    registry.add<UIPopup>("UIPopup")
+        .field("timeToScale", &UIPopup::timeToScale)
+        .operation("Dismiss", &UIPopup::Dismiss);
+    registry.add<FadeInOut>("FadeInOut")
+        .field("useStart", &FadeInOut::useStart)
+        .operation("SetAlpha", &FadeInOut::SetAlpha);
 }
 
 void registerMainMenu(TypeRegistry& registry) {
@@ -247,7 +252,9 @@ void registerPrompts(TypeRegistry& registry) {
         .field("DelayNextToShow", &PolicyPopUp::DelayNextToShow)
         .operation("Agree", &PolicyPopUp::Agree)
         .operation("Close", &PolicyPopUp::Close);
-    registry.add<PolicyUI>("PolicyUI").field("accountName", &PolicyUI::accountName).operation("PrivacyPolicyBtn", &PolicyUI::PrivacyPolicyBtn);
+    registry.add<PolicyUI>("PolicyUI")
+        .field("accountName", &PolicyUI::accountName)
+        .operation("PrivacyPolicyBtn", &PolicyUI::PrivacyPolicyBtn);
     registry.add<PolicyUIButton>("PolicyUIButton").operation("PrivacyPolicyBtn", &PolicyUIButton::PrivacyPolicyBtn);
 }
 

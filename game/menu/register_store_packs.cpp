@@ -77,7 +77,8 @@ Json FieldCodec<game::WatchVideoAttributes>::write(const game::WatchVideoAttribu
     return videoType().write(v, ctx);
 }
 
-Status FieldCodec<game::SubCategoryAttributes>::read(const Json& j, game::SubCategoryAttributes& out, ReadContext& ctx) {
+Status FieldCodec<game::SubCategoryAttributes>::read(const Json& j, game::SubCategoryAttributes& out,
+                                                     ReadContext& ctx) {
     if (auto read = packType().read(j, out, ctx); !read) return read;
     // A pack that could take money for nothing, or pay into no stored value, is bad scene data.
     if (out.purchaseType != game::PurchaseType::Cash && out.purchaseType != game::PurchaseType::Gold)

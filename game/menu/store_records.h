@@ -22,8 +22,8 @@ struct SubCategoryAttributes {
     PurchaseType purchaseType = PurchaseType::Cash;
     int itemQuantity = 0;  // added under `itemKey` on purchase
     std::shared_ptr<const Sprite> itemSprite;
-    int itemPrice = 0;     // in the chosen currency
-    std::string itemKey;   // the stored value the pack adds to
+    int itemPrice = 0;    // in the chosen currency
+    std::string itemKey;  // the stored value the pack adds to
     WatchVideoAttributes watchVideo;
 };
 

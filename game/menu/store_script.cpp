@@ -42,8 +42,8 @@ void storeScript::cashPackBtn(int num) {
         Log::line("storeScript: there is no free-cash pack ", num);
         return;
     }
-    if (AdsManager::OfferRewardedVideo(RewardCallback(*this, "free cash pack " + std::to_string(num),
-                                                      [this, num] { getReward(num); })))
+    if (AdsManager::OfferRewardedVideo(
+            RewardCallback(*this, "free cash pack " + std::to_string(num), [this, num] { getReward(num); })))
         return;
     show(TextNoVideo, true);
     cancelInvoke(&storeScript::removeText);  // a second press keeps the notice its full time

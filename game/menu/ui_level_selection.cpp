@@ -43,7 +43,8 @@ void UILevelSelection::buildLevelButtons() {
         const int index = static_cast<int>(i);
         copy->setName("Level" + std::to_string(index + 1));
         placeInGrid(*copy, item_Level->gameObject(), index, columns, itemSpacing);
-        for (auto* progress : copy->getComponentsInChildren<LevelBtnController>(true)) progress->levelNumber = index + 1;
+        for (auto* progress : copy->getComponentsInChildren<LevelBtnController>(true))
+            progress->levelNumber = index + 1;
         auto* entry = copy->getComponent<ItemGameLevel>();
         LevelItem item;
         item.lvl_name = unlockKey(index);

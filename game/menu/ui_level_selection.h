@@ -23,7 +23,7 @@ public:
     Ref<Button> btn_Next;
     Ref<GameObject> campaignCompleteText;  // shown once every mission of the campaign is cleared
     std::shared_ptr<const Sprite> locked_sprt, unlocked_sprt;
-    int columns = 5;                    // buttons to a row
+    int columns = 5;  // buttons to a row
     glm::vec2 itemSpacing{230.0f, 150.0f};
 
     std::vector<LevelItem> levels;

@@ -27,8 +27,8 @@ void showInterstitial() {
 UIManager* manager() { return UIManager::Instance(); }
 
 // The two-button confirmations of the main menu: "Yes" does `yes`, "No" does `no`.
-void confirm(PopupInEffects effect, const std::string& title, const std::string& description,
-             std::function<void()> yes, std::function<void()> no) {
+void confirm(PopupInEffects effect, const std::string& title, const std::string& description, std::function<void()> yes,
+             std::function<void()> no) {
     if (UIManager* ui = manager())
         ui->ShowPopup(effect, UIPopupType::TwoButtonPopup, title, description,
                       {{"Yes", std::move(yes)}, {"No", std::move(no)}});
@@ -70,22 +70,39 @@ void UIMain::OnNo() {
 
 void UIMain::OnPrivacyPolicy() {
     GameConfiguration::PlayButtonSound();
-    confirm(PopupInEffects::Top, "Confirmation", "Do you want to review our privacy policy?",
-            [this] { openWebPage(link_PrivacyPolicy); OnNo(); }, [this] { OnNo(); });
+    confirm(
+        PopupInEffects::Top, "Confirmation", "Do you want to review our privacy policy?",
+        [this] {
+            openWebPage(link_PrivacyPolicy);
+            OnNo();
+        },
+        [this] { OnNo(); });
 }
 
 void UIMain::OnMoreGame() {
     GameConfiguration::PlayButtonSound();
-    confirm(PopupInEffects::Bottom, "Confirmation", "Do you want to play more games from our store?",
-            [this] { openWebPage(link_MoreGames); OnNo(); },
-            [this] { OnNo(); showInterstitial(); });
+    confirm(
+        PopupInEffects::Bottom, "Confirmation", "Do you want to play more games from our store?",
+        [this] {
+            openWebPage(link_MoreGames);
+            OnNo();
+        },
+        [this] {
+            OnNo();
+            showInterstitial();
+        });
 }
 
 void UIMain::OnRateUs() {
     GameConfiguration::PlayButtonSound();
-    confirm(PopupInEffects::Right, "Rate Us",
-            "Please take a moment to rate " + std::string(Application::productName()) + " game?",
-            [this] { openOwnStorePage(); OnNo(); }, [this] { OnNo(); });
+    confirm(
+        PopupInEffects::Right, "Rate Us",
+        "Please take a moment to rate " + std::string(Application::productName()) + " game?",
+        [this] {
+            openOwnStorePage();
+            OnNo();
+        },
+        [this] { OnNo(); });
     rateUsShown_ = true;
 }
 
@@ -94,11 +111,12 @@ void UIMain::OnExit() {
     if (!ui || ui->GetActiveScreen() != UIScreenType::MainMenu) return;
     GameConfiguration::PlayButtonSound();
     showInterstitial();
-    confirm(PopupInEffects::Left, "Confirmation", "Do you want to exit from game?",
-            [] {
-                if (Application* app = Engine::current().service<Application>()) app->quit();
-            },
-            [this] { OnNo(); });
+    confirm(
+        PopupInEffects::Left, "Confirmation", "Do you want to exit from game?",
+        [] {
+            if (Application* app = Engine::current().service<Application>()) app->quit();
+        },
+        [this] { OnNo(); });
 }
 
 void UIMain::OnSetting() {
@@ -115,7 +133,8 @@ void UIMain::OnPlay() {
 }
 
 void UIMain::notice(const std::string& title, const std::string& message) {
-    if (UIManager* ui = manager()) ui->ShowPopup(UIPopupType::OneButtonPopup, title, message, {{"OK", [this] { OnNo(); }}});
+    if (UIManager* ui = manager())
+        ui->ShowPopup(UIPopupType::OneButtonPopup, title, message, {{"OK", [this] { OnNo(); }}});
 }
 
 void UIMain::offerVideo(const char* what, std::function<void()> pay) {

@@ -40,8 +40,9 @@ void UIManager::MoreGamesGame(int _choice) {
     // Shown on the popup itself: no dimming, and "Yes" leaves it open.
     popup->Show(PopupInEffects::Top, UIPopupType::TwoButtonPopup, "Great!!",
                 "Would you like to download '" + std::string(game.name) + "' from our playstore?",
-                {{"Yes", [game] { openStorePageOf(game.packageIdentifier); }},
-                 {"No", [this] { if (popup) popup->Dismiss(); }}});
+                {{"Yes", [game] { openStorePageOf(game.packageIdentifier); }}, {"No", [this] {
+                                                                                    if (popup) popup->Dismiss();
+                                                                                }}});
 }
 
 }  // namespace aegis::game

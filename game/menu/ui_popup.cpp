@@ -8,9 +8,7 @@
 namespace aegis::game {
 namespace {
 
-Text* labelUnder(const GameObject* object) {
-    return object ? object->getComponentInChildren<Text>(true) : nullptr;
-}
+Text* labelUnder(const GameObject* object) { return object ? object->getComponentInChildren<Text>(true) : nullptr; }
 
 Text* firstChildLabel(const GameObject* button) {
     const GameObject* label = button ? button->child(0) : nullptr;
@@ -19,9 +17,9 @@ Text* firstChildLabel(const GameObject* button) {
 
 std::size_t buttonsNeeded(UIPopupType type) {
     switch (type) {
-        case UIPopupType::OneButtonPopup: return 1;
-        case UIPopupType::TwoButtonPopup: return 2;
-        default: return 0;
+    case UIPopupType::OneButtonPopup: return 1;
+    case UIPopupType::TwoButtonPopup: return 2;
+    default: return 0;
     }
 }
 
@@ -49,7 +47,8 @@ void UIPopup::awake() {
     button1 = first ? first->getComponent<Button>() : nullptr;
     button2 = second ? second->getComponent<Button>() : nullptr;
     button1Text = firstChildLabel(first);
-    if (const auto* rect = first ? first->getComponent<RectTransform>() : nullptr) button1Rest_ = rect->anchoredPosition;
+    if (const auto* rect = first ? first->getComponent<RectTransform>() : nullptr)
+        button1Rest_ = rect->anchoredPosition;
     button2Text = firstChildLabel(second);
     uiCom = self.getComponent<UIElementAnimationController>();
     audioSource = self.getComponent<AudioSource>();
@@ -81,19 +80,19 @@ bool UIPopup::fill(UIPopupType type, const std::string& titleText, const std::st
     setLabel(title, titleText);
     setLabel(description, descriptionText);
     switch (type) {
-        case UIPopupType::LoadingPopup: show(buttons, false); break;
-        case UIPopupType::TwoButtonPopup:
-            setLabel(button1Text, buttonparams[0].first);
-            setLabel(button2Text, buttonparams[1].first);
-            bindAction(button1, buttonparams[0].second);
-            bindAction(button2, buttonparams[1].second);
-            break;
-        case UIPopupType::OneButtonPopup:
-            setLabel(button1Text, buttonparams[0].first);
-            bindAction(button1, buttonparams[0].second);
-            if (button2) button2->gameObject().setActive(false);
-            placeFirstButton(true);
-            break;
+    case UIPopupType::LoadingPopup: show(buttons, false); break;
+    case UIPopupType::TwoButtonPopup:
+        setLabel(button1Text, buttonparams[0].first);
+        setLabel(button2Text, buttonparams[1].first);
+        bindAction(button1, buttonparams[0].second);
+        bindAction(button2, buttonparams[1].second);
+        break;
+    case UIPopupType::OneButtonPopup:
+        setLabel(button1Text, buttonparams[0].first);
+        bindAction(button1, buttonparams[0].second);
+        if (button2) button2->gameObject().setActive(false);
+        placeFirstButton(true);
+        break;
     }
     return true;
 }
@@ -131,10 +130,10 @@ bool UIPopup::Show(PopupInEffects effect, UIPopupType type, const std::string& t
                 if (const auto* canvas = root->getComponent<Canvas>()) surface = canvas->size();
         glm::vec3 start = uiCom->moveToPos;
         switch (effect) {
-            case PopupInEffects::Left: start.x -= surface.x; break;
-            case PopupInEffects::Right: start.x += surface.x; break;
-            case PopupInEffects::Top: start.y += surface.y; break;
-            case PopupInEffects::Bottom: start.y -= surface.y; break;
+        case PopupInEffects::Left: start.x -= surface.x; break;
+        case PopupInEffects::Right: start.x += surface.x; break;
+        case PopupInEffects::Top: start.y += surface.y; break;
+        case PopupInEffects::Bottom: start.y -= surface.y; break;
         }
         uiCom->SetStartPos(start);
         uiCom->setEnabled(false);  // a slide already running starts again from the new side

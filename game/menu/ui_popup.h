@@ -22,7 +22,8 @@ public:
     float timeToScale = 0.15f;
 
     // False (with a log line, showing nothing) when `buttonparams` has fewer entries than the layout's buttons.
-    bool Show(UIPopupType type, const std::string& title, const std::string& description, const PopupButtons& buttonparams);
+    bool Show(UIPopupType type, const std::string& title, const std::string& description,
+              const PopupButtons& buttonparams);
     bool Show(PopupInEffects effect, UIPopupType type, const std::string& title, const std::string& description,
               const PopupButtons& buttonparams);
     void Dismiss();

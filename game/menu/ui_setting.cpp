@@ -69,7 +69,9 @@ void UISetting::Init() {
     show(toggle_AutoResolution, settings.renderScale <= 0.0f);
     // Automatic: the slider shows where the scale stands now.
     const ResolutionScale* resolution = Engine::hasCurrent() ? Engine::current().service<ResolutionScale>() : nullptr;
-    show(slider_RenderScale, settings.renderScale > 0.0f ? settings.renderScale : resolution ? resolution->scale() : 1.0f);
+    show(slider_RenderScale, settings.renderScale > 0.0f ? settings.renderScale
+                             : resolution                ? resolution->scale()
+                                                         : 1.0f);
     UpdateSprite("");
 }
 
@@ -88,7 +90,9 @@ void UISetting::OnSoundToggle() {
     GameConfiguration::PlayButtonSound();  // heard only when the sound has just come on
 }
 
-void UISetting::OnSensitivity(float value) { GameConfiguration::SetFloatGameKeyValue(GameConfiguration::sensitivityKey, value); }
+void UISetting::OnSensitivity(float value) {
+    GameConfiguration::SetFloatGameKeyValue(GameConfiguration::sensitivityKey, value);
+}
 
 void UISetting::OnDone() {
     if (UIManager* ui = UIManager::Instance()) ui->GoBack();
@@ -105,7 +109,9 @@ void UISetting::OnEffectsVolume(float value) {
     applyStoredVolumes();
 }
 
-void UISetting::OnMouseSensitivity(float value) { GameConfiguration::SetFloatGameKeyValue(StoredKeys::mouseSensitivityKey, value); }
+void UISetting::OnMouseSensitivity(float value) {
+    GameConfiguration::SetFloatGameKeyValue(StoredKeys::mouseSensitivityKey, value);
+}
 
 void UISetting::OnInvertY(bool on) { storeSwitch(StoredKeys::invertYKey, on); }
 
@@ -128,7 +134,8 @@ void UISetting::OnAutoReload(bool on) { storeSwitch(StoredKeys::autoReloadKey, o
 
 void UISetting::OnAutoResolution(bool on) {
     const float fixed = slider_RenderScale ? slider_RenderScale->value() : 1.0f;
-    GameConfiguration::SetFloatGameKeyValue(StoredKeys::renderScaleKey, on ? 0.0f : std::max(fixed, ResolutionScale::Smallest));
+    GameConfiguration::SetFloatGameKeyValue(StoredKeys::renderScaleKey,
+                                            on ? 0.0f : std::max(fixed, ResolutionScale::Smallest));
     applyStoredRenderScale();
 }
 

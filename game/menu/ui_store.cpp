@@ -31,10 +31,12 @@ void UIStore::InitGameStore() {
     if (pnl_SubCategory) pnl_SubCategory->setActive(false);
     for (const StoreCategory& c : mainCategories) {
         if (item_MainCategory) {
-            GameObject* tabs = parent_MainCategory ? parent_MainCategory.get() : item_MainCategory->gameObject().parent();
+            GameObject* tabs =
+                parent_MainCategory ? parent_MainCategory.get() : item_MainCategory->gameObject().parent();
             if (CategoryItem* tab = tabs ? copyUnder(world(), *item_MainCategory, *tabs) : nullptr) {
-                placeInGrid(tab->gameObject(), item_MainCategory->gameObject(), static_cast<int>(ref_mainCategories.size()),
-                            static_cast<int>(mainCategories.size()), tabSpacing);
+                placeInGrid(tab->gameObject(), item_MainCategory->gameObject(),
+                            static_cast<int>(ref_mainCategories.size()), static_cast<int>(mainCategories.size()),
+                            tabSpacing);
                 ref_mainCategories.push_back(tab);
                 tab->gameObject().setName(c.category);
                 tab->spr_Selected = c.sprSelected;

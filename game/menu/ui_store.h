@@ -18,11 +18,11 @@ namespace aegis::game {
 class UIStore : public Component {
 public:
     std::vector<StoreCategory> mainCategories;
-    Ref<CategoryItem> item_MainCategory;        // the tab template, kept hidden
-    Ref<UIStoreSubCategory> item_SubCategory;   // the pack-card template, kept hidden
-    Ref<GameObject> pnl_SubCategory;            // the page template, kept hidden
+    Ref<CategoryItem> item_MainCategory;       // the tab template, kept hidden
+    Ref<UIStoreSubCategory> item_SubCategory;  // the pack-card template, kept hidden
+    Ref<GameObject> pnl_SubCategory;           // the page template, kept hidden
     Ref<GameObject> parent_MainCategory, parent_SubCategory;
-    Ref<Button> btn_Back;                       // the scene gives it its way back
+    Ref<Button> btn_Back;  // the scene gives it its way back
     // Where the copies go: tabs in one row, cards in rows on their page.
     glm::vec2 tabSpacing{220.0f, 0.0f};
     int cardColumns = 4;

@@ -27,7 +27,8 @@ public:
     SubCategoryAttributes itemAttributes;
 
     // `icon` (the category's picture) is not shown: the card shows the pack's own.
-    void InitItem(const std::string& cate, const std::shared_ptr<const Sprite>& icon, const SubCategoryAttributes& item);
+    void InitItem(const std::string& cate, const std::shared_ptr<const Sprite>& icon,
+                  const SubCategoryAttributes& item);
     const std::string& GetCategory() const { return category; }
     void OnCategory();
 

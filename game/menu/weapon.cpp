@@ -9,7 +9,9 @@ namespace aegis::game {
 
 std::string Weapon::weaponName() const { return record ? record->weaponName : gameObject().name(); }
 
-int Weapon::weaponDamage() const { return record ? static_cast<int>(std::lround(record->damage * record->pellets)) : 0; }
+int Weapon::weaponDamage() const {
+    return record ? static_cast<int>(std::lround(record->damage * record->pellets)) : 0;
+}
 
 int Weapon::weaponClipSize() const { return record ? record->magazineSize : 0; }
 

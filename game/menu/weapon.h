@@ -21,7 +21,7 @@ struct WeaponPurchaseable {
 class Weapon : public Component {
 public:
     std::shared_ptr<const WeaponRecord> record;
-    std::string displayName;  // the name the store shows ("Assault Rifle"); the record's name when empty
+    std::string displayName;    // the name the store shows ("Assault Rifle"); the record's name when empty
     Ref<GameObject> weaponObj;  // its model in the showcase
     std::shared_ptr<const Sprite> weaponIcon;
     int weaponIndex = 0;  // what "selectedWeapon" holds when it is equipped

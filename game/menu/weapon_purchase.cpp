@@ -6,7 +6,9 @@
 
 namespace aegis::game {
 
-std::string_view currencyKey(PurchaseType type) { return type == PurchaseType::Gold ? StoredKeys::gameGoldKey : StoredKeys::gameCashKey; }
+std::string_view currencyKey(PurchaseType type) {
+    return type == PurchaseType::Gold ? StoredKeys::gameGoldKey : StoredKeys::gameCashKey;
+}
 
 std::string_view currencyWord(PurchaseType type) { return type == PurchaseType::Gold ? "Gold" : "Cash"; }
 

@@ -190,9 +190,9 @@ void WeaponStore::ShowPopup(std::string_view str) {
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
     ui->ShowPopup(UIPopupType::OneButtonPopup, "Sorry!", message, {{"Cancel", [] {
-                                                                      if (UIManager* m = UIManager::Instance())
-                                                                          m->DismissPopup();
-                                                                  }}});
+                                                                        if (UIManager* m = UIManager::Instance())
+                                                                            m->DismissPopup();
+                                                                    }}});
 }
 
 void WeaponStore::OnNext() {

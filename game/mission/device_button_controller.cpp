@@ -10,8 +10,8 @@ namespace aegis::game {
 namespace {
 
 // The look input's button for each of ours, in the order of widgetsOf.
-constexpr std::array<LookButton, 8> lookButtons = {LookButton::Fire,   LookButton::Zoom,    LookButton::Jump,
-                                                   LookButton::Crouch, LookButton::Reload,  LookButton::Grenade,
+constexpr std::array<LookButton, 8> lookButtons = {LookButton::Fire,      LookButton::Zoom,   LookButton::Jump,
+                                                   LookButton::Crouch,    LookButton::Reload, LookButton::Grenade,
                                                    LookButton::Flashbang, LookButton::Pause};
 
 int pointerOf(int button) { return EventSystem::devicePointerBase - button; }
@@ -20,7 +20,7 @@ int pointerOf(int button) { return EventSystem::devicePointerBase - button; }
 
 const std::vector<Ref<GameObject>>& DeviceButtonController::widgetsOf(int button) const {
     const std::array<const std::vector<Ref<GameObject>>*, buttonCount> lists = {&fire,   &zoom,    &jump,      &crouch,
-                                                                               &reload, &grenade, &flashbang, &pause};
+                                                                                &reload, &grenade, &flashbang, &pause};
     return *lists[static_cast<std::size_t>(button)];
 }
 

@@ -45,9 +45,10 @@ void GameController::setUpMission() {
         if (weapons.empty())
             for (std::size_t slot = 0; slot < playerWeapons->weaponCount(); ++slot)
                 weapons.emplace_back(playerWeapons->weapon(static_cast<int>(slot)));
-        mainGunIndex_ = clampStoredIndex(GameConfiguration::gameSelectedWeapon,
-                                         GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameSelectedWeapon),
-                                         playerWeapons->weaponCount());
+        mainGunIndex_ =
+            clampStoredIndex(GameConfiguration::gameSelectedWeapon,
+                             GameConfiguration::GetIntegerGameKeyValue(GameConfiguration::gameSelectedWeapon),
+                             playerWeapons->weaponCount());
         playerWeapons->setFirstWeaponSlot(mainGunIndex_);
     } else {
         Log::line("GameController: no player weapons to equip");

@@ -30,8 +30,8 @@ public:
     std::vector<Ref<PlayerWeapon>> weapons;  // filled from playerWeapons when left empty
     Ref<PlayerWeapons> playerWeapons;
     Ref<MobleInputController> input;
-    Ref<PlayerInput> playerInput;            // the package's input flags: input's own when left empty
-    Ref<LevelController> level;              // set at set-up to the level shown
+    Ref<PlayerInput> playerInput;  // the package's input flags: input's own when left empty
+    Ref<LevelController> level;    // set at set-up to the level shown
     Ref<GameObject> mainPlayer;
     Ref<GameObject> playerBody;
     Ref<UIController> ui;

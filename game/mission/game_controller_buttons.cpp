@@ -24,8 +24,7 @@ void GameController::startMissionOnClick() {
 }
 
 void GameController::hitEnemy(float damage, GameObject& enemyObj, const glm::vec3& direction) {
-    if (level && !level->allEnemiesActive && !level->isSaperatelyTriggered)
-        level->playerEnterInRange(playerBody.get());
+    if (level && !level->allEnemiesActive && !level->isSaperatelyTriggered) level->playerEnterInRange(playerBody.get());
     if (enemyObj.compareTag("EnemyHead")) AddHeadShot();
     // A scripted enemy takes the hit itself; its receiver sent it here and must not see it again.
     if (ScriptedEnemy* scripted = findScriptedEnemy(enemyObj)) {
@@ -72,9 +71,7 @@ void GameController::hintGotItOnClick() {
 void GameController::doubleRewardOnClick() {
     // Held by this controller: it and the HUD go with the gameplay scene, so a video that ends
     // after the player has left pays nothing.
-    AdsManager::OfferRewardedVideo(RewardCallback(*this, "double reward", [this] {
-        hud_->doubleReward();
-    }));
+    AdsManager::OfferRewardedVideo(RewardCallback(*this, "double reward", [this] { hud_->doubleReward(); }));
 }
 
 void GameController::creaateIconOnMap() {

@@ -32,7 +32,7 @@ public:
     int totalEnemiesCount = 0;
     std::vector<Ref<GameObject>> levelEnemies;  // released in waves, front first
     std::vector<glm::vec3> playerPoints;
-    std::vector<int> playerIndexWise;           // enemies belonging to each point
+    std::vector<int> playerIndexWise;  // enemies belonging to each point
     Ref<PlayerMovement> inputController;
     glm::vec3 playerStartingPosition{0.0f};
     bool NoMap = false;

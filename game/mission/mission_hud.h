@@ -27,7 +27,7 @@ public:
     virtual void showMissionCompleteUI(const MissionRewards& rewards) = 0;
     virtual void showGameOver() = 0;
     virtual void showGrenadeBtns() = 0;
-    virtual void showBombBtn() = 0;    // shown, not pressable
+    virtual void showBombBtn() = 0;  // shown, not pressable
     virtual void enableBombBtn() = 0;
     virtual void showHeadShotEffect() = 0;
     virtual void btnClick() = 0;

@@ -17,7 +17,8 @@ void recordLevelCleared(int levelIndex, int levelCount) {
         GameConfiguration::SetIntegerGameKeyValue(StoredKeys::totalLevelClearKey, open);
     const int levelNumber = levelIndex + 1;
     GameConfiguration::SetIntegerGameKeyValue(StoredKeys::levelUnlockedKey(levelNumber), 1);
-    if (levelNumber < levelCount) GameConfiguration::SetIntegerGameKeyValue(StoredKeys::levelUnlockedKey(levelNumber + 1), 1);
+    if (levelNumber < levelCount)
+        GameConfiguration::SetIntegerGameKeyValue(StoredKeys::levelUnlockedKey(levelNumber + 1), 1);
     if (GameConfiguration::GetIntegerGameKeyValue(StoredKeys::levelsClearedKey) < levelNumber)
         GameConfiguration::SetIntegerGameKeyValue(StoredKeys::levelsClearedKey, levelNumber);
 }

@@ -42,10 +42,11 @@ glm::vec2 moveTravel(glm::vec2 move, bool sprintHeld) {
     return {move.x, std::clamp(move.y, -walkTravel, walkTravel)};
 }
 
-glm::vec2 look(glm::vec2 mousePixels, glm::vec2 stick, float frameTime, float sensitivity, DeviceLookSettings settings) {
+glm::vec2 look(glm::vec2 mousePixels, glm::vec2 stick, float frameTime, float sensitivity,
+               DeviceLookSettings settings) {
     if (!(frameTime > 0.0f)) return glm::vec2(0.0f);  // paused: nothing turns, nothing is kept for later
-    glm::vec2 turn = mousePixels * (mouseGain * settings.mouseScale) +
-                     stick * (stickPixelsPerSecond * frameTime * touch_look::gain);
+    glm::vec2 turn =
+        mousePixels * (mouseGain * settings.mouseScale) + stick * (stickPixelsPerSecond * frameTime * touch_look::gain);
     if (settings.invertY) turn.y = -turn.y;
     return turn * sensitivity;
 }

@@ -22,17 +22,49 @@ struct EffectLook {
 
 // One look per effect, indexed by CombatEffect.
 const std::array<EffectLook, 6> looks{{
-    {BillboardKind::MuzzleFlash, BillboardBlend::Additive, 0.06f, 0.45f, 0.25f, {1.0f, 0.85f, 0.45f, 1.0f},
+    {BillboardKind::MuzzleFlash,
+     BillboardBlend::Additive,
+     0.06f,
+     0.45f,
+     0.25f,
+     {1.0f, 0.85f, 0.45f, 1.0f},
      {1.0f, 0.45f, 0.1f, 0.0f}},
-    {BillboardKind::Tracer, BillboardBlend::Additive, 0.07f, 1.0f, 1.0f, {1.0f, 0.9f, 0.6f, 0.9f},
+    {BillboardKind::Tracer,
+     BillboardBlend::Additive,
+     0.07f,
+     1.0f,
+     1.0f,
+     {1.0f, 0.9f, 0.6f, 0.9f},
      {1.0f, 0.7f, 0.3f, 0.0f}},
-    {BillboardKind::Impact, BillboardBlend::Alpha, 0.5f, 0.2f, 0.7f, {0.66f, 0.62f, 0.56f, 0.9f},
-     {0.55f, 0.52f, 0.48f, 0.0f}, 40.0f},
-    {BillboardKind::Impact, BillboardBlend::Additive, 0.14f, 0.35f, 0.08f, {1.0f, 0.9f, 0.55f, 1.0f},
+    {BillboardKind::Impact,
+     BillboardBlend::Alpha,
+     0.5f,
+     0.2f,
+     0.7f,
+     {0.66f, 0.62f, 0.56f, 0.9f},
+     {0.55f, 0.52f, 0.48f, 0.0f},
+     40.0f},
+    {BillboardKind::Impact,
+     BillboardBlend::Additive,
+     0.14f,
+     0.35f,
+     0.08f,
+     {1.0f, 0.9f, 0.55f, 1.0f},
      {1.0f, 0.5f, 0.15f, 0.0f}},
-    {BillboardKind::Smoke, BillboardBlend::Alpha, 0.7f, 0.25f, 0.9f, {0.58f, 0.48f, 0.34f, 0.85f},
-     {0.5f, 0.42f, 0.3f, 0.0f}, 30.0f},
-    {BillboardKind::Impact, BillboardBlend::Alpha, 0.35f, 0.18f, 0.5f, {0.62f, 0.02f, 0.02f, 0.95f},
+    {BillboardKind::Smoke,
+     BillboardBlend::Alpha,
+     0.7f,
+     0.25f,
+     0.9f,
+     {0.58f, 0.48f, 0.34f, 0.85f},
+     {0.5f, 0.42f, 0.3f, 0.0f},
+     30.0f},
+    {BillboardKind::Impact,
+     BillboardBlend::Alpha,
+     0.35f,
+     0.18f,
+     0.5f,
+     {0.62f, 0.02f, 0.02f, 0.95f},
      {0.35f, 0.0f, 0.0f, 0.0f}},
 }};
 
@@ -86,20 +118,21 @@ void CombatEffects::bulletHit(const RaycastHit& hit) {
     const glm::vec3 off = glm::length(hit.normal) > 0.5f ? glm::normalize(hit.normal) * 0.04f : glm::vec3(0.0f);
     const glm::vec3 at = hit.point + off;
     switch (surfaceOf(hit)) {
-        case SurfaceKind::Flesh: spawn(CombatEffect::Blood, at); break;
-        case SurfaceKind::Metal:
-            spawn(CombatEffect::Sparks, at);
-            spawn(CombatEffect::Dust, at);
-            break;
-        case SurfaceKind::Ground: spawn(CombatEffect::GroundDust, at); break;
-        case SurfaceKind::Wall: spawn(CombatEffect::Dust, at); break;
+    case SurfaceKind::Flesh: spawn(CombatEffect::Blood, at); break;
+    case SurfaceKind::Metal:
+        spawn(CombatEffect::Sparks, at);
+        spawn(CombatEffect::Dust, at);
+        break;
+    case SurfaceKind::Ground: spawn(CombatEffect::GroundDust, at); break;
+    case SurfaceKind::Wall: spawn(CombatEffect::Dust, at); break;
     }
 }
 
 void CombatEffects::update() {
     // A spent billboard goes back to the pool hidden, drawing nothing until it is taken again.
     for (std::size_t i = 0; i < pool_.size(); ++i)
-        if (BillboardEffect* billboard = billboardAt(i); billboard && billboard->finished() && billboard->gameObject().activeSelf())
+        if (BillboardEffect* billboard = billboardAt(i);
+            billboard && billboard->finished() && billboard->gameObject().activeSelf())
             billboard->gameObject().setActive(false);
 }
 
@@ -109,8 +142,8 @@ BillboardEffect* CombatEffects::billboardAt(std::size_t i) const {
 }
 
 int CombatEffects::showing() const {
-    return static_cast<int>(
-        std::count_if(pool_.begin(), pool_.end(), [](const Ref<GameObject>& holder) { return holder && holder->activeSelf(); }));
+    return static_cast<int>(std::count_if(
+        pool_.begin(), pool_.end(), [](const Ref<GameObject>& holder) { return holder && holder->activeSelf(); }));
 }
 
 SurfaceKind surfaceOf(const RaycastHit& hit) {

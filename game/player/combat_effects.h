@@ -47,7 +47,7 @@ private:
     BillboardEffect* billboardAt(std::size_t i) const;
 
     std::vector<Ref<GameObject>> pool_;  // each holds one BillboardEffect
-    std::size_t next_ = 0;  // the oldest: the next one taken over
+    std::size_t next_ = 0;               // the oldest: the next one taken over
 };
 
 // What a bullet struck: enemies bleed, a `SurfaceMaterial` on the object (or above it) says what it

@@ -24,7 +24,8 @@ std::vector<Reached> receiversAround(const PhysicsWorld& physics, const glm::vec
         ShotReceiver* receiver = findShotReceiver(object);
         if (!receiver) continue;
         const float distance = glm::length(object.position() - center);
-        auto same = std::find_if(found.begin(), found.end(), [receiver](const Reached& r) { return r.receiver == receiver; });
+        auto same =
+            std::find_if(found.begin(), found.end(), [receiver](const Reached& r) { return r.receiver == receiver; });
         if (same == found.end())
             found.push_back({receiver, &object, distance});
         else if (distance < same->distance)

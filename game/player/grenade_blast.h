@@ -11,14 +11,14 @@
 namespace aegis::game {
 
 struct FragBlast {
-    float radius = 7.0f;      // metres
-    float damage = 150.0f;    // at the centre
+    float radius = 7.0f;       // metres
+    float damage = 150.0f;     // at the centre
     Ref<GameObject> attacker;  // the thrower
 };
 
 struct FlashBurst {
-    float radius = 15.0f;     // metres
-    float seconds = 5.0f;     // blindness at the centre
+    float radius = 15.0f;  // metres
+    float seconds = 5.0f;  // blindness at the centre
 };
 
 // Damage at `distance` from the centre of a blast.

@@ -20,7 +20,8 @@ void GrenadeThrower::awake() {
     if (!input) input = gameObject().getComponentInChildren<PlayerInput>(true);
     if (!camera) camera = gameObject().getComponentInChildren<PlayerCamera>(true);
     if (!weapons) weapons = gameObject().getComponentInChildren<PlayerWeapons>(true);
-    if (!input || !camera) Log::line("GrenadeThrower '", gameObject().name(), "': needs an input and a camera to throw");
+    if (!input || !camera)
+        Log::line("GrenadeThrower '", gameObject().name(), "': needs an input and a camera to throw");
 }
 
 void GrenadeThrower::update() {

@@ -26,7 +26,7 @@ public:
     FlashBurst flash;
     // Heard where a frag goes off (the mission plays the flash-bang's bang itself).
     std::shared_ptr<const AudioClip> fragSound;
-    std::shared_ptr<const Prefab> fragEffect;   // handed to each grenade thrown
+    std::shared_ptr<const Prefab> fragEffect;  // handed to each grenade thrown
     std::shared_ptr<const Prefab> flashEffect;
 
     // Puts the grenade in hand away: the grenade flag's next release throws nothing.

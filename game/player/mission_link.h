@@ -11,10 +11,10 @@ namespace aegis::game {
 class MissionLink {
 public:
     virtual ~MissionLink() = default;
-    virtual void playerDied() = 0;                          // the mission's setGameOver
-    virtual void packageEnemyKilled(GameObject& enemy) = 0; // the active level's EnemyKilled
-    virtual void headShot() = 0;                            // the mission's AddHeadShot
-    virtual void arrivedAtPoint() = 0;                      // the level's AlertEnemies
+    virtual void playerDied() = 0;                           // the mission's setGameOver
+    virtual void packageEnemyKilled(GameObject& enemy) = 0;  // the active level's EnemyKilled
+    virtual void headShot() = 0;                             // the mission's AddHeadShot
+    virtual void arrivedAtPoint() = 0;                       // the level's AlertEnemies
 };
 
 }  // namespace aegis::game

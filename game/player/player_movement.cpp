@@ -16,13 +16,16 @@ void PlayerMovement::awake() {
     if (!input) input = gameObject().getComponentInChildren<PlayerInput>(true);
     if (!camera) camera = gameObject().getComponentInChildren<PlayerCamera>(true);
     body_ = gameObject().getComponent<CharacterController>();
-    if (!body_) Log::line("PlayerMovement '", gameObject().name(), "': no CharacterController on the object; it stays put");
+    if (!body_)
+        Log::line("PlayerMovement '", gameObject().name(), "': no CharacterController on the object; it stays put");
     if (!input) Log::line("PlayerMovement '", gameObject().name(), "': no PlayerInput; it only falls");
     yaw_ = gameObject().eulerAngles().y;
     refreshSensitivity();
 }
 
-void PlayerMovement::refreshSensitivity() { lookSensitivity_ = lookSensitivityFor(sensitivityReader_.read("PlayerMovement")); }
+void PlayerMovement::refreshSensitivity() {
+    lookSensitivity_ = lookSensitivityFor(sensitivityReader_.read("PlayerMovement"));
+}
 
 void PlayerMovement::aimDelta(const glm::vec2& delta) {
     if (aimAllowed_) look(delta.x, delta.y);

@@ -23,15 +23,15 @@ public:
     Ref<PlayerInput> input;
     Ref<PlayerCamera> camera;
 
-    float walkSpeed = 4.0f;     // metres per second at a full stick
+    float walkSpeed = 4.0f;  // metres per second at a full stick
     float sprintSpeed = 7.0f;
     float crouchSpeed = 2.0f;
-    float jumpSpeed = 5.0f;     // upward metres per second at take-off (about 0.64 m high)
-    float gravity = 19.6f;      // metres per second squared: twice the world's, for a snappy fall
+    float jumpSpeed = 5.0f;  // upward metres per second at take-off (about 0.64 m high)
+    float gravity = 19.6f;   // metres per second squared: twice the world's, for a snappy fall
     float standingHeight = 1.8f;
     float crouchingHeight = 1.1f;
-    float eyeBelowTop = 0.1f;   // the camera sits this far below the top of the capsule
-    float maxPitch = 80.0f;     // degrees up or down
+    float eyeBelowTop = 0.1f;  // the camera sits this far below the top of the capsule
+    float maxPitch = 80.0f;    // degrees up or down
 
     // Re-reads "Sensitivity" (the settings screen and the pause menu call it after a change).
     void refreshSensitivity();

@@ -34,8 +34,11 @@ void PlayerWeapon::loadRecordSounds() {
     const auto load = [&](std::shared_ptr<const AudioClip>& clip, const std::string& name) {
         if (clip || name.empty()) return;
         auto loaded = assets->get<AudioClip>(name);
-        if (loaded) clip = std::move(loaded).value();
-        else Log::line("PlayerWeapon '", gameObject().name(), "': the sound '", name, "' did not load: ", loaded.error());
+        if (loaded)
+            clip = std::move(loaded).value();
+        else
+            Log::line("PlayerWeapon '", gameObject().name(), "': the sound '", name,
+                      "' did not load: ", loaded.error());
     };
     load(shotSound, record->shotSound);
     load(reloadSound, record->reloadSound);
@@ -112,7 +115,8 @@ void PlayerWeapon::playLanding(const RaycastHit& hit) const {
     if (clip) audio->playClipAtPoint(clip, hit.point);
 }
 
-void PlayerWeapon::showTracer(CombatEffects& effects, const BulletPath& pellet, const std::optional<RaycastHit>& hit) const {
+void PlayerWeapon::showTracer(CombatEffects& effects, const BulletPath& pellet,
+                              const std::optional<RaycastHit>& hit) const {
     const int every = stats().tracerEvery;
     if (every <= 0 || shotsFired_ % every != 0) return;
     // From about where the muzzle shows (below and right of the eyes) to where the bullet stopped.

@@ -19,7 +19,8 @@ std::shared_ptr<const WeaponRecord> recordNamed(const std::string& name, AssetRe
     }
     auto record = assets->get<WeaponRecord>(name);
     if (!record) {
-        Log::line("PlayerWeapons: weapon '", name, "' cannot be loaded (", record.error(), "); it fires as a plain pistol");
+        Log::line("PlayerWeapons: weapon '", name, "' cannot be loaded (", record.error(),
+                  "); it fires as a plain pistol");
         return fallbackWeaponRecord();
     }
     return std::move(record).value();

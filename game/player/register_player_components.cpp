@@ -57,7 +57,9 @@ void registerInputAndBody(TypeRegistry& types) {
         .operation("allowAim", &PlayerMovement::allowAim)
         .operation("aimAt", &PlayerMovement::aimAt)
         .operation("moveToPoint", &PlayerMovement::moveToPoint);
-    types.add<PlayerHealth>("PlayerHealth").field("Health", &PlayerHealth::Health).field("hurtSound", &PlayerHealth::hurtSound);
+    types.add<PlayerHealth>("PlayerHealth")
+        .field("Health", &PlayerHealth::Health)
+        .field("hurtSound", &PlayerHealth::hurtSound);
 }
 
 void registerArms(TypeRegistry& types) {

@@ -15,13 +15,13 @@ namespace aegis::game {
 
 struct Shot {
     float damage = 0.0f;
-    glm::vec3 point{0.0f};       // where it hit
-    glm::vec3 direction{0.0f};   // the way the bullet or blast travelled (unit length)
+    glm::vec3 point{0.0f};      // where it hit
+    glm::vec3 direction{0.0f};  // the way the bullet or blast travelled (unit length)
     glm::vec3 attackerPosition{0.0f};
-    Ref<GameObject> attacker;    // null for none
-    Ref<GameObject> struck;      // the collider's object the bullet or blast reached; null when not known
+    Ref<GameObject> attacker;  // null for none
+    Ref<GameObject> struck;    // the collider's object the bullet or blast reached; null when not known
     bool fromPlayer = true;
-    bool explosion = false;      // a frag grenade's blast
+    bool explosion = false;  // a frag grenade's blast
 };
 
 class ShotReceiver {

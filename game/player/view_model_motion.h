@@ -9,35 +9,35 @@ namespace aegis::game {
 
 // Where the gun sits this frame, relative to its rest place in front of the eyes.
 struct ViewModelPose {
-    glm::vec3 offset{0.0f};         // metres, in the eyes' space (x right, y up, -z ahead)
-    glm::vec3 eulerDegrees{0.0f};   // pitch (muzzle up), yaw, roll
+    glm::vec3 offset{0.0f};          // metres, in the eyes' space (x right, y up, -z ahead)
+    glm::vec3 eulerDegrees{0.0f};    // pitch (muzzle up), yaw, roll
     float cameraKickDegrees = 0.0f;  // how far the view itself is tipped up by recoil
 };
 
 struct ViewModelFrame {
     float dt = 0.0f;
-    float speed = 0.0f;           // the player's speed over the ground, m/s
-    bool grounded = true;         // bob only on the ground
+    float speed = 0.0f;            // the player's speed over the ground, m/s
+    bool grounded = true;          // bob only on the ground
     float reloadFraction = -1.0f;  // 0..1 while reloading; below 0 when not
-    bool aiming = false;          // zoomed: the gun comes to the middle of the view
+    bool aiming = false;           // zoomed: the gun comes to the middle of the view
 };
 
 struct ViewModelTuning {
-    float swayMetres = 0.004f;     // idle breathing, each way
+    float swayMetres = 0.004f;  // idle breathing, each way
     float swayPerSecond = 0.45f;
-    float walkSpeed = 4.0f;        // the speed at which the bob is at its full size
-    float bobMetres = 0.012f;      // side to side at walking speed (up and down is 0.6 of it)
-    float stepsPerSecond = 1.8f;   // at walking speed; faster with speed
-    float bobFollow = 8.0f;        // per second: how quickly the bob grows or settles
-    float recoilRecover = 10.0f;   // per second: how quickly a kick springs back
+    float walkSpeed = 4.0f;              // the speed at which the bob is at its full size
+    float bobMetres = 0.012f;            // side to side at walking speed (up and down is 0.6 of it)
+    float stepsPerSecond = 1.8f;         // at walking speed; faster with speed
+    float bobFollow = 8.0f;              // per second: how quickly the bob grows or settles
+    float recoilRecover = 10.0f;         // per second: how quickly a kick springs back
     float recoilBackPerDegree = 0.012f;  // metres the gun comes back per degree of kick
     float recoilPitchPerDegree = 3.0f;   // the muzzle tips up this much per degree of kick
-    float cameraShare = 0.35f;     // of the kick, what tips the view itself
-    float maxKick = 12.0f;         // degrees: a long burst climbs no further
+    float cameraShare = 0.35f;           // of the kick, what tips the view itself
+    float maxKick = 12.0f;               // degrees: a long burst climbs no further
     float reloadDipMetres = 0.14f;
     float reloadPitchDegrees = -38.0f;
     float reloadRollDegrees = 22.0f;
-    float aimFollow = 12.0f;       // per second
+    float aimFollow = 12.0f;                    // per second
     glm::vec3 aimOffset{-0.2f, 0.075f, 0.06f};  // from the hip place to the middle of the view
 };
 

@@ -14,7 +14,8 @@ Status checkValues(const WeaponRecord& record) {
     if (record.magazineSize < 1) return Error{"magazineSize: must be at least 1"};
     if (record.reloadTime < 0.0f) return Error{"reloadTime: must not be negative"};
     if (record.range <= 0.0f) return Error{"range: must be above 0"};
-    if (record.zoomFieldOfView < 0.0f || record.zoomFieldOfView >= 180.0f) return Error{"zoomFieldOfView: must be 0 to 180"};
+    if (record.zoomFieldOfView < 0.0f || record.zoomFieldOfView >= 180.0f)
+        return Error{"zoomFieldOfView: must be 0 to 180"};
     if (record.spread < 0.0f || record.spread >= 90.0f) return Error{"spread: must be 0 to 90"};
     if (record.pellets < 1) return Error{"pellets: must be at least 1"};
     if (!(record.recoil >= 0.0f && record.recoil <= 20.0f)) return Error{"recoil: must be 0 to 20"};
@@ -49,7 +50,8 @@ const RecordType<WeaponRecord>& weaponRecordType() {
 Result<std::shared_ptr<WeaponRecord>> parseWeaponRecord(const Json& document, const std::string& label) {
     auto record = std::make_shared<WeaponRecord>();
     PlainValueContext values;
-    if (Status read = weaponRecordType().read(document, *record, values); !read) return Error{label + ": " + read.error()};
+    if (Status read = weaponRecordType().read(document, *record, values); !read)
+        return Error{label + ": " + read.error()};
     if (Status usable = checkValues(*record); !usable) return Error{label + ": " + usable.error()};
     return record;
 }

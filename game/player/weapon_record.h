@@ -17,21 +17,21 @@ namespace aegis::game {
 
 struct WeaponRecord : Asset {
     std::string weaponName;
-    float damage = 10.0f;        // per bullet (per pellet for a shotgun)
-    float fireInterval = 0.5f;   // seconds between shots
+    float damage = 10.0f;       // per bullet (per pellet for a shotgun)
+    float fireInterval = 0.5f;  // seconds between shots
     int magazineSize = 10;
-    float reloadTime = 1.5f;     // seconds
-    float range = 100.0f;        // metres a bullet carries
-    bool automatic = false;      // keeps firing while the trigger is held
+    float reloadTime = 1.5f;       // seconds
+    float range = 100.0f;          // metres a bullet carries
+    bool automatic = false;        // keeps firing while the trigger is held
     float zoomFieldOfView = 0.0f;  // degrees while zoomed; 0: the weapon does not zoom
-    float spread = 0.0f;         // degrees off the aim a bullet may stray
-    int pellets = 1;             // bullets per shot
+    float spread = 0.0f;           // degrees off the aim a bullet may stray
+    int pellets = 1;               // bullets per shot
     // Sounds by their names in content/sounds ("rifle_shot"); empty: none.
     std::string shotSound, reloadSound, emptySound;
     // The first-person model, a prefab name ("weapons/pistol"); empty: the view shows its fallback.
     std::string viewModel;
-    float recoil = 1.0f;   // degrees the view kicks up on a shot (the gun kicks with it), recovering
-    int tracerEvery = 0;   // every Nth shot draws a tracer; 0: none
+    float recoil = 1.0f;  // degrees the view kicks up on a shot (the gun kicks with it), recovering
+    int tracerEvery = 0;  // every Nth shot draws a tracer; 0: none
 };
 
 // Zoomed this far in (or further), the sight is a scope: the gun is put aside for the scope overlay.

@@ -27,7 +27,8 @@ void WeaponViewModel::awake() {
     if (!shooting) shooting = gameObject().getComponentInParent<PlayerShooting>();
     if (!camera) camera = gameObject().getComponentInParent<PlayerCamera>();
     restPosition_ = gameObject().localPosition();
-    if (!weapons) Log::line("WeaponViewModel '", gameObject().name(), "': no player weapons above it; it shows nothing");
+    if (!weapons)
+        Log::line("WeaponViewModel '", gameObject().name(), "': no player weapons above it; it shows nothing");
 }
 
 void WeaponViewModel::onDisable() {

@@ -21,9 +21,9 @@ class PlayerWeapons;
 
 class WeaponViewModel : public Component {
 public:
-    Ref<PlayerWeapons> weapons;    // none: the player's above
-    Ref<PlayerShooting> shooting;  // none: the player's above
-    Ref<PlayerCamera> camera;      // none: the eyes above
+    Ref<PlayerWeapons> weapons;                    // none: the player's above
+    Ref<PlayerShooting> shooting;                  // none: the player's above
+    Ref<PlayerCamera> camera;                      // none: the eyes above
     std::string fallbackModel = "weapons/pistol";  // shown for a record that names no model
 
     // The model shown now (null: none, while switching or looking through a scope).

@@ -7,9 +7,7 @@ namespace aegis::game {
 namespace {
 
 // A colour as a 32-bit colour holds it: each channel one of 256 steps.
-glm::vec4 toColour32(glm::vec4 colour) {
-    return glm::round(glm::clamp(colour, 0.0f, 1.0f) * 255.0f) / 255.0f;
-}
+glm::vec4 toColour32(glm::vec4 colour) { return glm::round(glm::clamp(colour, 0.0f, 1.0f) * 255.0f) / 255.0f; }
 
 }  // namespace
 

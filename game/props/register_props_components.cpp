@@ -15,13 +15,17 @@ namespace aegis::game {
 void registerPropsComponents(TypeRegistry& registry) {
     registry.add<RotateFan>("RotateFan").field("speed", &RotateFan::speed);
     registry.add<GunRotationcontroller>("GunRotationcontroller");
-    registry.add<RotateAround>("RotateAround").field("Target", &RotateAround::Target).field("Speed", &RotateAround::Speed);
+    registry.add<RotateAround>("RotateAround")
+        .field("Target", &RotateAround::Target)
+        .field("Speed", &RotateAround::Speed);
     registry.add<Lightflicker>("Lightflicker")
         .field("minFlickerIntensity", &Lightflicker::minFlickerIntensity)
         .field("maxFlickerIntensity", &Lightflicker::maxFlickerIntensity);
     registry.add<playSounds>("playSounds").field("audioSource", &playSounds::audioSource);
     registry.add<TimeScaleSetter>("TimeScaleSetter");
-    registry.add<Gradient>("Gradient").field("topColor", &Gradient::topColor).field("bottomColor", &Gradient::bottomColor);
+    registry.add<Gradient>("Gradient")
+        .field("topColor", &Gradient::topColor)
+        .field("bottomColor", &Gradient::bottomColor);
     registry.add<FPSDisplay>("FPSDisplay").operation("refreshSetting", &FPSDisplay::refreshSetting);
 }
 

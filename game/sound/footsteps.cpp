@@ -63,10 +63,10 @@ std::optional<Surface> Footsteps::groundUnderfoot() const {
 const StepClips& Footsteps::clipsFor(Surface surface) const {
     const StepClips* clips = &concrete;
     switch (surface) {
-        case Surface::Concrete: clips = &concrete; break;
-        case Surface::Metal: clips = &metal; break;
-        case Surface::Dirt: clips = &dirt; break;
-        case Surface::Wood: clips = &wood; break;
+    case Surface::Concrete: clips = &concrete; break;
+    case Surface::Metal: clips = &metal; break;
+    case Surface::Dirt: clips = &dirt; break;
+    case Surface::Wood: clips = &wood; break;
     }
     return clips->empty() ? concrete : *clips;
 }

@@ -33,8 +33,8 @@ struct StepCadence {
 
 class Footsteps : public Component {
 public:
-    Ref<AudioSource> source;  // none: the AudioSource on this object
-    StepClips concrete, metal, dirt, wood;  // played in turn; a surface without clips sounds as concrete
+    Ref<AudioSource> source;                     // none: the AudioSource on this object
+    StepClips concrete, metal, dirt, wood;       // played in turn; a surface without clips sounds as concrete
     Surface defaultSurface = Surface::Concrete;  // ground that carries no GroundSurface
     float walkInterval = 0.5f, runInterval = 0.32f, runSpeed = 4.0f, minSpeed = 0.6f;
     float volume = 1.0f;

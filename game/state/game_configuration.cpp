@@ -133,8 +133,10 @@ void GameConfiguration::CheckForDefaultValues() {
     for (const StoreWrite& write : defaults.writes())
         if (!store->hasKey(write.key) && write.value) {
             const StoredValue& v = *write.value;
-            if (v.type == StoredType::String) missing.setString(write.key, v.stringValue);
-            else missing.setInt(write.key, v.intValue);
+            if (v.type == StoredType::String)
+                missing.setString(write.key, v.stringValue);
+            else
+                missing.setInt(write.key, v.intValue);
         }
     if (missing.empty()) return;
     Log::line("GameConfiguration: first-run settings were missing (", missing.writes().size(),

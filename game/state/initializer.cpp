@@ -8,8 +8,8 @@
 namespace aegis::game {
 
 void Initializer::awake() {
-    const bool introPlayed =
-        GameConfiguration::GetStringGameKeyValue(GameConfiguration::introPlayedKey) == GameConfiguration::introPlayedValue;
+    const bool introPlayed = GameConfiguration::GetStringGameKeyValue(GameConfiguration::introPlayedKey) ==
+                             GameConfiguration::introPlayedValue;
     if (!introSceneName.empty() && !introPlayed) {
         if (engine().scenes().loadScene(introSceneName)) return;
         Log::line("Initializer: the intro '", introSceneName, "' did not load; opening ", YourFirstGameLevelName);

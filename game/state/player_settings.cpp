@@ -21,7 +21,9 @@ float readUnitFloat(std::string_view key, float whenAbsent) { return readStoredF
 
 }  // namespace
 
-bool readStoredSwitch(std::string_view key, bool whenAbsent) { return readStoredInt(key, whenAbsent ? 1 : 0, 0, 1) == 1; }
+bool readStoredSwitch(std::string_view key, bool whenAbsent) {
+    return readStoredInt(key, whenAbsent ? 1 : 0, 0, 1) == 1;
+}
 
 void storeSwitch(std::string_view key, bool on) { GameConfiguration::SetIntegerGameKeyValue(key, on ? 1 : 0); }
 

@@ -11,7 +11,9 @@
 
 namespace aegis::animtest {
 
-std::filesystem::path fixtureContent() { return std::filesystem::path(AEGIS_SOURCE_DIR) / "tests/anim/fixtures/content"; }
+std::filesystem::path fixtureContent() {
+    return std::filesystem::path(AEGIS_SOURCE_DIR) / "tests/anim/fixtures/content";
+}
 
 AnimTest::AnimTest(const std::filesystem::path& contentRoot)
     : types(installDataServices(engine, contentRoot)), assets(*engine.service<AssetRegistry>()) {
@@ -48,8 +50,8 @@ float degreesFrom(const GameObject& bone, const glm::vec3& eulerDegrees) {
 
 std::size_t logLinesWith(const std::string& text) {
     const auto& lines = Log::lines();
-    return static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 }  // namespace aegis::animtest

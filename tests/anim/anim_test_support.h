@@ -29,7 +29,8 @@ protected:
     explicit AnimTest(const std::filesystem::path& contentRoot = fixtureContent());
 
     // A root object with the bones as children and an Animator playing the controller.
-    Animator& figure(const std::string& controllerName, std::initializer_list<std::string> bones = {"Arm", "Leg", "Head"});
+    Animator& figure(const std::string& controllerName,
+                     std::initializer_list<std::string> bones = {"Arm", "Leg", "Head"});
     GameObject& bone(const std::string& name) const;
     // Whole frames of `frameSeconds` for about `seconds` of real time.
     void run(float seconds, float frameSeconds = 1.0f / 60.0f);

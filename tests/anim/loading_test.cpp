@@ -26,19 +26,21 @@ private:
     ::aegis::testing::TempFolder folder_{"aegis-anim"};
 };
 
-constexpr const char* stillClip = R"({ "length": 1, "loop": true, "tracks": { "Arm": [ { "time": 0, "rotation": [0, 0, 0] } ] } })";
+constexpr const char* stillClip =
+    R"({ "length": 1, "loop": true, "tracks": { "Arm": [ { "time": 0, "rotation": [0, 0, 0] } ] } })";
 
 // A controller around one layer of the given states and transitions.
 std::string controllerWith(const std::string& states, const std::string& transitions = "[]") {
     return R"({ "parameters": [ { "name": "Speed", "type": "float" }, { "name": "Armed", "type": "bool" } ],
-                "layers": [ { "name": "Base", "states": )" + states + R"(, "transitions": )" + transitions + " } ] }";
+                "layers": [ { "name": "Base", "states": )" +
+           states + R"(, "transitions": )" + transitions + " } ] }";
 }
 
 struct BadFile {
     const char* what;
-    std::string controller;            // content/anim/bad.json
-    std::string clip = stillClip;      // content/anim/clips/odd.json
-    std::vector<std::string> said;     // parts of the error, after the file it names
+    std::string controller;         // content/anim/bad.json
+    std::string clip = stillClip;   // content/anim/clips/odd.json
+    std::vector<std::string> said;  // parts of the error, after the file it names
 };
 
 TEST(AnimationAssets, BadFilesAreErrorsNamingTheFileAndThePlaceInIt) {
@@ -46,26 +48,42 @@ TEST(AnimationAssets, BadFilesAreErrorsNamingTheFileAndThePlaceInIt) {
     const BadFile cases[] = {
         {"malformed JSON", "{ \"layers\": [", stillClip, {"bad.json: malformed JSON at line 1"}},
         {"unknown parameter in a condition",
-         controllerWith(states, R"([ { "from": "Idle", "to": "Run", "conditions": [ { "parameter": "Sped", "mode": "greater", "value": 1 } ] } ])"),
-         stillClip, {"bad.json: layers[0] (Base).transitions[0].conditions[0].parameter: unknown parameter 'Sped'"}},
-        {"unknown state", controllerWith(states, R"([ { "from": "Any", "to": "Runn", "exitTime": 1 } ])"), stillClip,
+         controllerWith(
+             states,
+             R"([ { "from": "Idle", "to": "Run", "conditions": [ { "parameter": "Sped", "mode": "greater", "value": 1 } ] } ])"),
+         stillClip,
+         {"bad.json: layers[0] (Base).transitions[0].conditions[0].parameter: unknown parameter 'Sped'"}},
+        {"unknown state",
+         controllerWith(states, R"([ { "from": "Any", "to": "Runn", "exitTime": 1 } ])"),
+         stillClip,
          {"bad.json: layers[0] (Base).transitions[0].to: unknown state 'Runn'"}},
-        {"missing clip", controllerWith(R"([ { "name": "Idle", "clip": "nothing" } ])"), stillClip,
+        {"missing clip",
+         controllerWith(R"([ { "name": "Idle", "clip": "nothing" } ])"),
+         stillClip,
          {"bad.json: layers[0] (Base).states[0] (Idle).clip: clip 'nothing': ", "clips/nothing.json: does not exist"}},
-        {"bad clip", controllerWith(R"([ { "name": "Idle", "clip": "odd" } ])"),
+        {"bad clip",
+         controllerWith(R"([ { "name": "Idle", "clip": "odd" } ])"),
          R"({ "length": 1, "tracks": { "Arm": [ { "time": 0.5, "rotation": [0, 0, 0] }, { "time": 0.2, "rotation": [0, 0, 0] } ] } })",
          {"clip 'odd': ", "clips/odd.json: tracks.Arm[1].time: keys must be in increasing time order"}},
-        {"misspelled key", controllerWith(R"([ { "name": "Idle", "clips": "still" } ])"), stillClip,
+        {"misspelled key",
+         controllerWith(R"([ { "name": "Idle", "clips": "still" } ])"),
+         stillClip,
          {"bad.json: layers[0] (Base).states[0]: unknown key 'clips'"}},
         {"mode of another type",
-         controllerWith(states, R"([ { "from": "Idle", "to": "Run", "conditions": [ { "parameter": "Armed", "mode": "greater", "value": 1 } ] } ])"),
-         stillClip, {"conditions[0].mode: mode 'greater' does not apply to bool 'Armed'"}},
-        {"transition that would always fire", controllerWith(states, R"([ { "from": "Idle", "to": "Run" } ])"), stillClip,
+         controllerWith(
+             states,
+             R"([ { "from": "Idle", "to": "Run", "conditions": [ { "parameter": "Armed", "mode": "greater", "value": 1 } ] } ])"),
+         stillClip,
+         {"conditions[0].mode: mode 'greater' does not apply to bool 'Armed'"}},
+        {"transition that would always fire",
+         controllerWith(states, R"([ { "from": "Idle", "to": "Run" } ])"),
+         stillClip,
          {"transitions[0]: a transition needs conditions or an exit time"}},
         {"blend tree out of order",
          controllerWith(R"([ { "name": "Move", "blendTree": { "type": "1D", "parameter": "Speed", "children": [
              { "clip": "still", "threshold": 2 }, { "clip": "still", "threshold": 1 } ] } } ])"),
-         stillClip, {"states[0] (Move).blendTree.children[1].threshold: thresholds must increase"}},
+         stillClip,
+         {"states[0] (Move).blendTree.children[1].threshold: thresholds must increase"}},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.what);
@@ -101,12 +119,14 @@ TEST_F(ExampleContent, TheEnemyControllerLoadsAndMovesEveryBoneOfTheHumanoid) {
     const auto loaded = assets.get<AnimatorController>("enemy");
     ASSERT_TRUE(loaded) << loaded.error();
     const auto& controller = *loaded;
-    const std::set<std::string> humanoid{"Hips",          "Spine",         "Head",          "LeftUpperArm",
-                                         "LeftLowerArm",  "RightUpperArm", "RightLowerArm", "LeftUpperLeg",
-                                         "LeftLowerLeg",  "RightUpperLeg", "RightLowerLeg"};
+    const std::set<std::string> humanoid{"Hips",         "Spine",         "Head",          "LeftUpperArm",
+                                         "LeftLowerArm", "RightUpperArm", "RightLowerArm", "LeftUpperLeg",
+                                         "LeftLowerLeg", "RightUpperLeg", "RightLowerLeg"};
     EXPECT_EQ(std::set<std::string>(controller->bones.begin(), controller->bones.end()), humanoid);
-    for (const auto& [name, type] : {std::pair{"Speed", ParameterType::Float}, {"IsShoot", ParameterType::Bool},
-                                     {"isCrouch", ParameterType::Bool}, {"Die", ParameterType::Trigger}}) {
+    for (const auto& [name, type] : {std::pair{"Speed", ParameterType::Float},
+                                     {"IsShoot", ParameterType::Bool},
+                                     {"isCrouch", ParameterType::Bool},
+                                     {"Die", ParameterType::Trigger}}) {
         const auto index = controller->parameterIndex(name);
         ASSERT_TRUE(index) << name;
         EXPECT_EQ(controller->parameters[*index].type, type) << name;

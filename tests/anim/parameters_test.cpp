@@ -50,7 +50,8 @@ TEST_F(Parameters, ValuesAreKeptFromBeforeTheFirstFrameAndReadBack) {
 TEST_F(Parameters, ScenesAndScriptsDriveTheAnimatorThroughItsRegisteredFieldsAndOperations) {
     const auto scene = parseJson(R"({ "objects": [ { "name": "Enemy",
         "components": [ { "type": "Animator", "fields": { "controller": "locomotion", "speed": 2, "applyRootMotion": true } } ],
-        "children": [ { "name": "Leg" } ] } ] })", "test scene");
+        "children": [ { "name": "Leg" } ] } ] })",
+                                 "test scene");
     ASSERT_TRUE(scene) << scene.error();
     SceneBuild build = SceneLoader(types, assets).loadScene(*scene, "test scene");
     ASSERT_TRUE(build) << build.error();
@@ -61,7 +62,9 @@ TEST_F(Parameters, ScenesAndScriptsDriveTheAnimatorThroughItsRegisteredFieldsAnd
     EXPECT_TRUE(animator.applyRootMotion);
 
     const ComponentTypeInfo& type = *types.find("Animator");
-    const auto call = [&](const char* operation, std::vector<Json> args) { return type.operation(operation)->call(animator, args); };
+    const auto call = [&](const char* operation, std::vector<Json> args) {
+        return type.operation(operation)->call(animator, args);
+    };
     EXPECT_EQ(call("SetFloat", {"Speed", 2.5}).error(), "");
     EXPECT_EQ(call("SetBool", {"isCrouch", true}).error(), "");
     EXPECT_EQ(call("SetTrigger", {"Hit"}).error(), "");

@@ -48,8 +48,8 @@ TEST_F(Posing, AOneDimensionalBlendTreeMixesWalkAndRunBySpeed) {
         float legPitch;  // walk holds the leg at 20 (1 s cycle, at 1), run at 60 (0.5 s, at 3)
         float length;
     };
-    const Case cases[] = {{0.5f, 20.0f, 1.0f}, {1.0f, 20.0f, 1.0f}, {2.0f, 40.0f, 0.75f}, {2.5f, 50.0f, 0.625f},
-                          {3.0f, 60.0f, 0.5f}, {6.0f, 60.0f, 0.5f}};
+    const Case cases[] = {{0.5f, 20.0f, 1.0f},   {1.0f, 20.0f, 1.0f}, {2.0f, 40.0f, 0.75f},
+                          {2.5f, 50.0f, 0.625f}, {3.0f, 60.0f, 0.5f}, {6.0f, 60.0f, 0.5f}};
     Animator& animator = figure("locomotion");
     animator.play("Move");
     for (const Case& c : cases) {
@@ -69,12 +69,8 @@ TEST(BlendWeights, TwoDimensionalTreesCountOnlyTheClipsAroundTheValue) {
         std::vector<float> weights;
     };
     const Case cases[] = {
-        {{0, 0}, {1, 0, 0, 0, 0}},
-        {{0, 1}, {0, 1, 0, 0, 0}},
-        {{0, 0.5f}, {0.5f, 0.5f, 0, 0, 0}},
-        {{1, 0}, {0, 0, 0, 0, 1}},
-        {{0, 3}, {0, 1, 0, 0, 0}},
-        {{0.5f, 0.5f}, {1.0f / 3, 1.0f / 3, 0, 0, 1.0f / 3}},
+        {{0, 0}, {1, 0, 0, 0, 0}}, {{0, 1}, {0, 1, 0, 0, 0}}, {{0, 0.5f}, {0.5f, 0.5f, 0, 0, 0}},
+        {{1, 0}, {0, 0, 0, 0, 1}}, {{0, 3}, {0, 1, 0, 0, 0}}, {{0.5f, 0.5f}, {1.0f / 3, 1.0f / 3, 0, 0, 1.0f / 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);

@@ -207,12 +207,9 @@ TEST_F(AudioSystemTest, MusicAndEffectsVolumesScaleOnlyTheirOwnBusUnderTheListen
         float music, effects;
         float musicGain, rifleGain, explosionGain;
     } cases[] = {
-        {1.0f, 1.0f, 0.5f, 1.0f, 0.8f},
-        {0.2f, 1.0f, 0.1f, 1.0f, 0.8f},
-        {1.0f, 0.25f, 0.5f, 0.25f, 0.2f},
-        {0.0f, 0.5f, 0.0f, 0.5f, 0.4f},
-        {2.0f, -1.0f, 0.5f, 0.0f, 0.0f},                    // kept within 0..1
-        {std::nanf(""), 1.0f, 0.0f, 1.0f, 0.8f},            // not a number: silent, not NaN
+        {1.0f, 1.0f, 0.5f, 1.0f, 0.8f},          {0.2f, 1.0f, 0.1f, 1.0f, 0.8f},  {1.0f, 0.25f, 0.5f, 0.25f, 0.2f},
+        {0.0f, 0.5f, 0.0f, 0.5f, 0.4f},          {2.0f, -1.0f, 0.5f, 0.0f, 0.0f},  // kept within 0..1
+        {std::nanf(""), 1.0f, 0.0f, 1.0f, 0.8f},                                   // not a number: silent, not NaN
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.music << " / " << c.effects);

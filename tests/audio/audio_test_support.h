@@ -26,7 +26,8 @@ inline std::shared_ptr<const AudioClip> toneClip(const std::string& name, double
     const int frames = static_cast<int>(seconds * sound.sampleRate);
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c)
-            sound.samples.push_back(static_cast<std::int16_t>(8000.0 * std::sin(2.0 * M_PI * 440.0 * i / sound.sampleRate)));
+            sound.samples.push_back(
+                static_cast<std::int16_t>(8000.0 * std::sin(2.0 * M_PI * 440.0 * i / sound.sampleRate)));
     return std::make_shared<const AudioClip>(name, std::move(sound));
 }
 

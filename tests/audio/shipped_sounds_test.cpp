@@ -61,20 +61,56 @@ TEST(ShippedSounds, EveryFileDecodesAsSmallAudibleUnclippedMono) {
         EXPECT_GT(clip->length(), 0.0);
         EXPECT_LE(clip->length(), 8.0);
         const auto& samples = clip->sound().samples;
-        const auto peak = std::abs(*std::max_element(samples.begin(), samples.end(),
-                                                     [](int a, int b) { return std::abs(a) < std::abs(b); }));
+        const auto peak = std::abs(
+            *std::max_element(samples.begin(), samples.end(), [](int a, int b) { return std::abs(a) < std::abs(b); }));
         EXPECT_GT(peak, 8000) << "too quiet to hear";
         EXPECT_LT(peak, 32000) << "at full scale: clipped";
     }
     EXPECT_LT(bytes, 5u * 1024u * 1024u) << "the sounds should ship in a few megabytes";
-    for (const char* needed :
-         {"click", "purchase", "counter_tick", "rifle_shot", "pistol_shot", "smg_shot", "assault_rifle_shot",
-          "shotgun_shot", "lmg_shot", "sniper_rifle_shot", "empty_click", "reload", "reload_pistol", "reload_rifle",
-          "reload_shotgun", "reload_lmg", "reload_sniper", "footstep_concrete_1", "footstep_concrete_2",
-          "footstep_metal_1", "footstep_metal_2", "footstep_dirt_1", "footstep_dirt_2", "footstep_wood_1",
-          "footstep_wood_2", "hit_enemy", "hit_player", "body_fall", "bullet_impact", "grenade_explosion",
-          "flashbang", "bomb_explosion", "bomb_beep", "fire_loop", "water_loop", "steam_loop", "beep",
-          "mission_complete", "music_loop", "menu_music", "intro_drone", "intro_rotor", "intro_rope", "intro_sting"})
+    for (const char* needed : {"click",
+                               "purchase",
+                               "counter_tick",
+                               "rifle_shot",
+                               "pistol_shot",
+                               "smg_shot",
+                               "assault_rifle_shot",
+                               "shotgun_shot",
+                               "lmg_shot",
+                               "sniper_rifle_shot",
+                               "empty_click",
+                               "reload",
+                               "reload_pistol",
+                               "reload_rifle",
+                               "reload_shotgun",
+                               "reload_lmg",
+                               "reload_sniper",
+                               "footstep_concrete_1",
+                               "footstep_concrete_2",
+                               "footstep_metal_1",
+                               "footstep_metal_2",
+                               "footstep_dirt_1",
+                               "footstep_dirt_2",
+                               "footstep_wood_1",
+                               "footstep_wood_2",
+                               "hit_enemy",
+                               "hit_player",
+                               "body_fall",
+                               "bullet_impact",
+                               "grenade_explosion",
+                               "flashbang",
+                               "bomb_explosion",
+                               "bomb_beep",
+                               "fire_loop",
+                               "water_loop",
+                               "steam_loop",
+                               "beep",
+                               "mission_complete",
+                               "music_loop",
+                               "menu_music",
+                               "intro_drone",
+                               "intro_rotor",
+                               "intro_rope",
+                               "intro_sting"})
         EXPECT_TRUE(names.count(needed)) << needed << ".wav is missing";
 }
 
@@ -83,9 +119,9 @@ TEST(ShippedSounds, LoopsWrapWithoutAClickAndHoldTheirLevel) {
         const char* name;
         bool steady;  // a bed of sound rather than a beat with silence between
     };
-    for (const Loop loop : {Loop{"music_loop", true}, Loop{"menu_music", true}, Loop{"fire_loop", true},
-                            Loop{"water_loop", true}, Loop{"steam_loop", true}, Loop{"bomb_beep", false},
-                            Loop{"counter_tick", false}}) {
+    for (const Loop loop :
+         {Loop{"music_loop", true}, Loop{"menu_music", true}, Loop{"fire_loop", true}, Loop{"water_loop", true},
+          Loop{"steam_loop", true}, Loop{"bomb_beep", false}, Loop{"counter_tick", false}}) {
         SCOPED_TRACE(loop.name);
         const auto clip = shipped(loop.name);
         if (!clip) continue;
@@ -110,10 +146,10 @@ TEST(ShippedSounds, LoopsWrapWithoutAClickAndHoldTheirLevel) {
 }
 
 TEST(ShippedSounds, ShotsBlastsAndStepsStrikeAtOnceAndDieAway) {
-    for (const char* name : {"pistol_shot", "smg_shot", "assault_rifle_shot", "shotgun_shot", "lmg_shot",
-                             "sniper_rifle_shot", "rifle_shot", "grenade_explosion", "bomb_explosion", "flashbang",
-                             "footstep_concrete_1", "footstep_metal_1", "footstep_dirt_1", "footstep_wood_1",
-                             "hit_enemy", "bullet_impact", "empty_click", "click"}) {
+    for (const char* name :
+         {"pistol_shot", "smg_shot", "assault_rifle_shot", "shotgun_shot", "lmg_shot", "sniper_rifle_shot",
+          "rifle_shot", "grenade_explosion", "bomb_explosion", "flashbang", "footstep_concrete_1", "footstep_metal_1",
+          "footstep_dirt_1", "footstep_wood_1", "hit_enemy", "bullet_impact", "empty_click", "click"}) {
         SCOPED_TRACE(name);
         const auto clip = shipped(name);
         if (!clip) continue;
@@ -129,10 +165,10 @@ TEST(ShippedSounds, EachSoundSitsWhereItShouldBetweenRumbleAndHiss) {
         const char* bright;
         const char* dull;
     };
-    for (const Brighter b : {Brighter{"flashbang", "grenade_explosion"}, Brighter{"footstep_metal_1", "footstep_wood_1"},
-                             Brighter{"smg_shot", "shotgun_shot"}, Brighter{"pistol_shot", "sniper_rifle_shot"},
-                             Brighter{"steam_loop", "fire_loop"}, Brighter{"water_loop", "fire_loop"},
-                             Brighter{"footstep_dirt_1", "footstep_wood_1"}}) {
+    for (const Brighter b : {Brighter{"flashbang", "grenade_explosion"},
+                             Brighter{"footstep_metal_1", "footstep_wood_1"}, Brighter{"smg_shot", "shotgun_shot"},
+                             Brighter{"pistol_shot", "sniper_rifle_shot"}, Brighter{"steam_loop", "fire_loop"},
+                             Brighter{"water_loop", "fire_loop"}, Brighter{"footstep_dirt_1", "footstep_wood_1"}}) {
         const auto bright = shipped(b.bright), dull = shipped(b.dull);
         if (!bright || !dull) continue;
         EXPECT_GT(brightness(*bright), brightness(*dull)) << b.bright << " should be brighter than " << b.dull;

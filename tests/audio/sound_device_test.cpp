@@ -122,7 +122,8 @@ void playOnTheNullDevice() {
         const auto longShot = toneClip("rifle_shot", 2.0);
         std::vector<VoiceId> shots;
         for (int i = 0; i < 40; ++i) shots.push_back(device->play(longShot, {}));
-        const auto sounding = std::count_if(shots.begin(), shots.end(), [&](VoiceId v) { return !device->finished(v); });
+        const auto sounding =
+            std::count_if(shots.begin(), shots.end(), [&](VoiceId v) { return !device->finished(v); });
         require(shots.back() != 0 && !device->finished(shots.back()), "the newest shot sounds");
         require(sounding >= 1 && sounding <= 32, "no more sound at once than the device has voices");
     }

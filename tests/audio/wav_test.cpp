@@ -34,7 +34,7 @@ struct WavFile {
     std::uint16_t bitsPerSample = 16;
     // Sample values as stored: unsigned 0..255 at 8 bits, signed at 16.
     std::vector<int> samples = std::vector<int>(4000, 0);
-    std::size_t trailingBytes = 0;    // a partial frame after the last whole one
+    std::size_t trailingBytes = 0;  // a partial frame after the last whole one
     bool withFormat = true;
     bool dataFirst = false;
     bool withData = true;

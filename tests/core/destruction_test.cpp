@@ -39,9 +39,11 @@ TEST_F(Destruction, DestroyedDuringUpdateRunsNoMoreFrameHooks) {
         Calls expected;
     };
     const Case cases[] = {
-        {"by an object updated earlier", true,
+        {"by an object updated earlier",
+         true,
          {"Sentry.update", "Sentry.lateUpdate", "Target.onDisable", "Target.onDestroy"}},
-        {"by itself", false,
+        {"by itself",
+         false,
          {"Sentry.update", "Target.update", "Sentry.lateUpdate", "Target.onDisable", "Target.onDestroy"}},
     };
     for (const Case& c : cases) {

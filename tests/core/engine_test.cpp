@@ -23,9 +23,11 @@ Routine frameScript(Clockwork& self, GameObject& victim) {
 class EngineTest : public CoreTest {};
 
 TEST_F(EngineTest, FrameRunsItsPartsInOrder) {
-    for (const auto& [stage, name] : {std::pair{FrameStage::Input, "Input"}, {FrameStage::FixedStep, "FixedStep"},
+    for (const auto& [stage, name] : {std::pair{FrameStage::Input, "Input"},
+                                      {FrameStage::FixedStep, "FixedStep"},
                                       {FrameStage::AfterLateUpdate, "AfterLateUpdate"},
-                                      {FrameStage::Render, "Render"}, {FrameStage::EndOfFrame, "EndOfFrame"}})
+                                      {FrameStage::Render, "Render"},
+                                      {FrameStage::EndOfFrame, "EndOfFrame"}})
         engine.addStageHandler(stage, [this, name = std::string(name)] { calls.push_back(name); });
     engine.scenes().registerScene("Next", 1, [this] {
         calls.push_back("Next built");
@@ -51,10 +53,10 @@ TEST_F(EngineTest, FrameRunsItsPartsInOrder) {
     EXPECT_EQ(take(), (Calls{"Input", "FixedStep", "Victim.start", "Probe.start", "Probe.update", "Probe.timed call",
                              "Probe.lateUpdate", "AfterLateUpdate", "Render", "EndOfFrame"}));
     engine.frame(0.02f);
-    EXPECT_EQ(take(), (Calls{"Input", "FixedStep", "Probe.fixedUpdate", "Probe.update", "Probe.timed call",
-                             "Probe.routine", "Probe.lateUpdate", "AfterLateUpdate", "Victim.onDisable",
-                             "Victim.onDestroy", "Next built", "Arrival.awake", "Arrival.onEnable", "Render",
-                             "EndOfFrame"}));
+    EXPECT_EQ(take(),
+              (Calls{"Input", "FixedStep", "Probe.fixedUpdate", "Probe.update", "Probe.timed call", "Probe.routine",
+                     "Probe.lateUpdate", "AfterLateUpdate", "Victim.onDisable", "Victim.onDestroy", "Next built",
+                     "Arrival.awake", "Arrival.onEnable", "Render", "EndOfFrame"}));
 }
 
 TEST_F(EngineTest, ClockScalesGameTimeAndItsFixedSteps) {
@@ -67,8 +69,8 @@ TEST_F(EngineTest, ClockScalesGameTimeAndItsFixedSteps) {
         int fixedSteps;  // in one second of 60 frames
         double gameTime;
     };
-    for (const Case& c : {Case{1.0f, 50, 1.0}, Case{0.5f, 25, 0.5}, Case{2.0f, 100, 2.0}, Case{0.0f, 0, 0.0},
-                          Case{-1.0f, 0, 0.0}}) {
+    for (const Case& c :
+         {Case{1.0f, 50, 1.0}, Case{0.5f, 25, 0.5}, Case{2.0f, 100, 2.0}, Case{0.0f, 0, 0.0}, Case{-1.0f, 0, 0.0}}) {
         SCOPED_TRACE(c.timeScale);
         Engine running;
         auto& counter = running.world().createObject("Physics").addComponent<FixedCounter>();

@@ -30,8 +30,12 @@ TEST(FileRead, GivesTheBytesOfAFileOrSaysWhyNot) {
         const char* says;
     } cases[] = {
         {"nothing there", [](const fs::path& f) { return f / "absent.json"; }, Kind::Missing, "does not exist"},
-        {"a folder", [](const fs::path& f) { fs::create_directory(f / "dir"); return f / "dir"; }, Kind::NotRegular,
-         "is a folder"},
+        {"a folder",
+         [](const fs::path& f) {
+             fs::create_directory(f / "dir");
+             return f / "dir";
+         },
+         Kind::NotRegular, "is a folder"},
         {"a FIFO with no writer",
          [](const fs::path& f) {
              mkfifo((f / "pipe").c_str(), 0600);

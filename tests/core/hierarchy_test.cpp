@@ -9,8 +9,8 @@ namespace {
 
 void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what) {
     EXPECT_LT(glm::length(actual - expected), 1e-4f)
-        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of (" << expected.x
-        << ", " << expected.y << ", " << expected.z << ")";
+        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ") instead of (" << expected.x << ", "
+        << expected.y << ", " << expected.z << ")";
 }
 
 // A crate with a lid, placed at (1, 2, 3) in its own space.
@@ -146,14 +146,30 @@ TEST_F(Hierarchy, AChangeAnywhereAboveShowsInTheWorldTransformAtOnce) {
         std::function<void()> change;
         glm::vec3 handAt;
     } steps[] = {
-        {"base moved", [&] { base.setLocalPosition({5.0f, 0.0f, 0.0f}); }, {5.0f, 1.0f, -1.0f}},
-        {"base turned", [&] { base.setLocalEulerAngles({0.0f, 90.0f, 0.0f}); }, {4.0f, 1.0f, 0.0f}},
+        {"base moved",
+         [&] {
+             base.setLocalPosition({5.0f, 0.0f, 0.0f});
+         },
+         {5.0f, 1.0f, -1.0f}},
+        {"base turned",
+         [&] {
+             base.setLocalEulerAngles({0.0f, 90.0f, 0.0f});
+         },
+         {4.0f, 1.0f, 0.0f}},
         {"base scaled", [&] { base.setLocalScale(glm::vec3(2.0f)); }, {3.0f, 2.0f, 0.0f}},
-        {"arm moved in the world", [&] { arm.setPosition({0.0f, 0.0f, 0.0f}); }, {-2.0f, 0.0f, 0.0f}},
+        {"arm moved in the world",
+         [&] {
+             arm.setPosition({0.0f, 0.0f, 0.0f});
+         },
+         {-2.0f, 0.0f, 0.0f}},
         {"arm rotated in the world", [&] { arm.setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f)); }, {0.0f, 0.0f, -2.0f}},
         {"hand moved to the root", [&] { hand.setParent(nullptr, false); }, {0.0f, 0.0f, -1.0f}},
         {"hand moved back, keeping its place", [&] { hand.setParent(&arm, true); }, {0.0f, 0.0f, -1.0f}},
-        {"arm moved after the hand came back", [&] { arm.setPosition({1.0f, 0.0f, 0.0f}); }, {1.0f, 0.0f, -1.0f}},
+        {"arm moved after the hand came back",
+         [&] {
+             arm.setPosition({1.0f, 0.0f, 0.0f});
+         },
+         {1.0f, 0.0f, -1.0f}},
     };
     for (const Step& step : steps) {
         step.change();

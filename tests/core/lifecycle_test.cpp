@@ -33,21 +33,20 @@ TEST_F(Lifecycle, SceneTreeRunsAwakeAndEnableTopDownThenStartsUpdatesAndTeardown
                              "Medic.onEnable", "Sniper.awake", "Sniper.onEnable", "HUD.awake", "HUD.onEnable"}));
 
     frames(1);
-    EXPECT_EQ(take(), (Calls{"Base.start", "Leader.start", "Medic.start", "Sniper.start", "HUD.start",
-                             "Base.update", "Leader.update", "Medic.update", "Sniper.update", "HUD.update",
-                             "Base.lateUpdate", "Leader.lateUpdate", "Medic.lateUpdate", "Sniper.lateUpdate",
-                             "HUD.lateUpdate"}));
+    EXPECT_EQ(take(), (Calls{"Base.start", "Leader.start", "Medic.start", "Sniper.start", "HUD.start", "Base.update",
+                             "Leader.update", "Medic.update", "Sniper.update", "HUD.update", "Base.lateUpdate",
+                             "Leader.lateUpdate", "Medic.lateUpdate", "Sniper.lateUpdate", "HUD.lateUpdate"}));
 
     frames(1);
-    EXPECT_EQ(take(), (Calls{"Base.update", "Leader.update", "Medic.update", "Sniper.update", "HUD.update",
-                             "Base.lateUpdate", "Leader.lateUpdate", "Medic.lateUpdate", "Sniper.lateUpdate",
-                             "HUD.lateUpdate"}));
+    EXPECT_EQ(take(),
+              (Calls{"Base.update", "Leader.update", "Medic.update", "Sniper.update", "HUD.update", "Base.lateUpdate",
+                     "Leader.lateUpdate", "Medic.lateUpdate", "Sniper.lateUpdate", "HUD.lateUpdate"}));
 
     // The reserve was never active: it never woke, so it is not told of its destruction either.
     ASSERT_TRUE(engine.scenes().loadSceneNow("Empty"));
-    EXPECT_EQ(take(), (Calls{"Sniper.onDisable", "Sniper.onDestroy", "Leader.onDisable", "Leader.onDestroy",
-                             "Medic.onDisable", "Medic.onDestroy", "Base.onDisable", "Base.onDestroy",
-                             "HUD.onDisable", "HUD.onDestroy"}));
+    EXPECT_EQ(take(),
+              (Calls{"Sniper.onDisable", "Sniper.onDestroy", "Leader.onDisable", "Leader.onDestroy", "Medic.onDisable",
+                     "Medic.onDestroy", "Base.onDisable", "Base.onDestroy", "HUD.onDisable", "HUD.onDestroy"}));
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
@@ -122,11 +121,11 @@ TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdateOrLateUpda
     };
     take();
     frames(1);
-    EXPECT_EQ(take(), (Calls{"Spawner.start", "Spawner.update", "Drone.awake", "Drone.onEnable",
-                             "Spawner.lateUpdate"}));
+    EXPECT_EQ(take(),
+              (Calls{"Spawner.start", "Spawner.update", "Drone.awake", "Drone.onEnable", "Spawner.lateUpdate"}));
     frames(1);
-    EXPECT_EQ(take(), (Calls{"Drone.start", "Spawner.update", "Drone.update", "Spawner.lateUpdate",
-                             "Drone.lateUpdate"}));
+    EXPECT_EQ(take(),
+              (Calls{"Drone.start", "Spawner.update", "Drone.update", "Spawner.lateUpdate", "Drone.lateUpdate"}));
 }
 
 TEST_F(Lifecycle, HookThatDisablesItsComponentOrHidesItsObjectStopsWhatFollows) {
@@ -168,8 +167,8 @@ TEST_F(Lifecycle, ComponentsRunOnlyTheFrameHooksTheyHaveInTheOrderTheyWentLive) 
     EXPECT_EQ(take(), (Calls{"Alpha.update", "Gamma.update", "Alpha.lateUpdate", "Gamma.lateUpdate"}));
     beacon.setEnabled(true);
     frames(1);
-    EXPECT_EQ(take(), (Calls{"Alpha.update", "Gamma.update", "Alpha.lateUpdate", "Gamma.lateUpdate",
-                             "Beacon.lateUpdate"}));
+    EXPECT_EQ(take(),
+              (Calls{"Alpha.update", "Gamma.update", "Alpha.lateUpdate", "Gamma.lateUpdate", "Beacon.lateUpdate"}));
 }
 
 }  // namespace

@@ -42,9 +42,8 @@ TEST(MathScalar, DeltaAngleIsShortestSignedTurn) {
         float current, target, expected;
     };
     const std::vector<Case> cases = {
-        {0, 90, 90},    {90, 0, -90},    {350, 10, 20},  {10, 350, -20}, {0, 180, 180},
-        {180, 0, 180},  {0, -180, 180},  {720, 30, 30},  {-30, 330, 0},  {0, 540, 180},
-        {45, -45, -90}, {-170, 170, -20}, {0, 181, -179},
+        {0, 90, 90},   {90, 0, -90},  {350, 10, 20}, {10, 350, -20}, {0, 180, 180},    {180, 0, 180},  {0, -180, 180},
+        {720, 30, 30}, {-30, 330, 0}, {0, 540, 180}, {45, -45, -90}, {-170, 170, -20}, {0, 181, -179},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(deltaAngle(c.current, c.target), c.expected, 1e-4f) << c.current << " -> " << c.target;
@@ -75,11 +74,10 @@ TEST(MathSmoothDamp, ConvergesWithoutOvershoot) {
         float start, target, initialVelocity, smoothTime, dt;
     };
     const std::vector<Case> cases = {
-        {0.0f, 10.0f, 0.0f, 0.3f, 1.0f / 60.0f},
-        {0.0f, 10.0f, 0.0f, 0.3f, 0.25f},          // long hitching frames
-        {5.0f, -5.0f, 0.0f, 0.1f, 1.0f / 30.0f},   // moving down
-        {0.0f, 10.0f, 500.0f, 0.5f, 1.0f / 60.0f},  // flung at the target
-        {0.0f, 10.0f, 0.0f, 0.0f, 1.0f / 60.0f},   // zero smoothing time is clamped, not divided by
+        {0.0f, 10.0f, 0.0f, 0.3f, 1.0f / 60.0f},   {0.0f, 10.0f, 0.0f, 0.3f, 0.25f},  // long hitching frames
+        {5.0f, -5.0f, 0.0f, 0.1f, 1.0f / 30.0f},                                      // moving down
+        {0.0f, 10.0f, 500.0f, 0.5f, 1.0f / 60.0f},                                    // flung at the target
+        {0.0f, 10.0f, 0.0f, 0.0f, 1.0f / 60.0f},  // zero smoothing time is clamped, not divided by
     };
     for (const Case& c : cases) {
         float value = c.start;
@@ -148,11 +146,11 @@ TEST(MathRotation, EulerConventionsPinForwardUpAndRight) {
     };
     const std::vector<Case> cases = {
         {{0, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{0, 90, 0}, {-1, 0, 0}, {0, 1, 0}},          // positive yaw turns toward -X
-        {{30, 0, 0}, {0, 0.5f, -h}, {0, h, 0.5f}},    // positive pitch looks upward
-        {{30, 90, 0}, {-h, 0.5f, 0}, {0.5f, h, 0}},   // pitch, then yaw about world Y
-        {{0, 0, 90}, {0, 0, -1}, {-1, 0, 0}},         // positive roll tips up toward -X
-        {{90, 0, 90}, {0, 1, 0}, {-1, 0, 0}},         // roll is applied before pitch
+        {{0, 90, 0}, {-1, 0, 0}, {0, 1, 0}},         // positive yaw turns toward -X
+        {{30, 0, 0}, {0, 0.5f, -h}, {0, h, 0.5f}},   // positive pitch looks upward
+        {{30, 90, 0}, {-h, 0.5f, 0}, {0.5f, h, 0}},  // pitch, then yaw about world Y
+        {{0, 0, 90}, {0, 0, -1}, {-1, 0, 0}},        // positive roll tips up toward -X
+        {{90, 0, 90}, {0, 1, 0}, {-1, 0, 0}},        // roll is applied before pitch
     };
     for (const Case& c : cases) {
         const glm::quat q = fromEulerDegrees(c.euler);
@@ -165,9 +163,8 @@ TEST(MathRotation, EulerConventionsPinForwardUpAndRight) {
 
 TEST(MathRotation, EulerExtractionRoundTrips) {
     const std::vector<glm::vec3> angles = {
-        {0, 0, 0},       {30, 0, 0},      {0, 90, 0},     {0, 0, 45},       {10, 20, 30},
-        {-45, 170, -60}, {80, 359, 181},  {-89, 45, 90},  {60, -120, 270},  {5, 180, 0},
-        {0, 0, 180},     {-10, -10, -10}, {89.5f, 10, 20}, {45, 720, -450},
+        {0, 0, 0},     {30, 0, 0},      {0, 90, 0},  {0, 0, 45},  {10, 20, 30},    {-45, 170, -60}, {80, 359, 181},
+        {-89, 45, 90}, {60, -120, 270}, {5, 180, 0}, {0, 0, 180}, {-10, -10, -10}, {89.5f, 10, 20}, {45, 720, -450},
     };
     for (const glm::vec3& e : angles) {
         const glm::vec3 extracted = eulerDegrees(fromEulerDegrees(e));
@@ -188,9 +185,7 @@ TEST(MathRotation, EulerExtractionAtGimbalLockFoldsRollIntoYaw) {
     const std::vector<Case> cases = {
         {{90, 30, 20}, {90, 10, 0}},    // looking up, yaw - roll is what remains
         {{-90, 30, 20}, {270, 50, 0}},  // looking down, yaw + roll
-        {{90, 0, 0}, {90, 0, 0}},
-        {{270, 200, 45}, {270, 245, 0}},
-        {{90, 0, 90}, {90, 270, 0}},
+        {{90, 0, 0}, {90, 0, 0}},      {{270, 200, 45}, {270, 245, 0}}, {{90, 0, 90}, {90, 270, 0}},
     };
     for (const Case& c : cases) {
         const glm::quat q = fromEulerDegrees(c.euler);
@@ -208,9 +203,9 @@ TEST(MathRotation, LookRotationPointsForwardAndKeepsUp) {
         glm::vec3 direction, upHint;
     };
     const std::vector<Case> cases = {
-        {{0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}},  {{1, 1, -1}, {0, 1, 0}},
-        {{0, 1, 0}, {0, 1, 0}},  {{0, -1, 0}, {0, 1, 0}}, {{0, 0, -1}, {1, 0, 0}}, {{3, 0, 0}, {0, 0, 0}},
-        {{1, 0, 0}, {1, 0, 0}},
+        {{0, 0, -1}, {0, 1, 0}}, {{-1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {0, 1, 0}},
+        {{1, 1, -1}, {0, 1, 0}}, {{0, 1, 0}, {0, 1, 0}},  {{0, -1, 0}, {0, 1, 0}},
+        {{0, 0, -1}, {1, 0, 0}}, {{3, 0, 0}, {0, 0, 0}},  {{1, 0, 0}, {1, 0, 0}},
     };
     for (const Case& c : cases) {
         const glm::quat q = lookRotation(c.direction, c.upHint);
@@ -279,9 +274,14 @@ TEST(MathVectorAngle, UnsignedAndSignedAngles) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {{1, 0, 0}, {0, 1, 0}, 90},   {{1, 0, 0}, {1, 0, 0}, 0},         {{1, 0, 0}, {-1, 0, 0}, 180},
-        {{1, 0, 0}, {1, 1, 0}, 45},   {{2, 0, 0}, {0, 0, 5}, 90},        {{0, 0, 0}, {1, 0, 0}, 0},
-        {{1, 0, 0}, {0, 0, 0}, 0},    {{1, 0, 0}, {-1, 1, 0}, 135},
+        {{1, 0, 0}, {0, 1, 0}, 90},
+        {{1, 0, 0}, {1, 0, 0}, 0},
+        {{1, 0, 0}, {-1, 0, 0}, 180},
+        {{1, 0, 0}, {1, 1, 0}, 45},
+        {{2, 0, 0}, {0, 0, 5}, 90},
+        {{0, 0, 0}, {1, 0, 0}, 0},
+        {{1, 0, 0}, {0, 0, 0}, 0},
+        {{1, 0, 0}, {-1, 1, 0}, 135},
         {{1, 0, 0}, {1, 1e-3f, 0}, 0.0572958f},  // small angles stay precise
     };
     for (const Case& c : cases) {
@@ -319,10 +319,10 @@ TEST(MathPerlinNoise, StaysInRangeAndVariesSmoothly) {
     for (int k = 1; k <= 8; ++k) {
         for (float t = 0.05f; t < 8.0f; t += 0.37f) {
             const float along = static_cast<float>(k);
-            const double acrossX = double(perlinNoise(along + h, t)) - 2.0 * perlinNoise(along, t) +
-                                   double(perlinNoise(along - h, t));
-            const double acrossY = double(perlinNoise(t, along + h)) - 2.0 * perlinNoise(t, along) +
-                                   double(perlinNoise(t, along - h));
+            const double acrossX =
+                double(perlinNoise(along + h, t)) - 2.0 * perlinNoise(along, t) + double(perlinNoise(along - h, t));
+            const double acrossY =
+                double(perlinNoise(t, along + h)) - 2.0 * perlinNoise(t, along) + double(perlinNoise(t, along - h));
             ASSERT_LT(std::fabs(acrossX), 1e-4) << "crease at x = " << k << ", y = " << t;
             ASSERT_LT(std::fabs(acrossY), 1e-4) << "crease at y = " << k << ", x = " << t;
         }

@@ -54,7 +54,8 @@ TEST(Random, IntDrawsExcludeTheUpperBoundAndCoverTheRange) {
     struct Case {
         int min, max;
     };
-    const std::vector<Case> cases = {{0, 2}, {0, 1}, {-3, 4}, {10, 17}, {-100, -90}, {INT_MAX - 3, INT_MAX}, {INT_MIN, INT_MIN + 5}};
+    const std::vector<Case> cases = {
+        {0, 2}, {0, 1}, {-3, 4}, {10, 17}, {-100, -90}, {INT_MAX - 3, INT_MAX}, {INT_MIN, INT_MIN + 5}};
     Random r(7);
     for (const Case& c : cases) {
         std::set<int> seen;

@@ -11,9 +11,7 @@ protected:
     Scenes() {
         registerRecorded("MainMenu", 0, {"Title", "PlayButton"});
         registerRecorded("Mission", 1, {"Briefing", "Player"});
-        engine.scenes().registerScene("Corrupt", 2, [] {
-            return SceneBuild(Error{"bad field 'speed'"});
-        });
+        engine.scenes().registerScene("Corrupt", 2, [] { return SceneBuild(Error{"bad field 'speed'"}); });
         engine.scenes().loadSceneNow("MainMenu");
         frames(1);
         take();
@@ -158,7 +156,9 @@ TEST_F(Scenes, EveryObjectOfTheSceneCanBeFoundFromAnyAwake) {
     });
     ASSERT_TRUE(scenes.loadSceneNow("base"));
     const Calls got = take();
-    EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const std::string& c) { return c.find(" sees ") != std::string::npos; }), 9)
+    EXPECT_EQ(std::count_if(got.begin(), got.end(),
+                            [](const std::string& c) { return c.find(" sees ") != std::string::npos; }),
+              9)
         << ::testing::PrintToString(got);
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 class Turret : public Component {
 public:
-    Turret(Calls& calls, const Clock& clock, std::string label) : calls_(calls), clock_(clock), label_(std::move(label)) {}
+    Turret(Calls& calls, const Clock& clock, std::string label)
+        : calls_(calls), clock_(clock), label_(std::move(label)) {}
     void fire() { note("fire"); }
     void reload() { note("reload"); }
 
@@ -137,8 +138,10 @@ TEST_F(TimedCalls, ACallThatDestroysAnotherComponentEndsItsCallsAtOnce) {
         Saboteur& saboteur = world.createObject("Saboteur").addComponent<Saboteur>();
         Turret& east = turret("east");
         saboteur.act = [&] {
-            if (wholeObject) world.destroy(east.gameObject());
-            else world.destroy(east);
+            if (wholeObject)
+                world.destroy(east.gameObject());
+            else
+                world.destroy(east);
         };
         saboteur.invoke(&Saboteur::strike, 0.25f);          // scheduled first: runs first in its frame
         east.invokeRepeating(&Turret::fire, 0.25f, 0.25f);  // due in the same frame, then every period
@@ -179,10 +182,15 @@ TEST_F(TimedCalls, CallsCanScheduleAndCancelWhileTheyRun) {
     EXPECT_FALSE(chain.isInvoking(&Chain::echo));
 
     // A call small enough to be held inside the list itself still runs to its end as the list grows.
-    world.scheduleCall(chain, InvokeKey::of(&Chain::second), [this, &chain] {
-        for (int i = 0; i < 256; ++i) world.scheduleCall(chain, InvokeKey::of(&Chain::second), [] {}, 1.0f, -1.0f);
-        calls.push_back("small call ran");
-    }, 0.0f, -1.0f);
+    world.scheduleCall(
+        chain, InvokeKey::of(&Chain::second),
+        [this, &chain] {
+            for (int i = 0; i < 256; ++i)
+                world.scheduleCall(
+                    chain, InvokeKey::of(&Chain::second), [] {}, 1.0f, -1.0f);
+            calls.push_back("small call ran");
+        },
+        0.0f, -1.0f);
     frames(1);
     EXPECT_EQ(take(), (Calls{"small call ran"}));
 }

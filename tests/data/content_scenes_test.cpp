@@ -10,9 +10,12 @@ namespace {
 class ContentScenes : public DataTest {
 protected:
     ContentScenes() {
-        content_.write("scenes/main_menu.json", R"({ "objects": [ { "name": "Menu", "components": [ { "type": "Loadout" } ] } ] })");
+        content_.write("scenes/main_menu.json",
+                       R"({ "objects": [ { "name": "Menu", "components": [ { "type": "Loadout" } ] } ] })");
         content_.write("scenes/gameplay.json", R"({ "objects": [ { "name": "Level" }, { "name": "Player" } ] })");
-        content_.write("scenes/broken.json", R"({ "objects": [ { "name": "Wreck", "components": [ { "type": "Links", "fields": { "target": "./Gone" } } ] } ] })");
+        content_.write(
+            "scenes/broken.json",
+            R"({ "objects": [ { "name": "Wreck", "components": [ { "type": "Links", "fields": { "target": "./Gone" } } ] } ] })");
     }
 
     Status registerManifest(const std::string& text) {
@@ -74,9 +77,11 @@ TEST_F(ContentScenes, ABadManifestRegistersNothingAndSaysWhy) {
     const std::vector<Case> cases = {
         {"missing field", R"({ "scenes": [ { "name": "MainMenu", "file": "scenes/main_menu.json" } ] })",
          "scenes item 0: missing 'buildIndex'"},
-        {"wrong type", R"({ "scenes": [ { "name": "MainMenu", "buildIndex": "first", "file": "scenes/main_menu.json" } ] })",
+        {"wrong type",
+         R"({ "scenes": [ { "name": "MainMenu", "buildIndex": "first", "file": "scenes/main_menu.json" } ] })",
          "scenes item 0: buildIndex: expected a whole number"},
-        {"negative index", R"({ "scenes": [ { "name": "MainMenu", "buildIndex": -1, "file": "scenes/main_menu.json" } ] })",
+        {"negative index",
+         R"({ "scenes": [ { "name": "MainMenu", "buildIndex": -1, "file": "scenes/main_menu.json" } ] })",
          "scenes item 0: buildIndex: must not be negative"},
         {"duplicate name in another case", R"({ "scenes": [
              { "name": "MainMenu", "buildIndex": 0, "file": "scenes/main_menu.json" },
@@ -88,7 +93,8 @@ TEST_F(ContentScenes, ABadManifestRegistersNothingAndSaysWhy) {
          "scenes item 1: build index 0 is taken by 'MainMenu'"},
         {"missing scene file", R"({ "scenes": [ { "name": "Intro", "buildIndex": 0, "file": "scenes/intro.json" } ] })",
          "scenes item 0: file 'scenes/intro.json' does not exist"},
-        {"misspelled key", R"({ "scenes": [ { "name": "MainMenu", "buildIndex": 0, "file": "scenes/main_menu.json", "fiel": "" } ] })",
+        {"misspelled key",
+         R"({ "scenes": [ { "name": "MainMenu", "buildIndex": 0, "file": "scenes/main_menu.json", "fiel": "" } ] })",
          "scenes item 0: unknown key 'fiel'"},
         {"no list", R"({ "levels": [] })", "unknown key 'levels'"},
         {"malformed", R"({ "scenes": [ )", "malformed JSON at line 1"},

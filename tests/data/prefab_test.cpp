@@ -38,9 +38,9 @@ TEST_F(Prefabs, InstancesTakeTheEntrysOverridesAndAdditions) {
 
     const auto alphaLinks = alpha.getComponents<Links>();
     ASSERT_EQ(alphaLinks.size(), 2u);
-    EXPECT_EQ(alphaLinks[0]->target.get(), &object("/Bravo"));            // overridden
+    EXPECT_EQ(alphaLinks[0]->target.get(), &object("/Bravo"));  // overridden
     EXPECT_EQ(alphaLinks[0]->loadout.get(), object("/Alpha/Scope").getComponent<Loadout>());
-    EXPECT_EQ(alphaLinks[1]->target.get(), &object("/Alpha/Spotter"));    // added by the entry
+    EXPECT_EQ(alphaLinks[1]->target.get(), &object("/Alpha/Spotter"));  // added by the entry
 
     // Every instance's own references point into itself, and an unnamed one keeps the prefab's name.
     const Links& bravo = *object("/Bravo").getComponent<Links>();
@@ -69,7 +69,8 @@ TEST_F(Prefabs, EachBuildIsAFreshTreeOfTheSharedAsset) {
 }
 
 TEST_F(Prefabs, APrefabFieldSpawnsThroughTheWorld) {
-    loadIntoWorld(R"({ "objects": [ { "name": "Spawner", "components": [ { "type": "Links", "fields": { "spawn": "squad/Sniper" } } ] } ] })");
+    loadIntoWorld(
+        R"({ "objects": [ { "name": "Spawner", "components": [ { "type": "Links", "fields": { "spawn": "squad/Sniper" } } ] } ] })");
     const Links& links = *object("/Spawner").getComponent<Links>();
     ASSERT_NE(links.spawn, nullptr);
     GameObject* spawned = engine_.world().instantiate(*links.spawn, &object("/Spawner"));
@@ -78,7 +79,9 @@ TEST_F(Prefabs, APrefabFieldSpawnsThroughTheWorld) {
 }
 
 TEST_F(Prefabs, ABadPrefabFailsToLoadAndSaysWhy) {
-    const auto file = content_.write("prefabs/Broken.json", R"({ "name": "Broken", "components": [ { "type": "Links", "fields": { "target": "./Gone" } } ] })");
+    const auto file = content_.write(
+        "prefabs/Broken.json",
+        R"({ "name": "Broken", "components": [ { "type": "Links", "fields": { "target": "./Gone" } } ] })");
     struct Case {
         const char* name;
         std::string expected;
@@ -112,7 +115,8 @@ private:
 
 TEST_F(Prefabs, ScenesInstantiatePrefabsMadeInCode) {
     assets_.add<Prefab>("Crate", std::make_shared<CodePrefab>("Crate"));
-    loadIntoWorld(R"({ "objects": [ { "prefab": "Crate", "name": "Crate1", "overrides": [ { "type": "Loadout", "fields": { "armed": true } } ] } ] })");
+    loadIntoWorld(
+        R"({ "objects": [ { "prefab": "Crate", "name": "Crate1", "overrides": [ { "type": "Loadout", "fields": { "armed": true } } ] } ] })");
     const Loadout& crate = *object("/Crate1").getComponent<Loadout>();
     EXPECT_EQ(crate.rounds, 40);
     EXPECT_TRUE(crate.armed);

@@ -63,70 +63,101 @@ struct BadScene {
 
 TEST_F(SceneErrors, NameTheFileObjectAndFieldAndLoadNothing) {
     const std::vector<BadScene> cases = {
-        {"unknown component", R"({ "objects": [ { "name": "A", "children": [ { "name": "B", "components": [ { "type": "Laser" } ] } ] } ] })",
+        {"unknown component",
+         R"({ "objects": [ { "name": "A", "children": [ { "name": "B", "components": [ { "type": "Laser" } ] } ] } ] })",
          {": /A/B: ", "unknown component type 'Laser'"}},
-        {"unknown field", R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "fields": { "ammo": 3 } } ] } ] })",
+        {"unknown field",
+         R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "fields": { "ammo": 3 } } ] } ] })",
          {": /A: Loadout.ammo: unknown field", "rounds"}},
-        {"wrong type", R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "fields": { "rounds": "many" } } ] } ] })",
+        {"wrong type",
+         R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "fields": { "rounds": "many" } } ] } ] })",
          {": /A: Loadout.rounds: expected a whole number, got a string"}},
-        {"number out of range", R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "fields": { "grenades": 256 } } ] } ] })",
+        {"number out of range",
+         R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "fields": { "grenades": 256 } } ] } ] })",
          {": /A: Loadout.grenades: ", "0 to 255", "256"}},
-        {"short vector", R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "fields": { "offset": [1, 2] } } ] } ] })",
+        {"short vector",
+         R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "fields": { "offset": [1, 2] } } ] } ] })",
          {": /A: Loadout.offset: expected an array of 3 numbers"}},
-        {"bad list item", R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "fields": { "magazines": [30, true] } } ] } ] })",
+        {"bad list item",
+         R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "fields": { "magazines": [30, true] } } ] } ] })",
          {": /A: Loadout.magazines: item 1: "}},
-        {"dangling reference", R"({ "objects": [ { "name": "A", "children": [ { "name": "B",
+        {"dangling reference",
+         R"({ "objects": [ { "name": "A", "children": [ { "name": "B",
              "components": [ { "type": "Links", "fields": { "target": "../Nobody" } } ] } ] } ] })",
          {": /A/B: Links.target: refers to '../Nobody', which does not exist"}},
-        {"dangling reference in a list", R"({ "objects": [ { "name": "A",
+        {"dangling reference in a list",
+         R"({ "objects": [ { "name": "A",
              "components": [ { "type": "Links", "fields": { "route": [".", "/Ghost"] } } ] } ] })",
          {": /A: Links.route: refers to '/Ghost'"}},
-        {"object lacking the component", R"({ "objects": [ { "name": "A",
+        {"object lacking the component",
+         R"({ "objects": [ { "name": "A",
              "components": [ { "type": "Links", "fields": { "loadout": "/B" } } ] }, { "name": "B" } ] })",
          {": /A: Links.loadout: refers to '/B', which has no component of the expected type"}},
-        {"missing asset", R"({ "objects": [ { "name": "A", "components": [ { "type": "Links", "fields": { "clip": "missing/boom" } } ] } ] })",
+        {"missing asset",
+         R"({ "objects": [ { "name": "A", "components": [ { "type": "Links", "fields": { "clip": "missing/boom" } } ] } ] })",
          {": /A: Links.clip: no clip named 'missing/boom'"}},
-        {"malformed JSON", "{ \"objects\": [\n  { \"name\": \"A\" },\n  { \"name\": \"B\" \"tag\": \"x\" }\n] }",
+        {"malformed JSON",
+         "{ \"objects\": [\n  { \"name\": \"A\" },\n  { \"name\": \"B\" \"tag\": \"x\" }\n] }",
          {": malformed JSON at line 3, column "}},
-        {"unknown prefab", R"({ "objects": [ { "name": "A", "children": [ { "prefab": "Nowhere" } ] } ] })",
+        {"unknown prefab",
+         R"({ "objects": [ { "name": "A", "children": [ { "prefab": "Nowhere" } ] } ] })",
          {": /A/Nowhere: prefab 'Nowhere': ", "Nowhere.json", "does not exist"}},
-        {"misspelled object key", R"({ "objects": [ { "name": "A", "postion": [0, 0, 0] } ] })",
+        {"misspelled object key",
+         R"({ "objects": [ { "name": "A", "postion": [0, 0, 0] } ] })",
          {": /A: unknown key 'postion'", "position"}},
-        {"misspelled component key", R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "feilds": {} } ] } ] })",
+        {"misspelled component key",
+         R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "feilds": {} } ] } ] })",
          {": /A: Loadout: unknown key 'feilds'"}},
         {"misspelled scene key", R"({ "objets": [] })", {": unknown key 'objets'"}},
-        {"entry without a name", R"({ "objects": [ { "name": "A" }, { "tag": "Player" } ] })",
+        {"entry without a name",
+         R"({ "objects": [ { "name": "A" }, { "tag": "Player" } ] })",
          {": objects item 1: has no name"}},
-        {"name with a slash", R"({ "objects": [ { "name": "A", "children": [ { "name": "B/C" } ] } ] })",
+        {"name with a slash",
+         R"({ "objects": [ { "name": "A", "children": [ { "name": "B/C" } ] } ] })",
          {": /A: children item 0: name: "}},
         {"layer out of range", R"({ "objects": [ { "name": "A", "layer": 32 } ] })", {": /A: layer: expected 0 to 31"}},
-        {"wrong transform", R"({ "objects": [ { "name": "A", "rotation": "north" } ] })", {": /A: rotation: expected an array of 3 numbers"}},
-        {"enabled not a flag", R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "enabled": 1 } ] } ] })",
+        {"wrong transform",
+         R"({ "objects": [ { "name": "A", "rotation": "north" } ] })",
+         {": /A: rotation: expected an array of 3 numbers"}},
+        {"enabled not a flag",
+         R"({ "objects": [ { "name": "A", "components": [ { "type": "Loadout", "enabled": 1 } ] } ] })",
          {": /A: Loadout.enabled: expected true or false"}},
-        {"child surviving loads", R"({ "objects": [ { "name": "A", "children": [ { "name": "B", "survivesLoads": true } ] } ] })",
+        {"child surviving loads",
+         R"({ "objects": [ { "name": "A", "children": [ { "name": "B", "survivesLoads": true } ] } ] })",
          {": /A/B: survivesLoads: "}},
-        {"codec throwing", R"({ "objects": [ { "name": "A", "components": [ { "type": "Sight", "fields": { "range": { "high": 3 } } } ] } ] })",
+        {"codec throwing",
+         R"({ "objects": [ { "name": "A", "components": [ { "type": "Sight", "fields": { "range": { "high": 3 } } } ] } ] })",
          {": /A: Sight.range: ", "low"}},
         {"nested too deep", nestedObjects(300), {"nested more than"}},
-        {"override of a missing object", R"({ "objects": [ { "prefab": "Turret", "overrides": [ { "path": "./Scope", "type": "Loadout" } ] } ] })",
+        {"override of a missing object",
+         R"({ "objects": [ { "prefab": "Turret", "overrides": [ { "path": "./Scope", "type": "Loadout" } ] } ] })",
          {": /Turret: overrides item 0: path './Scope'"}},
-        {"override reaching outside the instance", R"({ "objects": [ { "name": "A", "children": [
+        {"override reaching outside the instance",
+         R"({ "objects": [ { "name": "A", "children": [
              { "prefab": "Turret", "overrides": [ { "path": "..", "type": "Loadout" } ] } ] } ] })",
          {": /A/Turret: overrides item 0: path '..'"}},
-        {"override of a missing component", R"({ "objects": [ { "prefab": "Turret", "overrides": [ { "path": "./Barrel", "type": "Loadout" } ] } ] })",
+        {"override of a missing component",
+         R"({ "objects": [ { "prefab": "Turret", "overrides": [ { "path": "./Barrel", "type": "Loadout" } ] } ] })",
          {": /Turret/Barrel: overrides item 0: has no Loadout"}},
-        {"component overridden twice", R"({ "objects": [ { "prefab": "Turret", "overrides": [
+        {"component overridden twice",
+         R"({ "objects": [ { "prefab": "Turret", "overrides": [
              { "type": "Loadout", "fields": { "rounds": 1 } }, { "type": "Loadout", "fields": { "armed": true } } ] } ] })",
          {": /Turret: overrides item 1: Loadout is overridden twice"}},
-        {"overridden field of the wrong type", R"({ "objects": [ { "prefab": "Turret", "name": "T1",
+        {"overridden field of the wrong type",
+         R"({ "objects": [ { "prefab": "Turret", "name": "T1",
              "overrides": [ { "type": "Loadout", "fields": { "armed": "yes" } } ] } ] })",
          {": /T1: Loadout.armed: expected true or false"}},
-        {"overrides without a prefab", R"({ "objects": [ { "name": "A", "overrides": [] } ] })",
+        {"overrides without a prefab",
+         R"({ "objects": [ { "name": "A", "overrides": [] } ] })",
          {": /A: overrides: only prefab instances"}},
-        {"error inside a prefab", R"({ "objects": [ { "name": "A", "children": [ { "prefab": "Jammed" } ] } ] })",
+        {"error inside a prefab",
+         R"({ "objects": [ { "name": "A", "children": [ { "prefab": "Jammed" } ] } ] })",
          {": /A/Jammed: prefab 'Jammed': ", "Jammed.json: /Jammed/Mag: Loadout.rouds: unknown field"}},
-        {"prefab including itself", R"({ "objects": [ { "prefab": "Loop" } ] })", {": /Loop: prefab 'Loop': ", "includes itself"}},
-        {"prefabs including each other", R"({ "objects": [ { "prefab": "Ping" } ] })",
+        {"prefab including itself",
+         R"({ "objects": [ { "prefab": "Loop" } ] })",
+         {": /Loop: prefab 'Loop': ", "includes itself"}},
+        {"prefabs including each other",
+         R"({ "objects": [ { "prefab": "Ping" } ] })",
          {": /Ping: prefab 'Ping': ", "prefab 'Pong': ", "includes itself"}},
     };
     for (const auto& c : cases) {
@@ -135,7 +166,8 @@ TEST_F(SceneErrors, NameTheFileObjectAndFieldAndLoadNothing) {
         const SceneBuild build = loader().loadSceneFile(file);
         EXPECT_FALSE(build.ok());
         EXPECT_TRUE(build.error().starts_with(file.string() + ": ")) << build.error();
-        for (const auto& mention : c.mentions) EXPECT_NE(build.error().find(mention), std::string::npos) << build.error();
+        for (const auto& mention : c.mentions)
+            EXPECT_NE(build.error().find(mention), std::string::npos) << build.error();
     }
 }
 
@@ -197,14 +229,16 @@ TEST_F(SceneErrors, AComponentsNeedsAreCheckedOnceTheFileIsRead) {
         if (!lamp.gameObject().getComponentInChildren<Bulb>(true)) return Error{"a lamp needs a Bulb below it"};
         return {};
     });
-    EXPECT_EQ(loader().loadScene(Json::parse(R"({ "objects": [ { "name": "Desk", "children": [
+    EXPECT_EQ(loader()
+                  .loadScene(Json::parse(R"({ "objects": [ { "name": "Desk", "children": [
                                      { "name": "Lamp", "components": [ { "type": "Lamp" } ] } ] } ] })"),
-                                 "inline")
+                             "inline")
                   .error(),
               "inline: /Desk/Lamp: Lamp: a lamp needs a Bulb below it");
-    const SceneBuild lit = loader().loadScene(Json::parse(R"({ "objects": [ { "name": "Lamp", "components": [ { "type": "Lamp" } ],
+    const SceneBuild lit =
+        loader().loadScene(Json::parse(R"({ "objects": [ { "name": "Lamp", "components": [ { "type": "Lamp" } ],
                                      "children": [ { "name": "Socket", "components": [ { "type": "Bulb" } ] } ] } ] })"),
-                                              "inline");
+                           "inline");
     ASSERT_EQ(lit.error(), "");
     EXPECT_EQ(lit->size(), 1u);
 }

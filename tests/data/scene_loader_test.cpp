@@ -70,7 +70,8 @@ TEST_F(SceneLoading, ReadsEveryKindOfValue) {
 }
 
 TEST_F(SceneLoading, FieldsLeftOutKeepTheComponentsDefaults) {
-    loadIntoWorld(R"({ "objects": [ { "name": "Rookie", "components": [ { "type": "Loadout", "fields": { "rounds": 5 } } ] } ] })");
+    loadIntoWorld(
+        R"({ "objects": [ { "name": "Rookie", "components": [ { "type": "Loadout", "fields": { "rounds": 5 } } ] } ] })");
     const Loadout& l = *object("/Rookie").getComponent<Loadout>();
     const Loadout defaults;
     EXPECT_EQ(l.rounds, 5);
@@ -108,7 +109,8 @@ TEST_F(SceneLoading, ResolvesObjectComponentAndAssetReferences) {
 }
 
 TEST_F(SceneLoading, LoadedObjectsWakeOnlyWhenAdoptedIntoTheWorld) {
-    auto roots = load(R"({ "objects": [ { "name": "Crate", "components": [ { "type": "Links", "fields": { "target": "." } } ] } ] })");
+    auto roots = load(
+        R"({ "objects": [ { "name": "Crate", "components": [ { "type": "Links", "fields": { "target": "." } } ] } ] })");
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_EQ(roots[0]->world(), nullptr);
     EXPECT_FALSE(roots[0]->getComponent<Links>()->isActiveAndEnabled());

@@ -42,7 +42,8 @@ TEST_F(Registry, InheritedFieldsAndOperationsRegisterOnTheDerivedType) {
         .field("rounds", &HeavyLoadout::rounds)
         .field("plates", &HeavyLoadout::plates)
         .operation("reinforce", &HeavyLoadout::reinforce);
-    loadIntoWorld(R"({ "objects": [ { "name": "Gunner", "components": [ { "type": "HeavyLoadout", "fields": { "rounds": 200, "plates": 2 } } ] } ] })");
+    loadIntoWorld(
+        R"({ "objects": [ { "name": "Gunner", "components": [ { "type": "HeavyLoadout", "fields": { "rounds": 200, "plates": 2 } } ] } ] })");
     HeavyLoadout& heavy = *object("/Gunner").getComponent<HeavyLoadout>();
     EXPECT_EQ(heavy.rounds, 200);
     EXPECT_EQ(heavy.plates, 2);

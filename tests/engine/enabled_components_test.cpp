@@ -103,8 +103,10 @@ TEST(EnabledComponents, EachServiceSeesTheRunningComponentsInTheWorldsOrder) {
          },
          {"A", "B", "Keep"},
          "A"},
-        {"A destroyed, before the frame ends", [](ServiceWorld& s) { s.world().destroy(s.object("/Level/A")); },
-         {"B", "Keep"}, "Keep"},
+        {"A destroyed, before the frame ends",
+         [](ServiceWorld& s) { s.world().destroy(s.object("/Level/A")); },
+         {"B", "Keep"},
+         "Keep"},
         {"A destroyed, after the frame",
          [](ServiceWorld& s) {
              s.world().destroy(s.object("/Level/A"));
@@ -119,14 +121,18 @@ TEST(EnabledComponents, EachServiceSeesTheRunningComponentsInTheWorldsOrder) {
          },
          {"A", "B", "Keep"},
          "B"},
-        {"A moved under a hidden object", [](ServiceWorld& s) { s.object("/Level/A").setParent(&s.object("/Shelf")); },
-         {"B", "Keep"}, "Keep"},
+        {"A moved under a hidden object",
+         [](ServiceWorld& s) { s.object("/Level/A").setParent(&s.object("/Shelf")); },
+         {"B", "Keep"},
+         "Keep"},
         {"C moved out of hiding, last in the level",
          [](ServiceWorld& s) { s.object("/Shelf/C").setParent(&s.object("/Level")); },
          {"A", "B", "C", "Keep"},
          "C"},
-        {"A moved to the roots, after Keep", [](ServiceWorld& s) { s.object("/Level/A").setParent(nullptr); },
-         {"B", "Keep", "A"}, "Keep"},
+        {"A moved to the roots, after Keep",
+         [](ServiceWorld& s) { s.object("/Level/A").setParent(nullptr); },
+         {"B", "Keep", "A"},
+         "Keep"},
         {"the scene replaced", [](ServiceWorld& s) { s.world().clearForSceneChange(); }, {"Keep"}, "Keep"},
         {"a new object", [](ServiceWorld& s) { s.kit("D", nullptr, 5); }, {"A", "B", "Keep", "D"}, "D"},
     };
@@ -146,11 +152,13 @@ TEST(EnabledComponents, EachServiceSeesTheRunningComponentsInTheWorldsOrder) {
         EXPECT_EQ(findMainCamera(s.world())->gameObject().name(), c.seen.front());
 
         Names canvases;
-        forEachElementInDrawOrder(s.world(), {1280, 720}, [&](GameObject& element, const Placement&, const GroupState&) {
-            if (element.getComponent<Canvas>()) canvases.push_back(element.name());
-        });
+        forEachElementInDrawOrder(s.world(), {1280, 720},
+                                  [&](GameObject& element, const Placement&, const GroupState&) {
+                                      if (element.getComponent<Canvas>()) canvases.push_back(element.name());
+                                  });
         EXPECT_EQ(canvases, c.seen);  // equal sort orders: the world's order
-        const auto sceneCanvas = std::find_if(c.seen.begin(), c.seen.end(), [](const std::string& n) { return n != "Keep"; });
+        const auto sceneCanvas =
+            std::find_if(c.seen.begin(), c.seen.end(), [](const std::string& n) { return n != "Keep"; });
         ASSERT_NE(findUiRoot(s.world()), nullptr);
         EXPECT_EQ(findUiRoot(s.world())->name(), sceneCanvas != c.seen.end() ? *sceneCanvas : "Keep");
 
@@ -159,7 +167,8 @@ TEST(EnabledComponents, EachServiceSeesTheRunningComponentsInTheWorldsOrder) {
         EXPECT_EQ(ears, s.world().find(c.heard)->position());
 
         Names touched;
-        for (const Collider* collider : s.physics.overlapSphere({0, 0, 0}, 1000.0f)) touched.push_back(collider->gameObject().name());
+        for (const Collider* collider : s.physics.overlapSphere({0, 0, 0}, 1000.0f))
+            touched.push_back(collider->gameObject().name());
         EXPECT_EQ(sorted(touched), sorted(c.seen));
     }
 }
@@ -176,9 +185,10 @@ TEST(EnabledComponents, CamerasOfEqualDepthAndCanvasesOfEqualSortOrderKeepTheWor
     const auto order = [&] {
         Names cameras = namesOf(gatherScene(engine.world()).cameras);
         Names canvases;
-        forEachElementInDrawOrder(engine.world(), {1280, 720}, [&](GameObject& element, const Placement&, const GroupState&) {
-            if (element.getComponent<Canvas>()) canvases.push_back(element.name());
-        });
+        forEachElementInDrawOrder(engine.world(), {1280, 720},
+                                  [&](GameObject& element, const Placement&, const GroupState&) {
+                                      if (element.getComponent<Canvas>()) canvases.push_back(element.name());
+                                  });
         EXPECT_EQ(cameras, canvases);
         return cameras;
     };

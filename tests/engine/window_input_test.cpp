@@ -27,7 +27,9 @@ protected:
         // loaded; SDL alone unloads it at shutdown and the sanitizers then report the driver's own
         // memory as leaked.
         if (!OffscreenGlContext::create({8, 8}, error)) GTEST_SKIP() << "no GL here: " << error;
-        window = Window::open(WindowSettings{.title = "input test", .size = {400, 300}, .vsync = false, .kind = WindowKind::Offscreen}, error);
+        window = Window::open(
+            WindowSettings{.title = "input test", .size = {400, 300}, .vsync = false, .kind = WindowKind::Offscreen},
+            error);
         if (!window) GTEST_SKIP() << "no hidden window here: " << error;
         engine.install(std::make_unique<Keyboard>());
         engine.addStageHandler(FrameStage::Input, [this] { engine.service<Keyboard>()->beginFrame(); });
@@ -38,7 +40,9 @@ protected:
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
 
-    void start(bool developerKeys) { input = std::make_unique<WindowInput>(engine, *window, KeyMappingOptions{.developerKeys = developerKeys}); }
+    void start(bool developerKeys) {
+        input = std::make_unique<WindowInput>(engine, *window, KeyMappingOptions{.developerKeys = developerKeys});
+    }
 
     void pushKey(SDL_Keycode key, bool down) {
         SDL_Event e{};

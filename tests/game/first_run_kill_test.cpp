@@ -17,8 +17,9 @@ namespace {
 
 using testing::TempFolder;
 
-const char* const firstRunKeys[] = {"music", "sound", "Dollars", "gold", "playerXP", "playerLevel",
-                                    "selectedWeapon", "playerName", "TotalLevelClear", "default"};
+const char* const firstRunKeys[] = {"music",           "sound",       "Dollars",        "gold",
+                                    "playerXP",        "playerLevel", "selectedWeapon", "playerName",
+                                    "TotalLevelClear", "default"};
 
 void firstStart(const std::filesystem::path& file, int reportFd) {
     Log::setEcho(false);

@@ -39,9 +39,8 @@ TEST_F(GameConfigurationTest, FirstRunStoresTheDefaults) {
     const struct {
         const char* key;
         int value;
-    } expected[] = {{"default", 1},     {"Dollars", 1800}, {"gold", 10},          {"selectedWeapon", 1},
-                    {"TotalLevelClear", 1}, {"playerXP", 5},  {"playerLevel", 1}, {"music", 0},
-                    {"sound", 0}};
+    } expected[] = {{"default", 1},  {"Dollars", 1800},  {"gold", 10}, {"selectedWeapon", 1}, {"TotalLevelClear", 1},
+                    {"playerXP", 5}, {"playerLevel", 1}, {"music", 0}, {"sound", 0}};
     for (const auto& e : expected) {
         SCOPED_TRACE(e.key);
         const auto stored = store->get(e.key);
@@ -83,12 +82,27 @@ public:
     int getInt(std::string_view k, int d) const override { return inner.getInt(k, d); }
     float getFloat(std::string_view k, float d) const override { return inner.getFloat(k, d); }
     std::string getString(std::string_view k, std::string_view d) const override { return inner.getString(k, d); }
-    void setInt(std::string_view k, int v) override { single(k); inner.setInt(k, v); }
-    void setFloat(std::string_view k, float v) override { single(k); inner.setFloat(k, v); }
-    void setString(std::string_view k, std::string_view v) override { single(k); inner.setString(k, v); }
+    void setInt(std::string_view k, int v) override {
+        single(k);
+        inner.setInt(k, v);
+    }
+    void setFloat(std::string_view k, float v) override {
+        single(k);
+        inner.setFloat(k, v);
+    }
+    void setString(std::string_view k, std::string_view v) override {
+        single(k);
+        inner.setString(k, v);
+    }
     bool hasKey(std::string_view k) const override { return inner.hasKey(k); }
-    void deleteKey(std::string_view k) override { single(k); inner.deleteKey(k); }
-    void deleteAll() override { single("*"); inner.deleteAll(); }
+    void deleteKey(std::string_view k) override {
+        single(k);
+        inner.deleteKey(k);
+    }
+    void deleteAll() override {
+        single("*");
+        inner.deleteAll();
+    }
     std::optional<StoredValue> get(std::string_view k) const override { return inner.get(k); }
     void apply(const StoreBatch& batch) override {
         batches.push_back(batch);
@@ -120,8 +134,9 @@ TEST(GameConfigurationFirstRun, WritesEveryDefaultAsOneChangeWithTheMarkLast) {
     EXPECT_EQ(batch.back().value->intValue, 1);
     std::vector<std::string> keys;
     for (const StoreWrite& w : batch) keys.push_back(w.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"music", "sound", "Dollars", "gold", "playerXP", "playerLevel", "playerXP",
-                                              "selectedWeapon", "playerName", "TotalLevelClear", "default"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"music", "sound", "Dollars", "gold", "playerXP", "playerLevel", "playerXP",
+                                        "selectedWeapon", "playerName", "TotalLevelClear", "default"}));
 
     GameConfiguration::CheckForDefaultValues();
     EXPECT_EQ(writes.batches.size(), 1u) << "a later start writes nothing";
@@ -134,8 +149,13 @@ TEST_F(GameConfigurationTest, StoredNumbersAreReadClampedToWhatTheirUsersCanTake
         float read;
         bool logged;
     } sensitivities[] = {
-        {0.25f, 0.25f, false}, {0.0f, 0.0f, false},   {1.0f, 1.0f, false}, {-1.0f, 0.0f, true},
-        {3e38f, 1.0f, true},   {inf, 1.0f, true},     {-inf, 0.0f, true},
+        {0.25f, 0.25f, false},
+        {0.0f, 0.0f, false},
+        {1.0f, 1.0f, false},
+        {-1.0f, 0.0f, true},
+        {3e38f, 1.0f, true},
+        {inf, 1.0f, true},
+        {-inf, 0.0f, true},
         {std::numeric_limits<float>::quiet_NaN(), 0.5f, true},  // NaN reads as the caller's default
     };
     for (const auto& c : sensitivities) {
@@ -218,7 +238,8 @@ TEST_F(GameConfigurationTest, ACallersDefaultStandsInOnlyForAKeyNeverWrittenOrOf
     store->setInt("Sound", 0);
     EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(StoredKeys::inGameSoundKey, 1), 0);
     store->setString("Sound", "1");
-    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(StoredKeys::inGameSoundKey, 1), 1) << "a string is no stored int";
+    EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue(StoredKeys::inGameSoundKey, 1), 1)
+        << "a string is no stored int";
 
     EXPECT_FLOAT_EQ(GameConfiguration::GetFloatGameKeyValue(StoredKeys::sensitivitySliderKey, 0.5f), 0.5f);
     store->setFloat("MySliderValue", 0.0f);

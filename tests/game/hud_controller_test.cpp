@@ -87,7 +87,8 @@ TEST_F(HudTest, TheMissionFeedWritesTheCounters) {
         const char* text;
         float fill;
     };
-    const Ammo cases[] = {{12, 30, "12/30", 0.4f}, {0, 30, "0/30", 0.0f}, {30, 30, "30/30", 1.0f}, {7, 8, "7/8", 0.875f}};
+    const Ammo cases[] = {
+        {12, 30, "12/30", 0.4f}, {0, 30, "0/30", 0.0f}, {30, 30, "30/30", 1.0f}, {7, 8, "7/8", 0.875f}};
     for (const Ammo& c : cases) {
         ui->updateAmmoInfo(c.left, c.total);
         EXPECT_EQ(ui->ammoText->text, c.text);

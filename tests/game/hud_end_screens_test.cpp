@@ -66,7 +66,8 @@ protected:
     void runMissionComplete(int kills, int headShots, int health) {
         ui->showMissionCompleteUI(kills, 100 * kills, headShots, 50 * headShots, health, health / 2);
         for (int frame = 0; frame < 30 * 20 && !ui->buttonParent->activeSelf(); ++frame) {
-            if (totals.empty() || totals.back() != ui->totalRewardText->text) totals.push_back(ui->totalRewardText->text);
+            if (totals.empty() || totals.back() != ui->totalRewardText->text)
+                totals.push_back(ui->totalRewardText->text);
             cashBeforeButtons.push_back(store->getInt("Dollars", 0));
             play(1);
         }

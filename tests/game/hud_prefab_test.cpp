@@ -64,13 +64,34 @@ TEST_F(HudPrefabTest, ItBuildsWithEveryPanelWired) {
     UIController* ui = hud.getComponent<UIController>();
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(UIController::instanse.get(), ui);
-    for (const Ref<GameObject>* panel :
-         {&ui->hudParent, &ui->levelStartParent, &ui->startMissionBtn, &ui->missionCompleteParent, &ui->hpParent,
-          &ui->gameOverParent, &ui->hintMenuParent, &ui->hintBtnObj, &ui->hintDeatilObj, &ui->levelClearHeading,
-          &ui->enemiesKilledRow, &ui->headShotsRow, &ui->healtBonusRow, &ui->buttonParent, &ui->totalRewardParent,
-          &ui->centerLine, &ui->hostageLevelCompleteParent, &ui->loadingScreen, &ui->timerObj, &ui->flashbangBtn,
-          &ui->grenadeBtn, &ui->flashBangInstructionPopup, &ui->headShotEffect, &ui->bombBtn,
-          &ui->plantBombCompletedParent, &ui->pauseMenuParent, &ui->fireButton, &ui->rewardedgrenade})
+    for (const Ref<GameObject>* panel : {&ui->hudParent,
+                                         &ui->levelStartParent,
+                                         &ui->startMissionBtn,
+                                         &ui->missionCompleteParent,
+                                         &ui->hpParent,
+                                         &ui->gameOverParent,
+                                         &ui->hintMenuParent,
+                                         &ui->hintBtnObj,
+                                         &ui->hintDeatilObj,
+                                         &ui->levelClearHeading,
+                                         &ui->enemiesKilledRow,
+                                         &ui->headShotsRow,
+                                         &ui->healtBonusRow,
+                                         &ui->buttonParent,
+                                         &ui->totalRewardParent,
+                                         &ui->centerLine,
+                                         &ui->hostageLevelCompleteParent,
+                                         &ui->loadingScreen,
+                                         &ui->timerObj,
+                                         &ui->flashbangBtn,
+                                         &ui->grenadeBtn,
+                                         &ui->flashBangInstructionPopup,
+                                         &ui->headShotEffect,
+                                         &ui->bombBtn,
+                                         &ui->plantBombCompletedParent,
+                                         &ui->pauseMenuParent,
+                                         &ui->fireButton,
+                                         &ui->rewardedgrenade})
         EXPECT_TRUE(*panel);
     EXPECT_TRUE(ui->btnClick && ui->counterSound) << "the click and the counting tick";
     EXPECT_TRUE(ui->sensitivityslider && ui->soundsImg && ui->soundsOn && ui->soundsOff);
@@ -97,7 +118,8 @@ TEST_F(HudPrefabTest, EveryButtonCallReachesARealOperation) {
             EXPECT_TRUE(op->arity == call.args.size() || op->arity == call.args.size() + eventValues)
                 << owner.path() << ": " << call.operation;
             ASSERT_TRUE(call.target) << owner.path();
-            EXPECT_NE(types.componentOn(*call.target, call.component), nullptr) << owner.path() << ": " << call.operation;
+            EXPECT_NE(types.componentOn(*call.target, call.component), nullptr)
+                << owner.path() << ": " << call.operation;
         }
     };
     for (const Button* b : tree->getComponentsInChildren<Button>(true)) {
@@ -105,7 +127,8 @@ TEST_F(HudPrefabTest, EveryButtonCallReachesARealOperation) {
         check(b->gameObject(), b->onPressDown.calls, 0);
         check(b->gameObject(), b->onPressUp.calls, 0);
     }
-    for (const Slider* s : tree->getComponentsInChildren<Slider>(true)) check(s->gameObject(), s->onValueChanged.calls, 1);
+    for (const Slider* s : tree->getComponentsInChildren<Slider>(true))
+        check(s->gameObject(), s->onValueChanged.calls, 1);
     EXPECT_GT(checked, 20) << "the HUD's controls are wired";
 }
 

@@ -159,7 +159,7 @@ TEST_F(IntroTest, TheAgentSlidesDownItsOwnAxisThenJumpsOutOfTheShot) {
     GameObject& agent = engine.world().createObject("Agent", shot);
     agent.setPosition({1, 10, 0});
     agent.setEulerAngles({0, 0, 90});  // leaning: its own down is world +x
-    agent.addComponent<Animator>();  // the jump itself is played with the real figure in the intro's scene test
+    agent.addComponent<Animator>();    // the jump itself is played with the real figure in the intro's scene test
     auto& cam4 = shot->addComponent<Cam4_Controller>();
     cam4.Player = &agent;
 

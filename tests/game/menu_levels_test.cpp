@@ -155,7 +155,8 @@ TEST_F(LevelSelectionTest, ThePulseSwingsBetweenFullAndThreeTenthsInAboutHalfASe
 }
 
 TEST(CampaignRecordTest, ReadsTitlesAndRefusesWhatItCannotUse) {
-    const auto parsed = parseCampaignRecord(Json::parse(R"({"levels":[{"title":"Warehouse"},{"title":"Depot"}]})"), "c");
+    const auto parsed =
+        parseCampaignRecord(Json::parse(R"({"levels":[{"title":"Warehouse"},{"title":"Depot"}]})"), "c");
     ASSERT_TRUE(parsed) << parsed.error();
     const auto& record = *parsed;
     EXPECT_EQ(record->levels.size(), 2u);

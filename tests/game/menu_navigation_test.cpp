@@ -103,7 +103,8 @@ TEST_F(MenuNavigationTest, APopupDimsTheScreenAndItsButtonsRunTheActionsOfTheLas
     UIManager& ui = buildMenu();
     settle();
     int first = 0, second = 0, no = 0;
-    ui.ShowPopup(UIPopupType::TwoButtonPopup, "Confirmation", "First", {{"Yes", [&] { ++first; }}, {"No", [&] { ++no; }}});
+    ui.ShowPopup(UIPopupType::TwoButtonPopup, "Confirmation", "First",
+                 {{"Yes", [&] { ++first; }}, {"No", [&] { ++no; }}});
     ui.ShowPopup(UIPopupType::TwoButtonPopup, "Confirmation", "Second",
                  {{"Sure", [&] { ++second; }}, {"Never", [&] { ++no; }}});
     settle();

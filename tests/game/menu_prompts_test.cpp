@@ -69,8 +69,8 @@ TEST_F(PromptTest, ThePrivacyNoticeIsDueOnTheFirstFifthAndNinthShowing) {
         bool due;
         int counterAfter;
     };
-    const Showing showings[] = {{1, true, 1},  {2, false, 2},  {3, false, 3}, {4, false, 0}, {5, true, 1},
-                                {6, false, 2}, {7, false, 3}, {8, false, 0}, {9, true, 1}, {10, false, 2}};
+    const Showing showings[] = {{1, true, 1},  {2, false, 2}, {3, false, 3}, {4, false, 0}, {5, true, 1},
+                                {6, false, 2}, {7, false, 3}, {8, false, 0}, {9, true, 1},  {10, false, 2}};
     for (const Showing& s : showings) {
         SCOPED_TRACE(s.number);
         promptObject->setActive(true);

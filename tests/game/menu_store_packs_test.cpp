@@ -45,7 +45,8 @@ TEST(PackPurchaseTest, PaysInItsCurrencyAndAddsItsQuantityOrDoesNothing) {
          PurchaseResult::Bought, 0, 510, 0},
         {"a gold pack one short of its cash", pack(PurchaseType::Cash, 1000, 500, "gold"), 999, 10, 0,
          PurchaseResult::NotEnoughMoney, 999, 10, 0},
-        {"cash for gold", pack(PurchaseType::Gold, 28, 2500, "Dollars"), 1800, 30, 0, PurchaseResult::Bought, 4300, 2, 0},
+        {"cash for gold", pack(PurchaseType::Gold, 28, 2500, "Dollars"), 1800, 30, 0, PurchaseResult::Bought, 4300, 2,
+         0},
         {"a cash pack short of gold", pack(PurchaseType::Gold, 28, 2500, "Dollars"), 1800, 27, 0,
          PurchaseResult::NotEnoughMoney, 1800, 27, 0},
         {"any other stored value", pack(PurchaseType::Gold, 5, 3, "Other"), 0, 5, 4, PurchaseResult::Bought, 0, 0, 7},
@@ -111,7 +112,8 @@ TEST(PackPurchaseTest, APurchaseOrPayoutIsOneTransactionSoAFailureLeavesNothingH
     EXPECT_EQ(store.attempts, 3) << "each is one transaction";
     EXPECT_EQ(store.inner.getInt("Dollars"), 5000);
     EXPECT_EQ(store.inner.getInt("gold"), 40);
-    EXPECT_EQ(store.inner.getInt("pack2"), 2) << "a payout that did not land keeps its count, so the next video pays it";
+    EXPECT_EQ(store.inner.getInt("pack2"), 2)
+        << "a payout that did not land keeps its count, so the next video pays it";
 
     store.failing = false;
     EXPECT_TRUE(countWatchedVideo(store, *freeCashPack(2)).paid);
@@ -174,8 +176,10 @@ TEST(FreeCashPackTest, AStoredCountPastItsTargetPaysAndGarbageCountsFromZero) {
         EXPECT_EQ(counted.count, c.countAfter) << c.what;
         EXPECT_EQ(store.getInt("pack2"), c.countAfter) << c.what;
         EXPECT_EQ(store.getInt("Dollars"), c.paid ? 4000 : 0) << c.what;
-        if (*c.logged) EXPECT_TRUE(Log::contains(c.logged)) << c.what;
-        else EXPECT_TRUE(Log::lines().empty()) << c.what << ": " << Log::lines().front();
+        if (*c.logged)
+            EXPECT_TRUE(Log::contains(c.logged)) << c.what;
+        else
+            EXPECT_TRUE(Log::lines().empty()) << c.what << ": " << Log::lines().front();
     }
 }
 
@@ -271,9 +275,9 @@ protected:
 };
 
 TEST_F(UIStoreTest, BuildsATabForEveryCategoryAPageForEachWithPacksAndOpensTheSecond) {
-    buildStore({category("Cash", {pack(PurchaseType::Gold, 12, 1000, "Dollars"), pack(PurchaseType::Gold, 28, 2500, "Dollars")}),
-                category("Gold", {pack(PurchaseType::Cash, 1000, 500, "gold")}),
-                category("Offers", {})});
+    buildStore({category("Cash", {pack(PurchaseType::Gold, 12, 1000, "Dollars"),
+                                  pack(PurchaseType::Gold, 28, 2500, "Dollars")}),
+                category("Gold", {pack(PurchaseType::Cash, 1000, 500, "gold")}), category("Offers", {})});
     ASSERT_EQ(shop->ref_mainCategories.size(), 3u);
     ASSERT_EQ(shop->ref_SubCategories.size(), 2u) << "a category without packs gets no page";
     EXPECT_EQ(tab(2).txt_CategoryName->text, "Offers");
@@ -384,8 +388,10 @@ protected:
     void watch(int pack, bool toTheEnd) {
         script->cashPackBtn(pack);
         play(1);
-        if (toTheEnd) ads->completeRewardedVideo();
-        else ads->skipRewardedVideo();
+        if (toTheEnd)
+            ads->completeRewardedVideo();
+        else
+            ads->skipRewardedVideo();
         play(1);
     }
 
@@ -427,7 +433,7 @@ TEST_F(FreeCashPanelTest, WithNoVideoTheNoticeShowsForTwoSecondsAndNothingCounts
     play(2);
     script->cashPackBtn(2);
     EXPECT_TRUE(script->TextNoVideo->activeSelf());
-    play(30);  // 1 s
+    play(30);                // 1 s
     script->cashPackBtn(2);  // a second press: the notice stays 2 s from it
     play(45);
     EXPECT_TRUE(script->TextNoVideo->activeSelf());

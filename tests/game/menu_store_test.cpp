@@ -39,7 +39,8 @@ TEST(WeaponPurchaseTest, ChargesAndOwnsTogetherOrNotAtAll) {
         EXPECT_EQ(purchaseWeapon(store, c.type, c.price, "SMG"), c.result) << key << " " << c.balance << " " << c.price;
         EXPECT_EQ(store.getInt(key), c.balanceAfter);
         EXPECT_EQ(store.getInt("SMG"), c.owned ? 1 : 0);
-        EXPECT_EQ(store.getInt(c.type == PurchaseType::Gold ? "Dollars" : "gold"), 77) << "the other currency is untouched";
+        EXPECT_EQ(store.getInt(c.type == PurchaseType::Gold ? "Dollars" : "gold"), 77)
+            << "the other currency is untouched";
     }
 }
 

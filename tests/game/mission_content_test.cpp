@@ -91,13 +91,15 @@ TEST_F(LevelPrefabs, EveryFigureHasTheBonesItsClipsMoveAndItsDressingAddsNoHitZo
         bool hitZones;  // its limbs take shots
     };
     const Case cases[] = {
-        {"package_enemy", "enemy", true},           {"terrorist/terrorist", "terrorist", true},
-        {"terrorist/terrorist_ragdoll", "terrorist", true}, {"scripted_enemy", "scripted_enemy", true},
+        {"package_enemy", "enemy", true},
+        {"terrorist/terrorist", "terrorist", true},
+        {"terrorist/terrorist_ragdoll", "terrorist", true},
+        {"scripted_enemy", "scripted_enemy", true},
         {"hostage", "hostage", false},
     };
-    const std::set<std::string> limbs{"Hips",          "Spine",         "Head",         "LeftUpperArm",
-                                      "LeftLowerArm",  "RightUpperArm", "RightLowerArm", "LeftUpperLeg",
-                                      "LeftLowerLeg",  "RightUpperLeg", "RightLowerLeg"};
+    const std::set<std::string> limbs{"Hips",         "Spine",         "Head",          "LeftUpperArm",
+                                      "LeftLowerArm", "RightUpperArm", "RightLowerArm", "LeftUpperLeg",
+                                      "LeftLowerLeg", "RightUpperLeg", "RightLowerLeg"};
     AssetRegistry& assets = *engine.service<AssetRegistry>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prefab);
@@ -131,7 +133,7 @@ TEST_F(LevelPrefabs, EachLevelLoadsHiddenWithEnemiesEnoughForItsTarget) {
     struct Case {
         const char* prefab;
         int target;
-        bool waves;        // enemies come at points rather than by the range trigger
+        bool waves;  // enemies come at points rather than by the range trigger
         int grenades;
         int flashBangs;
     };

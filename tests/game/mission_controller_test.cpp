@@ -56,8 +56,8 @@ TEST_F(Mission, StoredLevelPicksTheOneLevelShownAndTheLevelNumber) {
     setups[2].grenades = 4;
     setups[0].grenades = 9;
     mission(setups);
-    EXPECT_EQ(std::vector<bool>({levelObjects[0]->activeSelf(), levelObjects[1]->activeSelf(),
-                                 levelObjects[2]->activeSelf()}),
+    EXPECT_EQ(std::vector<bool>(
+                  {levelObjects[0]->activeSelf(), levelObjects[1]->activeSelf(), levelObjects[2]->activeSelf()}),
               (std::vector<bool>{false, false, true}));
     EXPECT_EQ(gc->level.get(), &level(2));
     EXPECT_EQ(level(2).gc.get(), gc);
@@ -146,7 +146,6 @@ TEST_F(Mission, FailingLevelFiveOnceUnlocksItsTutorial) {
         EXPECT_EQ(stored("isLevel5FailedOnce"), c.expected);
     }
 }
-
 
 TEST_F(Mission, HitsOnEnemiesOpenTheFightCountHeadShotsAndReachTheEnemy) {
     struct Case {

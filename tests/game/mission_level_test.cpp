@@ -79,11 +79,9 @@ TEST_F(Waves, APointsEnemiesAppearOneByOneFromTheFrontOfTheList) {
         std::size_t left;
     };
     const Step steps[] = {
-        {0.9f, {false, false, false}, 3},
-        {0.2f, {true, false, false}, 3},   // 1 s: the first
-        {1.0f, {true, false, false}, 2},
-        {0.5f, {true, true, false}, 2},    // 2.5 s: the second
-        {3.0f, {true, true, false}, 1},    // the point's count is spent; the next point's enemy waits
+        {0.9f, {false, false, false}, 3}, {0.2f, {true, false, false}, 3},  // 1 s: the first
+        {1.0f, {true, false, false}, 2},  {0.5f, {true, true, false}, 2},   // 2.5 s: the second
+        {3.0f, {true, true, false}, 1},  // the point's count is spent; the next point's enemy waits
     };
     for (const Step& s : steps) {
         run(s.after);

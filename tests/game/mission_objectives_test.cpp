@@ -14,9 +14,9 @@
 namespace aegis::game::testing {
 namespace {
 
-constexpr MissionEnding allEndings[] = {MissionEnding::KillTarget, MissionEnding::BombCleared,
+constexpr MissionEnding allEndings[] = {MissionEnding::KillTarget,    MissionEnding::BombCleared,
                                         MissionEnding::HostagesFreed, MissionEnding::Killed,
-                                        MissionEnding::TimeOut,    MissionEnding::Blast};
+                                        MissionEnding::TimeOut,       MissionEnding::Blast};
 
 // Something in the level that takes hits: what the bomb's blast reaches.
 class Target : public Component, public ShotReceiver {
@@ -25,20 +25,19 @@ public:
     std::vector<Shot> shots;
 };
 
-class EndingPairs : public MissionTest,
-                    public ::testing::WithParamInterface<std::tuple<MissionEnding, MissionEnding>> {
+class EndingPairs : public MissionTest, public ::testing::WithParamInterface<std::tuple<MissionEnding, MissionEnding>> {
 protected:
     // Reaches `ending` the way the game does.
     void reach(MissionEnding ending) {
         switch (ending) {
-            case MissionEnding::KillTarget:
-                for (int i = 0; i < level(0).totalEnemiesCount; ++i) level(0).EnemyKilled(nullptr);
-                break;
-            case MissionEnding::BombCleared: gc->clearBombLevel(); break;
-            case MissionEnding::HostagesFreed: gc->setHostageLevelCompleted(); break;
-            case MissionEnding::Killed: rig.health->damage(500.0f, nullptr, false); break;
-            case MissionEnding::TimeOut: gc->hostagesBurnt(); break;
-            case MissionEnding::Blast: gc->detotanteBomb(); break;  // no bomb placed: right beside it
+        case MissionEnding::KillTarget:
+            for (int i = 0; i < level(0).totalEnemiesCount; ++i) level(0).EnemyKilled(nullptr);
+            break;
+        case MissionEnding::BombCleared: gc->clearBombLevel(); break;
+        case MissionEnding::HostagesFreed: gc->setHostageLevelCompleted(); break;
+        case MissionEnding::Killed: rig.health->damage(500.0f, nullptr, false); break;
+        case MissionEnding::TimeOut: gc->hostagesBurnt(); break;
+        case MissionEnding::Blast: gc->detotanteBomb(); break;  // no bomb placed: right beside it
         }
     }
 };
@@ -61,15 +60,16 @@ TEST_P(EndingPairs, TwoEndingsInOneFrameGiveOneEndScreenAndOneCredit) {
 }
 
 std::string pairName(const ::testing::TestParamInfo<std::tuple<MissionEnding, MissionEnding>>& info) {
-    std::string name = std::string(endingName(std::get<0>(info.param))) + "_then_" +
-                       std::string(endingName(std::get<1>(info.param)));
+    std::string name =
+        std::string(endingName(std::get<0>(info.param))) + "_then_" + std::string(endingName(std::get<1>(info.param)));
     for (char& c : name)
         if (c == ' ') c = '_';
     return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPair, EndingPairs,
-                         ::testing::Combine(::testing::ValuesIn(allEndings), ::testing::ValuesIn(allEndings)), pairName);
+                         ::testing::Combine(::testing::ValuesIn(allEndings), ::testing::ValuesIn(allEndings)),
+                         pairName);
 
 class WinProgress : public MissionTest, public ::testing::WithParamInterface<MissionEnding> {};
 
@@ -79,11 +79,11 @@ TEST_P(WinProgress, RecordsTheSameKeysForTheLevelPlayed) {
     mission(std::vector<LevelSetup>(3));
     ASSERT_EQ(Globals::currentLevelNumber, 3);
     switch (GetParam()) {
-        case MissionEnding::KillTarget:
-            for (int i = 0; i < 3; ++i) level(2).EnemyKilled(nullptr);
-            break;
-        case MissionEnding::BombCleared: gc->clearBombLevel(); break;
-        default: gc->setHostageLevelCompleted(); break;
+    case MissionEnding::KillTarget:
+        for (int i = 0; i < 3; ++i) level(2).EnemyKilled(nullptr);
+        break;
+    case MissionEnding::BombCleared: gc->clearBombLevel(); break;
+    default: gc->setHostageLevelCompleted(); break;
     }
     EXPECT_EQ(store->getString("mylevel2"), "Clear");
     EXPECT_EQ(store->getInt("Level 3", 0), 1);
@@ -158,8 +158,8 @@ TEST_F(Progress, AWinOpensTheNextLevelByItsOwnKeyAndNoLevelPastTheLast) {
         const char* nextKey;  // null: no level follows
     };
     // Played out of order (a store whose count lags behind): the next level opens all the same.
-    const Case cases[] = {{0, 10, "Level 2"}, {5, 10, "Level 7"}, {6, 10, "Level 8"}, {8, 10, "Level 10"},
-                          {9, 10, nullptr}, {2, 3, nullptr}};
+    const Case cases[] = {{0, 10, "Level 2"},  {5, 10, "Level 7"}, {6, 10, "Level 8"},
+                          {8, 10, "Level 10"}, {9, 10, nullptr},   {2, 3, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.played);
         store->deleteAll();
@@ -321,7 +321,8 @@ protected:
         };
         auto& h = addConfigured<HostageLevelController>(levelObject, [&](HostageLevelController& c) {
             for (int i = 0; i < 4; ++i) c.breakablePipObjs.push_back(make("Pipe" + std::to_string(i), true));
-            for (std::size_t i = 0; i < streams; ++i) c.waterStreams.push_back(make("Water" + std::to_string(i), false));
+            for (std::size_t i = 0; i < streams; ++i)
+                c.waterStreams.push_back(make("Water" + std::to_string(i), false));
             c.smokeObjs.push_back(make("Steam0", false));  // shorter than the pipes
             for (int i = 0; i < 2; ++i) c.fireObjs.push_back(make("Fire" + std::to_string(i), false));
             c.molotovObj = make("Molotov", true);

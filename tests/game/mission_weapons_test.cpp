@@ -145,8 +145,8 @@ TEST_F(Weapons, ArmingAGrenadeThenPressingAnotherControlThrowsAtMostOneAndLeaves
         const char* what;
         int slot;  // selectBomb's 1 frag, 2 flash-bang
         enum Then { FireButton, FragButton, MainGun } then;
-        int frags, flashes;              // grenades thrown
-        int grenadesLeft, flashesLeft;   // of 3 and 2
+        int frags, flashes;             // grenades thrown
+        int grenadesLeft, flashesLeft;  // of 3 and 2
     };
     const Case cases[] = {
         {"frag armed, fire pressed", 1, Case::FireButton, 1, 0, 2, 2},
@@ -167,17 +167,17 @@ TEST_F(Weapons, ArmingAGrenadeThenPressingAnotherControlThrowsAtMostOneAndLeaves
         ASSERT_TRUE(gc->isGrenadeSelected());
         play(1);
         switch (c.then) {
-            case Case::FireButton:
-                gc->onFireBtnDown();
-                play(1);
-                gc->onFireBtnUp();
-                break;
-            case Case::FragButton:
-                gc->throughGrenade(true);
-                play(1);
-                gc->throughGrenade(false);
-                break;
-            case Case::MainGun: gc->selectMainGun(); break;
+        case Case::FireButton:
+            gc->onFireBtnDown();
+            play(1);
+            gc->onFireBtnUp();
+            break;
+        case Case::FragButton:
+            gc->throughGrenade(true);
+            play(1);
+            gc->throughGrenade(false);
+            break;
+        case Case::MainGun: gc->selectMainGun(); break;
         }
         play(1);
         EXPECT_EQ(countNamed(engine.world(), "FragGrenade"), c.frags);

@@ -18,8 +18,8 @@ struct PartCase {
 
 TEST_F(PackageEnemyDamage, EachBodyPartMultipliesTheHitItTakes) {
     const PartCase cases[] = {
-        {"Head", 25.0f, true},          {"Spine", 10.0f, false},         {"Hips", 10.0f, false},
-        {"LeftUpperArm", 6.0f, false},  {"RightLowerArm", 5.0f, false},  {"LeftUpperLeg", 7.0f, false},
+        {"Head", 25.0f, true},          {"Spine", 10.0f, false},        {"Hips", 10.0f, false},
+        {"LeftUpperArm", 6.0f, false},  {"RightLowerArm", 5.0f, false}, {"LeftUpperLeg", 7.0f, false},
         {"RightLowerLeg", 5.0f, false},
     };
     for (const PartCase& c : cases) {
@@ -113,8 +113,8 @@ TEST_F(PackageEnemyDamage, AnEnemyDiesOnceAndIsReportedOnceHoweverOftenItIsShot)
 
 TEST_F(PackageEnemyDamage, AFriendlyEnemysDeathIsNoKillOfTheMission) {
     RecordingMissionLink& mission = missionLink();
-    GameObject& ally = enemy({0.0f, 0.0f, 0.0f}, true,
-                             [](GameObject& o) { o.getComponent<PackageEnemy>()->friendly = true; });
+    GameObject& ally =
+        enemy({0.0f, 0.0f, 0.0f}, true, [](GameObject& o) { o.getComponent<PackageEnemy>()->friendly = true; });
     part(ally, "Spine").receiveShot(playerShot(150.0f));
     EXPECT_TRUE(ally.getComponent<PackageEnemy>()->isDead());
     GameObject& foe = enemy({5.0f, 0.0f, 0.0f});

@@ -140,7 +140,8 @@ TEST_F(PackageEnemyFight, APlayerOnTheMoveIsHitLessOften) {
         });
         const PackageEnemyGun& gun = *figure.getComponent<PackageEnemyGun>();
         for (int step = 0; step < 360; ++step) {
-            if (moving) health.gameObject().setPosition({std::sin(static_cast<float>(step) * 0.05f) * 1.5f, 0.0f, 0.0f});
+            if (moving)
+                health.gameObject().setPosition({std::sin(static_cast<float>(step) * 0.05f) * 1.5f, 0.0f, 0.0f});
             play(1, Frame);
         }
         ASSERT_GT(gun.shotsFired(), 30);

@@ -47,10 +47,10 @@ protected:
         registerMinimapComponents(types);
         registerRenderComponents(types);  // the enemy's figure
         registerPackageEnemyComponents(types);
-        registerRadarComponents(types);  // its HUD radar marker
+        registerRadarComponents(types);          // its HUD radar marker
         registerAudioComponents(types, assets);  // its rifle and steps
         registerSoundComponents(types);
-        installUi(engine);               // the pictures of its icons
+        installUi(engine);  // the pictures of its icons
         box("Floor", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
     }
 
@@ -120,7 +120,8 @@ protected:
     }
 
     RecordingMissionLink& missionLink() {
-        return static_cast<RecordingMissionLink&>(engine.install<MissionLink>(std::make_unique<RecordingMissionLink>()));
+        return static_cast<RecordingMissionLink&>(
+            engine.install<MissionLink>(std::make_unique<RecordingMissionLink>()));
     }
 
     TypeRegistry& types = installDataServices(engine, std::filesystem::path(AEGIS_SOURCE_DIR) / "content");

@@ -81,9 +81,7 @@ protected:
         rig.input->grenade = false;
         play(1, Frame);
     }
-    std::size_t grenadesInFlight() {
-        return engine.world().findObjectsOfType<GrenadeFuse>().size();
-    }
+    std::size_t grenadesInFlight() { return engine.world().findObjectsOfType<GrenadeFuse>().size(); }
     PlayerRig rig;
 };
 
@@ -135,15 +133,13 @@ TEST_F(Throwing, AFragIsHeardWhereItGoesOffAndAFlashBangLeavesItsBangToTheMissio
 TEST_F(Throwing, TheGrenadeSlotAndTheNextGrenadeFlagChooseWhatIsThrown) {
     struct Step {
         const char* label;
-        int slot;          // below 0: leave the slot
-        bool pressNext;    // tap the next-grenade flag first
+        int slot;        // below 0: leave the slot
+        bool pressNext;  // tap the next-grenade flag first
         const char* thrown;
     };
     const Step steps[] = {
-        {"frag by default", -1, false, "FragGrenade"},
-        {"flash slot", 1, false, "FlashBang"},
-        {"next from flash", -1, true, "FragGrenade"},
-        {"next from frag", -1, true, "FlashBang"},
+        {"frag by default", -1, false, "FragGrenade"}, {"flash slot", 1, false, "FlashBang"},
+        {"next from flash", -1, true, "FragGrenade"},  {"next from frag", -1, true, "FlashBang"},
         {"frag slot", 0, false, "FragGrenade"},
     };
     for (const Step& s : steps) {

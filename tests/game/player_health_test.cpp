@@ -19,12 +19,9 @@ TEST_F(Health, DamageLowersHealthAndTheBlowReachingZeroReportsTheDeathOnce) {
         int deaths;
     };
     const Step steps[] = {
-        {30.0f, false, 70.0f, 0},
-        {-10.0f, false, 70.0f, 0},  // no healing through damage
-        {0.0f, false, 70.0f, 0},
-        {25.0f, true, 45.0f, 0},
-        {60.0f, false, 0.0f, 1},   // overkill stops at 0
-        {10.0f, false, 0.0f, 1},   // the dead die once
+        {30.0f, false, 70.0f, 0}, {-10.0f, false, 70.0f, 0},                           // no healing through damage
+        {0.0f, false, 70.0f, 0},  {25.0f, true, 45.0f, 0},   {60.0f, false, 0.0f, 1},  // overkill stops at 0
+        {10.0f, false, 0.0f, 1},                                                       // the dead die once
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.amount);

@@ -19,11 +19,8 @@ TEST_F(Movement, LookSensitivityFollowsTheStoredSettingAndIsReReadOnRefresh) {
         float sensitivity;
     };
     const Case cases[] = {
-        {"never set", -1.0f, 1.75f},
-        {"slider at 0", 0.0f, 0.5f},
-        {"slider at the middle", 0.5f, 1.75f},
-        {"slider at 1", 1.0f, 3.0f},
-        {"slider at 0.2", 0.2f, 1.0f},
+        {"never set", -1.0f, 1.75f}, {"slider at 0", 0.0f, 0.5f},   {"slider at the middle", 0.5f, 1.75f},
+        {"slider at 1", 1.0f, 3.0f}, {"slider at 0.2", 0.2f, 1.0f},
     };
     const PlayerRig rig = player({"rifle"});
     for (const Case& c : cases) {
@@ -44,8 +41,9 @@ TEST_F(Movement, LookDeltasTurnByTheSensitivityAndPitchStopsAtItsLimit) {
     EXPECT_NEAR(rig.movement->yaw(), 30.0f, 1e-3f);
     EXPECT_NEAR(rig.movement->pitch(), 15.0f, 1e-3f);
     // The body turns with the yaw, the eyes tilt with the pitch.
-    EXPECT_NEAR(math::angle(rig.root->forward(), {-std::sin(30.0f * math::Deg2Rad), 0.0f, -std::cos(30.0f * math::Deg2Rad)}),
-                0.0f, 0.1f);
+    EXPECT_NEAR(
+        math::angle(rig.root->forward(), {-std::sin(30.0f * math::Deg2Rad), 0.0f, -std::cos(30.0f * math::Deg2Rad)}),
+        0.0f, 0.1f);
     EXPECT_NEAR(rig.camera->gameObject().forward().y, std::sin(15.0f * math::Deg2Rad), 1e-3f);
     EXPECT_EQ(rig.input->lookX, 0.0f) << "a look delta is spent once it has turned the view";
     EXPECT_EQ(rig.input->lookY, 0.0f);
@@ -68,10 +66,8 @@ TEST_F(Movement, TheStickWalksSprintsAndCrouchWalksAtTheirSpeeds) {
     };
     // Full tilt of the touch stick reads 2, and walks no faster than 1.
     const Case cases[] = {
-        {"walk", 1.0f, false, false, 4.0f},
-        {"walk at the touch stick's full tilt", 2.0f, false, false, 4.0f},
-        {"sprint", 2.0f, true, false, 7.0f},
-        {"crouch", 1.0f, true, true, 2.0f},
+        {"walk", 1.0f, false, false, 4.0f},      {"walk at the touch stick's full tilt", 2.0f, false, false, 4.0f},
+        {"sprint", 2.0f, true, false, 7.0f},     {"crouch", 1.0f, true, true, 2.0f},
         {"half tilt", 0.5f, false, false, 2.0f},
     };
     for (const Case& c : cases) {

@@ -61,8 +61,10 @@ TEST_F(WeaponRecords, NoTwoShippedWeaponsShareAFigure) {
         const char* label;
         float WeaponRecord::*value;
     };
-    const Figure figures[] = {{"damage", &WeaponRecord::damage},         {"fireInterval", &WeaponRecord::fireInterval},
-                              {"reloadTime", &WeaponRecord::reloadTime}, {"spread", &WeaponRecord::spread},
+    const Figure figures[] = {{"damage", &WeaponRecord::damage},
+                              {"fireInterval", &WeaponRecord::fireInterval},
+                              {"reloadTime", &WeaponRecord::reloadTime},
+                              {"spread", &WeaponRecord::spread},
                               {"zoomFieldOfView", &WeaponRecord::zoomFieldOfView}};
     for (std::size_t a = 0; a < std::size(names); ++a)
         for (std::size_t b = a + 1; b < std::size(names); ++b) {

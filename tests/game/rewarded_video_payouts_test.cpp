@@ -22,11 +22,11 @@ enum class Ending { Complete, Skipped, Failed, RepeatedReward, SceneLeftMidVideo
 
 const char* nameOf(Ending e) {
     switch (e) {
-        case Ending::Complete: return "complete";
-        case Ending::Skipped: return "skipped";
-        case Ending::Failed: return "failed";
-        case Ending::RepeatedReward: return "repeated reward event";
-        case Ending::SceneLeftMidVideo: return "scene left mid-video";
+    case Ending::Complete: return "complete";
+    case Ending::Skipped: return "skipped";
+    case Ending::Failed: return "failed";
+    case Ending::RepeatedReward: return "repeated reward event";
+    case Ending::SceneLeftMidVideo: return "scene left mid-video";
     }
     return "?";
 }
@@ -55,9 +55,9 @@ protected:
 
     struct Caller {
         const char* name;
-        std::function<void()> press;     // the button press that asks for the video
-        std::function<int()> credits;    // rewards credited so far
-        std::function<void()> leave;     // the caller's scene object goes
+        std::function<void()> press;   // the button press that asks for the video
+        std::function<int()> credits;  // rewards credited so far
+        std::function<void()> leave;   // the caller's scene object goes
     };
 
     Caller doubleReward() {
@@ -71,18 +71,18 @@ protected:
 
     void end(Ending ending, const Caller& caller) {
         switch (ending) {
-            case Ending::Complete: ads->completeRewardedVideo(); break;
-            case Ending::Skipped: ads->skipRewardedVideo(); break;
-            case Ending::Failed: ads->failRewardedVideo(); break;
-            case Ending::RepeatedReward:
-                ads->completeRewardedVideo();
-                ads->repeatReward();
-                break;
-            case Ending::SceneLeftMidVideo:
-                caller.leave();
-                play(1);
-                ads->completeRewardedVideo();
-                break;
+        case Ending::Complete: ads->completeRewardedVideo(); break;
+        case Ending::Skipped: ads->skipRewardedVideo(); break;
+        case Ending::Failed: ads->failRewardedVideo(); break;
+        case Ending::RepeatedReward:
+            ads->completeRewardedVideo();
+            ads->repeatReward();
+            break;
+        case Ending::SceneLeftMidVideo:
+            caller.leave();
+            play(1);
+            ads->completeRewardedVideo();
+            break;
         }
         play(2);
     }
@@ -141,8 +141,7 @@ TEST_P(EachEndingForEachReward, PaysOnceOnlyForAVideoWatchedToTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, EachEndingForEachReward,
-                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(outcomes)),
-                         [](const auto& info) {
+                         ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(outcomes)), [](const auto& info) {
                              std::string name = std::string(std::get<0>(info.param) ? "Grenade_" : "Double_") +
                                                 nameOf(std::get<1>(info.param).ending);
                              for (char& ch : name)
@@ -153,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, EachEndingForEachReward,
 TEST_F(RewardedVideoPayouts, ThreeVideosInARowPayEachTheirOwnCallbackOnce) {
     int paid[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {
-        AdsManager::Instance()->ShowRewardedAd(RewardCallback(*ui, "video " + std::to_string(i), [&paid, i] { ++paid[i]; }));
+        AdsManager::Instance()->ShowRewardedAd(
+            RewardCallback(*ui, "video " + std::to_string(i), [&paid, i] { ++paid[i]; }));
         play(1);
         ads->completeRewardedVideo();
         play(2);

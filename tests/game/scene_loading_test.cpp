@@ -213,7 +213,8 @@ TEST_F(SceneLoadingTest, IntroStartButtonShowsTheLoadingScreenAndOpensTheMenu) {
     engine.scenes().loadSceneNow(std::string(scenes::agentIntro));
     GameObject& screen = engine.world().createObject("LoadingScreen");
     screen.setActive(false);
-    IntroSceneController& intro = engine.world().createObject("IntroSceneController").addComponent<IntroSceneController>();
+    IntroSceneController& intro =
+        engine.world().createObject("IntroSceneController").addComponent<IntroSceneController>();
     intro.loadingScreen = &screen;
 
     intro.startGameOnClick();

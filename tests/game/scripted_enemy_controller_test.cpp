@@ -172,7 +172,8 @@ TEST_F(Controller, FromAboveGroundACrateInTheWayStillDrawsFireButHurtsNobody) {
         bool aboveGround;
         bool fires;
     };
-    for (const Case c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}, Case{false, false, false}}) {
+    for (const Case c :
+         {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}, Case{false, false, false}}) {
         SCOPED_TRACE(::testing::Message() << c.singleComponent << c.aboveGround);
         PlayerHealth& health = player({0.0f, 0.0f, 10.0f});
         GameObject& crate = box("Crate", {0.0f, 1.0f, 5.0f}, {3.0f, 6.0f, 1.0f});

@@ -29,7 +29,7 @@ TEST(ScriptedEnemyRules, GrenadeLossByDistanceStaysFiniteAndEndsAtTheBlastsEdge)
         int loss;
     };
     const Case cases[] = {{0.0f, 480}, {1.0f, 480}, {2.0f, 480}, {5.0f, 120}, {6.0f, 80},
-                          {8.0f, 30},  {9.99f, 0}, {10.0f, 0},  {20.0f, 0},  {50.0f, 0}};
+                          {8.0f, 30},  {9.99f, 0},  {10.0f, 0},  {20.0f, 0},  {50.0f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.distance);
         EXPECT_EQ(grenadeLoss(c.distance), c.loss);
@@ -42,7 +42,7 @@ TEST(ScriptedEnemyRules, FlashBlindnessByDistanceAndAlwaysTenSecondsOnLevelFive)
         int level;
         float seconds;
     };
-    const Case cases[] = {{3.0f, 1, 10.0f}, {5.9f, 1, 10.0f}, {6.0f, 1, 10.0f}, {8.0f, 1, 8.0f}, {13.5f, 1, 3.0f},
+    const Case cases[] = {{3.0f, 1, 10.0f}, {5.9f, 1, 10.0f}, {6.0f, 1, 10.0f},  {8.0f, 1, 8.0f},  {13.5f, 1, 3.0f},
                           {15.0f, 1, 2.0f}, {40.0f, 1, 2.0f}, {15.0f, 5, 10.0f}, {0.0f, 5, 10.0f}, {15.0f, 6, 2.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.distance << " on level " << c.level);

@@ -37,13 +37,14 @@ TEST_F(Variants, StationaryFiresEveryFireSpeedFromWakingOn) {
 
 TEST_F(Variants, StrafersWalkBetweenTheirEndsAndFireWhileStanding) {
     player();
-    auto [base, strafer] = variantGunman<EnemyStrafer>({0.0f, 0.0f, 0.0f}, 0.6f, &EnemyBase::isStraffer, [](EnemyStrafer& s) {
-        s.startWait = 0.5f;
-        s.strafeSpeed = 1.0f;
-        s.strafIntervalMin = s.strafIntervalMax = 1.0f;
-        s.fireIntervalMin = s.fireIntervalMax = 2.0f;
-        s.maxMoveToPos = {3.0f, 0.0f, 0.0f};
-    });
+    auto [base, strafer] =
+        variantGunman<EnemyStrafer>({0.0f, 0.0f, 0.0f}, 0.6f, &EnemyBase::isStraffer, [](EnemyStrafer& s) {
+            s.startWait = 0.5f;
+            s.strafeSpeed = 1.0f;
+            s.strafIntervalMin = s.strafIntervalMax = 1.0f;
+            s.fireIntervalMin = s.fireIntervalMax = 2.0f;
+            s.maxMoveToPos = {3.0f, 0.0f, 0.0f};
+        });
     base->sawPlayerInRange(playerBody);
     const float woke = now();
     // Walks 0.5-1.5 s (one unit), stands and fires 1.5-3.5 s (shots 2.1, 2.7, 3.3), walks 3.5-4.5.
@@ -53,8 +54,8 @@ TEST_F(Variants, StrafersWalkBetweenTheirEndsAndFireWhileStanding) {
         int shots;
         float x;
     };
-    const Row rows[] = {{0.4f, false, 0, 0.0f}, {1.0f, true, 0, 0.5f}, {2.0f, false, 0, 1.0f},
-                        {2.2f, false, 1, 1.0f}, {3.4f, false, 3, 1.0f}, {4.0f, true, 3, 1.5f}, {4.9f, false, 3, 2.0f}};
+    const Row rows[] = {{0.4f, false, 0, 0.0f}, {1.0f, true, 0, 0.5f}, {2.0f, false, 0, 1.0f}, {2.2f, false, 1, 1.0f},
+                        {3.4f, false, 3, 1.0f}, {4.0f, true, 3, 1.5f}, {4.9f, false, 3, 2.0f}};
     for (const Row& r : rows) {
         runTo(woke + r.t);
         SCOPED_TRACE(r.t);
@@ -67,11 +68,12 @@ TEST_F(Variants, StrafersWalkBetweenTheirEndsAndFireWhileStanding) {
 
 TEST_F(Variants, AStraferTurnsRoundAtEachEnd) {
     player();
-    auto [base, strafer] = variantGunman<EnemyStrafer>({0.0f, 0.0f, 0.0f}, 5.0f, &EnemyBase::isStraffer, [](EnemyStrafer& s) {
-        s.strafeSpeed = 2.0f;
-        s.strafIntervalMin = s.strafIntervalMax = 30.0f;
-        s.maxMoveToPos = {2.0f, 0.0f, 0.0f};
-    });
+    auto [base, strafer] =
+        variantGunman<EnemyStrafer>({0.0f, 0.0f, 0.0f}, 5.0f, &EnemyBase::isStraffer, [](EnemyStrafer& s) {
+            s.strafeSpeed = 2.0f;
+            s.strafIntervalMin = s.strafIntervalMax = 30.0f;
+            s.maxMoveToPos = {2.0f, 0.0f, 0.0f};
+        });
     base->sawPlayerInRange(playerBody);
     runTo(now() + 1.0f);  // reached the far end
     EXPECT_FALSE(strafer->isMoveRight);
@@ -87,12 +89,14 @@ TEST_F(Variants, RunnersFireFromEachPointAndStopAtTheLastOrGoRound) {
     for (const bool stopAtLast : {true, false}) {
         SCOPED_TRACE(stopAtLast);
         player();
-        auto [base, runner] = variantGunman<EnemyRunner>({0.0f, 0.0f, 0.0f}, 0.4f, &EnemyBase::isRunner, [&](EnemyRunner& r) {
-            r.moveToPoints = {{9.0f, 0.0f, 9.0f}, {2.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}};  // entry 0 becomes its own place
-            r.startDelay = 0.5f;
-            r.stayTimeMin = r.stayTimeMax = 1.0f;
-            r.stopAtLast = stopAtLast;
-        });
+        auto [base, runner] =
+            variantGunman<EnemyRunner>({0.0f, 0.0f, 0.0f}, 0.4f, &EnemyBase::isRunner, [&](EnemyRunner& r) {
+                r.moveToPoints = {
+                    {9.0f, 0.0f, 9.0f}, {2.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}};  // entry 0 becomes its own place
+                r.startDelay = 0.5f;
+                r.stayTimeMin = r.stayTimeMax = 1.0f;
+                r.stopAtLast = stopAtLast;
+            });
         EXPECT_EQ(runner->moveToPoints[0], glm::vec3(0.0f));
         base->sawPlayerInRange(playerBody);
         const float woke = now();
@@ -106,10 +110,13 @@ TEST_F(Variants, RunnersFireFromEachPointAndStopAtTheLastOrGoRound) {
             int shots;
             float x;
         };
-        const Row stays[] = {{0.75f, 1, true, 0, 1.0f}, {1.6f, 1, false, 1, 2.0f}, {2.25f, 2, true, 2, 3.0f},
-                             {3.4f, 2, false, 4, 4.0f}, {4.4f, 0, false, 6, 4.0f}};
+        const Row stays[] = {{0.75f, 1, true, 0, 1.0f},
+                             {1.6f, 1, false, 1, 2.0f},
+                             {2.25f, 2, true, 2, 3.0f},
+                             {3.4f, 2, false, 4, 4.0f},
+                             {4.4f, 0, false, 6, 4.0f}};
         const Row goesRound[] = {{0.75f, 1, true, 0, 1.0f}, {1.6f, 1, false, 1, 2.0f}, {2.25f, 2, true, 2, 3.0f},
-                                 {3.4f, 2, false, 4, 4.0f}, {4.0f, 0, true, 4, 1.8f}, {5.4f, 0, false, 5, 0.0f}};
+                                 {3.4f, 2, false, 4, 4.0f}, {4.0f, 0, true, 4, 1.8f},  {5.4f, 0, false, 5, 0.0f}};
         for (const Row& r : stopAtLast ? std::span<const Row>(stays) : std::span<const Row>(goesRound)) {
             runTo(woke + r.t);
             SCOPED_TRACE(r.t);

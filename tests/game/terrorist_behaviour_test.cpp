@@ -37,11 +37,11 @@ TEST_F(TerroristBehaviour, APatrolWalksItsPointsWaitsAtEachAndRunsItsAlertRoutin
         const char* myName;
     };
     const Row rows[] = {
-        {0.5f, false, false, false, false, Behave::WALKING, 0, ""},          // before set-up: deaf, still
-        {1.5f, false, true, true, false, Behave::WALKING, 1, "Soldiers"},    // set up: off to point 0
-        {5.0f, false, true, false, false, Behave::WALKING, 1, "Soldiers"},   // arrived, waiting 3 or 4 s
-        {8.0f, false, true, true, false, Behave::WALKING, 0, "Soldiers"},    // on to point 1
-        {9.0f, true, false, true, true, Behave::WALKING, 0, "Soldiers"},     // alerted mid-leg
+        {0.5f, false, false, false, false, Behave::WALKING, 0, ""},              // before set-up: deaf, still
+        {1.5f, false, true, true, false, Behave::WALKING, 1, "Soldiers"},        // set up: off to point 0
+        {5.0f, false, true, false, false, Behave::WALKING, 1, "Soldiers"},       // arrived, waiting 3 or 4 s
+        {8.0f, false, true, true, false, Behave::WALKING, 0, "Soldiers"},        // on to point 1
+        {9.0f, true, false, true, true, Behave::WALKING, 0, "Soldiers"},         // alerted mid-leg
         {9.8f, false, false, true, true, Behave::AIMING_PLAYER, 0, "Soldiers"},  // running to its alert point
     };
     float now = 0.0f;
@@ -97,9 +97,8 @@ TEST_F(TerroristBehaviour, AnEarlyAlertIsNotUndoneBySetUp) {
 }
 
 TEST_F(TerroristBehaviour, TheReloadStateHoldsFireUntilItIsOver) {
-    TerroristController& t = terrorist({0.0f, 0.0f, 0.0f}, [](TerroristController& c) {
-        c.CurrentBehave = Behave::STANDING;
-    });
+    TerroristController& t =
+        terrorist({0.0f, 0.0f, 0.0f}, [](TerroristController& c) { c.CurrentBehave = Behave::STANDING; });
     run(1.2f);
     Animator& anim = *t.Anim;
     anim.setTrigger("ReloadTrg");
@@ -115,9 +114,8 @@ TEST_F(TerroristBehaviour, TheReloadStateHoldsFireUntilItIsOver) {
 TEST_F(TerroristBehaviour, TheAimOffsetsAreMeasuredFromWhereTheBodyFaces) {
     // Facing -Z with the player straight ahead and level with the muzzle's height: no offset at all,
     // wherever in the world the two stand.
-    TerroristController& roof = terrorist({10.0f, 0.0f, 10.0f}, [](TerroristController& c) {
-        c.CurrentBehave = Behave::Select;
-    });
+    TerroristController& roof =
+        terrorist({10.0f, 0.0f, 10.0f}, [](TerroristController& c) { c.CurrentBehave = Behave::Select; });
     run(1.2f);
     GameObject& eyes = *engine.world().findWithTag(std::string(TargetTag));
     const float muzzle = roof.bulletSpawnPoint->position().y;
@@ -149,8 +147,9 @@ TEST_F(TerroristBehaviour, LevelDataTheBehaviourCannotUseIsALoadErrorNamingTheFi
     const SceneLoader loader(types, assets);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        const Json scene = Json::parse(std::string(R"({"objects": [{"name": "T", "components": [{"type": "TerroristController", "fields": )") +
-                                       c.fields + "}]}]}");
+        const Json scene = Json::parse(
+            std::string(R"({"objects": [{"name": "T", "components": [{"type": "TerroristController", "fields": )") +
+            c.fields + "}]}]}");
         const SceneBuild build = loader.loadScene(scene, "level.json");
         EXPECT_NE(build.error().find(c.error), std::string::npos) << build.error();
         EXPECT_FALSE(build.ok());
@@ -159,7 +158,8 @@ TEST_F(TerroristBehaviour, LevelDataTheBehaviourCannotUseIsALoadErrorNamingTheFi
     const Json bare = Json::parse(
         R"({"objects": [{"name": "T", "components": [{"type": "AudioSource"}, {"type": "TerroristController", "fields": {"FireTime": [2, 5]}}]}]})");
     EXPECT_EQ(loader.loadScene(bare, "level.json").error(),
-              "level.json: /T: TerroristController: a terrorist needs NavMeshAgent, Animator (on it or below it), EnemyLocator");
+              "level.json: /T: TerroristController: a terrorist needs NavMeshAgent, Animator (on it or below it), "
+              "EnemyLocator");
     const Json good = Json::parse(R"({"objects": [{"name": "T", "components": [
         {"type": "NavMeshAgent"}, {"type": "AudioSource"}, {"type": "EnemyLocator"},
         {"type": "TerroristController", "fields": {"FireTime": [2, 5], "FireSound": ["terrorist_shot_1"]}}],
@@ -175,7 +175,8 @@ TEST_F(TerroristBehaviour, ATerroristMissingWhatItNeedsSaysSoAndStaysStill) {
     EXPECT_FALSE(t.canAlertOther);
     bool said = false;
     for (const std::string& line : Log::lines())
-        said = said || line.find("missing NavMeshAgent, Animator (on it or below it), AudioSource, EnemyLocator") != std::string::npos;
+        said = said || line.find("missing NavMeshAgent, Animator (on it or below it), AudioSource, EnemyLocator") !=
+                           std::string::npos;
     EXPECT_TRUE(said);
     // Hits still count without crashing.
     t.damageHit(150.0f, {0.0f, 0.0f, -1.0f}, {}, nullptr, true, false, false);

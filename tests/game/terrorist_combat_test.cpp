@@ -87,7 +87,7 @@ TEST_F(TerroristCombat, BulletsStopAtWallsAndPassThroughTheirShooter) {
 TEST_F(TerroristCombat, TheFirstHitAlertsEveryTerroristEvenWhenItKills) {
     struct Case {
         const char* name;
-        bool alertFirst;       // the one shot was alerted before
+        bool alertFirst;  // the one shot was alerted before
         float damage;
         bool othersAlerted;
         int kills;
@@ -146,7 +146,8 @@ TEST_F(TerroristCombat, OneGrenadeHurtsOneTerroristOnce) {
     const FragBlast blast;
     std::set<float> shares;
     for (EnemyDamageRelay* part : t.gameObject().getComponentsInChildren<EnemyDamageRelay>())
-        shares.insert(std::max(blastDamageAt(blast, glm::length(part->gameObject().position() - centre)), blast.damage * 0.05f));
+        shares.insert(
+            std::max(blastDamageAt(blast, glm::length(part->gameObject().position() - centre)), blast.damage * 0.05f));
     const int heardBefore = sounds(t);
     const int reached = explodeFrag(physics, centre, blast);
     EXPECT_GT(reached, 3);  // many of its body parts were inside the blast

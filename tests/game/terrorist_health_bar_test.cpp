@@ -23,8 +23,9 @@ protected:
         GameObject& eye = engine.world().createObject("Eye");
         eye.setPosition({0.0f, 1.7f, 10.0f});  // looking along -Z at the terrorist
         camera = &eye.addComponent<Camera>();
-        bar = &terrorist({0.0f, 0.0f, 0.0f}, [](TerroristController& t) { t.CurrentBehave = Behave::Select; })
-                   .gameObject();
+        bar = &terrorist({0.0f, 0.0f, 0.0f}, [](TerroristController& t) {
+                   t.CurrentBehave = Behave::Select;
+               }).gameObject();
         // Set up after 1 s: the first value update keeps it hidden through a display period of its own.
         run(3.2f);
     }
@@ -48,18 +49,15 @@ TEST_F(TerroristHealthBar, AHitShowsTheHealthLeftAndTheBarFadesWithinItsDisplayP
     EXPECT_FLOAT_EQ(l.opacity(), 1.0f);
     EXPECT_TRUE(l.shown());
     struct Row {
-        float time;          // since the hit
+        float time;  // since the hit
         float opacity;
         bool inPeriod;
         bool hitNow;
     };
     // A second hit 1.5 s in shows it again, but the period still ends 2 s after it began.
     const Row rows[] = {
-        {0.5f, 0.5f, true, false},
-        {1.1f, 0.0f, true, false},
-        {1.5f, 1.0f, true, true},
-        {1.9f, 0.6f, true, false},
-        {2.05f, 0.0f, false, false},
+        {0.5f, 0.5f, true, false}, {1.1f, 0.0f, true, false},   {1.5f, 1.0f, true, true},
+        {1.9f, 0.6f, true, false}, {2.05f, 0.0f, false, false},
     };
     float now = 0.0f;
     for (const Row& row : rows) {
@@ -102,12 +100,12 @@ TEST_F(TerroristHealthBar, TheBarGoesWithItsTerrorist) {
 }
 
 TEST_F(TerroristHealthBar, WithoutACanvasNoBarIsMadeAndHitsOnlyChangeHealth) {
-    GameObject& other = terrorist({3.0f, 0.0f, 0.0f}, [](TerroristController& t) { t.CurrentBehave = Behave::Select; })
-                            .gameObject();
+    GameObject& other =
+        terrorist({3.0f, 0.0f, 0.0f}, [](TerroristController& t) { t.CurrentBehave = Behave::Select; }).gameObject();
     run(0.1f);
     canvas->gameObject().setTag("Untagged");
-    GameObject& lonely = terrorist({-3.0f, 0.0f, 0.0f}, [](TerroristController& t) { t.CurrentBehave = Behave::Select; })
-                             .gameObject();
+    GameObject& lonely =
+        terrorist({-3.0f, 0.0f, 0.0f}, [](TerroristController& t) { t.CurrentBehave = Behave::Select; }).gameObject();
     run(1.2f);
     EXPECT_TRUE(other.getComponent<EnemyLocator>()->HP);
     EnemyLocator& none = *lonely.getComponent<EnemyLocator>();

@@ -67,11 +67,11 @@ using B = Behave;
 TEST_F(TerroristRoutines, ARangerShootsFourOrFiveSecondsThenCrouchesUpToFour) {
     TerroristController& ranger = alertable(Enemies::Ranger);
     expect(ranger, {
-        {0.25f, false, false, B::STANDING, "start"},       // stands up
-        {1.0f, true, false, B::StandingRoof, "start"},     // shoots, turned to the player
-        {4.25f, true, false, B::StandingRoof, "start"},
-        {5.75f, false, false, B::StandingRoof, "start"},   // reloads after 5 s
-    });
+                       {0.25f, false, false, B::STANDING, "start"},    // stands up
+                       {1.0f, true, false, B::StandingRoof, "start"},  // shoots, turned to the player
+                       {4.25f, true, false, B::StandingRoof, "start"},
+                       {5.75f, false, false, B::StandingRoof, "start"},  // reloads after 5 s
+                   });
 }
 
 TEST_F(TerroristRoutines, ASoldierWithoutPingPongAdvancesToEachAlertPointThenFightsFromACrouch) {
@@ -80,17 +80,17 @@ TEST_F(TerroristRoutines, ASoldierWithoutPingPongAdvancesToEachAlertPointThenFig
         c.PingPong = false;
     });
     expect(soldier, {
-        {0.25f, false, false, B::STANDING, "start"},
-        {1.0f, false, false, B::AIMING_PLAYER, "-"},       // runs to point 0 holding fire
-        {3.0f, true, false, B::AIMING_PLAYER, "alert0"},   // fires from it
-        {9.75f, false, true, B::Select, "alert0"},         // reloaded, crouches 1 s
-        {11.6f, false, false, B::AIMING_PLAYER, "-"},      // on to point 1, its last
-        {14.0f, true, false, B::AIMING_PLAYER, "alert1"},
-        {20.0f, false, true, B::Select, "alert1"},         // the crouch cycle from here on
-        {30.0f, true, false, B::Crouching, "alert1"},
-        {35.0f, false, true, B::Select, "alert1"},
-        {40.0f, true, false, B::Crouching, "alert1"},
-    });
+                        {0.25f, false, false, B::STANDING, "start"},
+                        {1.0f, false, false, B::AIMING_PLAYER, "-"},      // runs to point 0 holding fire
+                        {3.0f, true, false, B::AIMING_PLAYER, "alert0"},  // fires from it
+                        {9.75f, false, true, B::Select, "alert0"},        // reloaded, crouches 1 s
+                        {11.6f, false, false, B::AIMING_PLAYER, "-"},     // on to point 1, its last
+                        {14.0f, true, false, B::AIMING_PLAYER, "alert1"},
+                        {20.0f, false, true, B::Select, "alert1"},  // the crouch cycle from here on
+                        {30.0f, true, false, B::Crouching, "alert1"},
+                        {35.0f, false, true, B::Select, "alert1"},
+                        {40.0f, true, false, B::Crouching, "alert1"},
+                    });
 }
 
 TEST_F(TerroristRoutines, ASoldierWithAPresetCrouchNeverLeavesItsPost) {
@@ -99,12 +99,12 @@ TEST_F(TerroristRoutines, ASoldierWithAPresetCrouchNeverLeavesItsPost) {
         c.canCrouch = true;
     });
     expect(soldier, {
-        {0.25f, false, true, B::Select, "start"},
-        {6.0f, true, false, B::Crouching, "start"},
-        {10.0f, false, true, B::Select, "start"},
-        {15.0f, true, false, B::Crouching, "start"},
-        {20.0f, false, true, B::Select, "start"},
-    });
+                        {0.25f, false, true, B::Select, "start"},
+                        {6.0f, true, false, B::Crouching, "start"},
+                        {10.0f, false, true, B::Select, "start"},
+                        {15.0f, true, false, B::Crouching, "start"},
+                        {20.0f, false, true, B::Select, "start"},
+                    });
 }
 
 TEST_F(TerroristRoutines, AChiefMakesTwoFiringRunsACycle) {
@@ -113,33 +113,33 @@ TEST_F(TerroristRoutines, AChiefMakesTwoFiringRunsACycle) {
         c.PingPong = true;
     });
     expect(chief, {
-        {0.25f, false, false, B::Select, "start"},
-        {1.0f, false, false, B::AIMING_PLAYER, "-"},
-        {3.0f, true, false, B::AIMING_PLAYER, "alert0"},   // the first run's spell
-        {9.0f, false, true, B::Select, "alert0"},          // reloaded and crouched
-        {12.6f, false, false, B::AIMING_PLAYER, "-"},
-        {15.0f, true, false, B::AIMING_PLAYER, "alert1"},  // the second run's spell
-        {18.5f, false, true, B::Select, "alert1"},
-    });
+                      {0.25f, false, false, B::Select, "start"},
+                      {1.0f, false, false, B::AIMING_PLAYER, "-"},
+                      {3.0f, true, false, B::AIMING_PLAYER, "alert0"},  // the first run's spell
+                      {9.0f, false, true, B::Select, "alert0"},         // reloaded and crouched
+                      {12.6f, false, false, B::AIMING_PLAYER, "-"},
+                      {15.0f, true, false, B::AIMING_PLAYER, "alert1"},  // the second run's spell
+                      {18.5f, false, true, B::Select, "alert1"},
+                  });
 }
 
 TEST_F(TerroristRoutines, ACommandorWithoutAlertPointsFiresWhereItStandsAndCrouchesAfterEachReload) {
     TerroristController& commandor = alertable(Enemies::Commandor);
     expect(commandor, {
-        {0.25f, false, false, B::STANDING, "start"},
-        {3.0f, true, false, B::AggressiveBeh, "start"},
-        {9.0f, false, false, B::AggressiveBeh, "start"},   // the reload holds its fire
-        {10.0f, true, true, B::AggressiveBeh, "start"},    // crouched, and firing again
-        {12.0f, true, false, B::AggressiveBeh, "start"},
-    });
+                          {0.25f, false, false, B::STANDING, "start"},
+                          {3.0f, true, false, B::AggressiveBeh, "start"},
+                          {9.0f, false, false, B::AggressiveBeh, "start"},  // the reload holds its fire
+                          {10.0f, true, true, B::AggressiveBeh, "start"},   // crouched, and firing again
+                          {12.0f, true, false, B::AggressiveBeh, "start"},
+                      });
 }
 
 TEST_F(TerroristRoutines, ARocketLauncherCyclesItsPosesAndFiresOneRocketACycle) {
     TerroristController& launcher = alertable(Enemies::rocketLauncher);
     expect(launcher, {
-        {0.5f, false, false, B::STANDING, "start"},
-        {28.0f, false, false, B::STANDING, "start"},
-    });
+                         {0.5f, false, false, B::STANDING, "start"},
+                         {28.0f, false, false, B::STANDING, "start"},
+                     });
     // Never a bullet; one rocket a cycle of 12.7 to 21.2 s, 4.2 s into it.
     EXPECT_EQ(launcher.shotsFired(), 0);
     EXPECT_EQ(launcher.rocketsFired(), 2);
@@ -153,63 +153,63 @@ TEST_F(TerroristRoutines, ATacticalExpertFiresFromItsAlertPointThenWalksItsMoveA
         c.MoveWhileFire = {Alert1, Cover0};
     });
     expect(expert, {
-        {0.5f, false, false, B::AIMING_RANDOM, "start"},   // its first alert's `AlertTime`
-        {2.25f, false, false, B::TacticalShoot, "-"},      // holds fire on the way
-        {4.0f, true, false, B::TacticalShoot, "alert0"},
-        {7.0f, false, false, B::TacticalMoveAndFire, "-"},  // walks on, turned to the player
-        {10.0f, true, false, B::TacticalMoveAndFire, "alert1"},
-        {14.0f, false, false, B::TacticalMoveAndFire, "-"},
-        {18.5f, true, false, B::TacticalMoveAndFire, "cover0"},
-    });
+                       {0.5f, false, false, B::AIMING_RANDOM, "start"},  // its first alert's `AlertTime`
+                       {2.25f, false, false, B::TacticalShoot, "-"},     // holds fire on the way
+                       {4.0f, true, false, B::TacticalShoot, "alert0"},
+                       {7.0f, false, false, B::TacticalMoveAndFire, "-"},  // walks on, turned to the player
+                       {10.0f, true, false, B::TacticalMoveAndFire, "alert1"},
+                       {14.0f, false, false, B::TacticalMoveAndFire, "-"},
+                       {18.5f, true, false, B::TacticalMoveAndFire, "cover0"},
+                   });
 }
 
 TEST_F(TerroristRoutines, HideAndFireInPlaceCrouchesAndPopsUpBetweenAdvances) {
     TerroristController& t = tactical([](TerroristController&) {});
     expect(t, {
-        {0.5f, false, false, B::TacticalShoot, "-"},
-        {3.0f, true, false, B::TacticalShoot, "alert0"},   // the advance's spell
-        {5.75f, false, true, B::Select, "alert0"},         // ducks for the attack pause
-        {8.5f, true, false, B::TacticalShoot, "alert0"},   // pops up and fires
-        {11.25f, false, true, B::Select, "alert0"},        // another pause before the next cycle
-        {14.0f, true, false, B::TacticalShoot, "alert0"},
-    });
+                  {0.5f, false, false, B::TacticalShoot, "-"},
+                  {3.0f, true, false, B::TacticalShoot, "alert0"},  // the advance's spell
+                  {5.75f, false, true, B::Select, "alert0"},        // ducks for the attack pause
+                  {8.5f, true, false, B::TacticalShoot, "alert0"},  // pops up and fires
+                  {11.25f, false, true, B::Select, "alert0"},       // another pause before the next cycle
+                  {14.0f, true, false, B::TacticalShoot, "alert0"},
+              });
 }
 
 TEST_F(TerroristRoutines, HideAndFireZeroRunsToCoverAndStartsTheNextCycleAtOnce) {
     TerroristController& t = tactical([](TerroristController& c) { c.Hide_And_Fire = {0}; });
     expect(t, {
-        {0.5f, false, false, B::TacticalShoot, "-"},
-        {3.0f, true, false, B::TacticalShoot, "alert0"},
-        {5.1f, false, false, B::TacticalMove, "-"},        // to cover, holding fire
-        {7.5f, false, true, B::TacticalMove, "cover0"},    // crouched by Up_Down for its cover stay
-        {12.0f, true, false, B::TacticalShoot, "alert0"},  // straight back to the advance
-    });
+                  {0.5f, false, false, B::TacticalShoot, "-"},
+                  {3.0f, true, false, B::TacticalShoot, "alert0"},
+                  {5.1f, false, false, B::TacticalMove, "-"},        // to cover, holding fire
+                  {7.5f, false, true, B::TacticalMove, "cover0"},    // crouched by Up_Down for its cover stay
+                  {12.0f, true, false, B::TacticalShoot, "alert0"},  // straight back to the advance
+              });
 }
 
 TEST_F(TerroristRoutines, ACoverStartGoesToCoverOnceAndNeverAdvancesAgain) {
     TerroristController& t = tactical([](TerroristController& c) { c.OnStartGoCover = true; });
     expect(t, {
-        {0.5f, false, false, B::TacticalMove, "-"},
-        {1.75f, false, true, B::TacticalMove, "cover0"},
-        {3.0f, false, true, B::Select, "cover0"},
-        {6.0f, true, false, B::TacticalShoot, "cover0"},   // pops up where it is
-        {8.75f, false, true, B::Select, "cover0"},
-        {11.5f, true, false, B::TacticalShoot, "cover0"},
-        {14.5f, false, true, B::Select, "cover0"},
-    });
+                  {0.5f, false, false, B::TacticalMove, "-"},
+                  {1.75f, false, true, B::TacticalMove, "cover0"},
+                  {3.0f, false, true, B::Select, "cover0"},
+                  {6.0f, true, false, B::TacticalShoot, "cover0"},  // pops up where it is
+                  {8.75f, false, true, B::Select, "cover0"},
+                  {11.5f, true, false, B::TacticalShoot, "cover0"},
+                  {14.5f, false, true, B::Select, "cover0"},
+              });
 }
 
 TEST_F(TerroristRoutines, LeaningOutAfterTheFirstSpellAlternatesRightAndLeftWhereItStands) {
     TerroristController& t = tactical([](TerroristController& c) { c.isCoverInOut = true; });
     expect(t, {
-        {0.5f, false, false, B::TacticalShoot, "-", '-'},
-        {3.0f, true, false, B::TacticalShoot, "alert0", '-'},
-        {5.25f, false, false, B::TacticalCover, "alert0", 'R'},
-        {6.25f, false, false, B::TacticalCover, "alert0", '-'},
-        {8.5f, true, false, B::TacticalShoot, "alert0", '-'},
-        {10.75f, false, false, B::TacticalCover, "alert0", 'L'},
-        {14.0f, true, false, B::TacticalShoot, "alert0", '-'},
-    });
+                  {0.5f, false, false, B::TacticalShoot, "-", '-'},
+                  {3.0f, true, false, B::TacticalShoot, "alert0", '-'},
+                  {5.25f, false, false, B::TacticalCover, "alert0", 'R'},
+                  {6.25f, false, false, B::TacticalCover, "alert0", '-'},
+                  {8.5f, true, false, B::TacticalShoot, "alert0", '-'},
+                  {10.75f, false, false, B::TacticalCover, "alert0", 'L'},
+                  {14.0f, true, false, B::TacticalShoot, "alert0", '-'},
+              });
 }
 
 TEST_F(TerroristRoutines, WithBothHandOverSwitchesTheLeanOutWins) {
@@ -219,14 +219,14 @@ TEST_F(TerroristRoutines, WithBothHandOverSwitchesTheLeanOutWins) {
         c.AttackCoverThenAttack = true;
     });
     expect(t, {
-        {0.5f, false, false, B::TacticalShoot, "-", '-'},
-        {3.0f, true, false, B::TacticalShoot, "alert0", '-'},
-        {5.1f, false, false, B::TacticalMove, "-", '-'},
-        {7.5f, false, true, B::TacticalCover, "cover0", 'R'},
-        {10.5f, true, false, B::TacticalShoot, "cover0", '-'},
-        {13.0f, false, false, B::TacticalCover, "cover0", 'L'},
-        {15.5f, true, false, B::TacticalShoot, "cover0", '-'},
-    });
+                  {0.5f, false, false, B::TacticalShoot, "-", '-'},
+                  {3.0f, true, false, B::TacticalShoot, "alert0", '-'},
+                  {5.1f, false, false, B::TacticalMove, "-", '-'},
+                  {7.5f, false, true, B::TacticalCover, "cover0", 'R'},
+                  {10.5f, true, false, B::TacticalShoot, "cover0", '-'},
+                  {13.0f, false, false, B::TacticalCover, "cover0", 'L'},
+                  {15.5f, true, false, B::TacticalShoot, "cover0", '-'},
+              });
 }
 
 TEST_F(TerroristRoutines, CoverThenAttackShuttlesBetweenItsAlertAndCoverPoints) {
@@ -235,14 +235,14 @@ TEST_F(TerroristRoutines, CoverThenAttackShuttlesBetweenItsAlertAndCoverPoints) 
         c.AttackCoverThenAttack = true;
     });
     expect(t, {
-        {0.5f, false, false, B::TacticalShoot, "-"},
-        {3.0f, true, false, B::TacticalShoot, "alert0"},
-        {5.1f, false, false, B::TacticalMove, "-"},
-        {7.5f, false, true, B::TacticalMove, "cover0"},
-        {12.0f, true, false, B::TacticalShoot, "alert0"},
-        {16.5f, false, true, B::TacticalMove, "cover0"},
-        {21.0f, true, false, B::TacticalShoot, "alert0"},
-    });
+                  {0.5f, false, false, B::TacticalShoot, "-"},
+                  {3.0f, true, false, B::TacticalShoot, "alert0"},
+                  {5.1f, false, false, B::TacticalMove, "-"},
+                  {7.5f, false, true, B::TacticalMove, "cover0"},
+                  {12.0f, true, false, B::TacticalShoot, "alert0"},
+                  {16.5f, false, true, B::TacticalMove, "cover0"},
+                  {21.0f, true, false, B::TacticalShoot, "alert0"},
+              });
 }
 
 TEST_F(TerroristRoutines, TheRocketFliesAtThePlayerAndItsBlastHurtsOnlyWithinReach) {
@@ -254,7 +254,7 @@ TEST_F(TerroristRoutines, TheRocketFliesAtThePlayerAndItsBlastHurtsOnlyWithinRea
     run(0.4f);
     ASSERT_EQ(launcher.rocketsFired(), 1);
     EXPECT_FALSE(launcher.Anim->getBool("IsShoot"));  // no bullets from a rocket launcher
-    run(2.0f);  // 18 m at 14 m/s
+    run(2.0f);                                        // 18 m at 14 m/s
     EXPECT_LT(health->Health, before - 20.0f);
     // Out of the blast's reach the player takes nothing.
     EXPECT_EQ(rocketBlastDamage(40.0f, 4.0f, 4.5f), 0.0f);
@@ -301,7 +301,11 @@ TEST_F(TerroristRoutines, FiringWhileRunningBothWays) {
             c.AlertPoints = {{-12.0f, 0.0f, 0.0f}};
         });
         expert.getAlert();
-        ASSERT_TRUE(runUntil([&] { return expert.arrived() && expert.CurrentBehave == Behave::TacticalShoot && !expert.WaitForAttackDelay; }, 10.0f));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                return expert.arrived() && expert.CurrentBehave == Behave::TacticalShoot && !expert.WaitForAttackDelay;
+            },
+            10.0f));
         if (whileRunning)
             EXPECT_GT(expert.shotsFired(), 2);
         else
@@ -318,12 +322,12 @@ TEST_F(TerroristRoutines, CoverThenAttackWithoutAlertPointsHoldsItsCoverAndFires
         c.AlertPoints.clear();
     });
     expect(t, {
-        {2.0f, true, false, B::TacticalShoot, "start"},    // no alert point: fires where it stands
-        {5.5f, false, true, B::TacticalMove, "cover0"},
-        {8.0f, true, false, B::TacticalShoot, "cover0"},   // and from then on from its cover
-        {10.5f, false, true, B::TacticalMove, "cover0"},
-        {13.0f, true, false, B::TacticalShoot, "cover0"},
-    });
+                  {2.0f, true, false, B::TacticalShoot, "start"},  // no alert point: fires where it stands
+                  {5.5f, false, true, B::TacticalMove, "cover0"},
+                  {8.0f, true, false, B::TacticalShoot, "cover0"},  // and from then on from its cover
+                  {10.5f, false, true, B::TacticalMove, "cover0"},
+                  {13.0f, true, false, B::TacticalShoot, "cover0"},
+              });
 }
 
 TEST_F(TerroristRoutines, ATacticalTerroristWithoutItsPatternsIsALoadErrorNamingThem) {
@@ -336,17 +340,21 @@ TEST_F(TerroristRoutines, ATacticalTerroristWithoutItsPatternsIsALoadErrorNaming
         {R"("CoverInOut": [])", "TerroristController.CoverInOut: expected at least one entry"},
         {R"("Up_Down": [1])", "a tactical terrorist needs a pattern in Hide_And_Fire"},
         {R"("Hide_And_Fire": [1])", "a tactical terrorist needs a pattern in Up_Down"},
-        {R"("Hide_And_Fire": [1], "Up_Down": [1], "isCoverInOut": true)", "a tactical terrorist needs a pattern in CoverInOut"},
+        {R"("Hide_And_Fire": [1], "Up_Down": [1], "isCoverInOut": true)",
+         "a tactical terrorist needs a pattern in CoverInOut"},
     };
     const SceneLoader loader(types, assets);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
-        const Json scene = Json::parse(std::string(R"({"objects": [{"prefab": "terrorist/terrorist", "name": "Leaner", "overrides": [{"path": ".", "type": "TerroristController", "fields": {"TypeOfEnemies": 7, "FireTime": [2, 4], "AttackDelay": [1, 3], "CoverDelay": [1, 3], )") +
-                                       c.fields + "}}]}]}");
+        const Json scene = Json::parse(
+            std::string(
+                R"({"objects": [{"prefab": "terrorist/terrorist", "name": "Leaner", "overrides": [{"path": ".", "type": "TerroristController", "fields": {"TypeOfEnemies": 7, "FireTime": [2, 4], "AttackDelay": [1, 3], "CoverDelay": [1, 3], )") +
+            c.fields + "}}]}]}");
         const SceneBuild build = loader.loadScene(scene, "level.json");
         EXPECT_NE(build.error().find(c.error), std::string::npos) << build.error();
     }
-    const Json good = Json::parse(R"({"objects": [{"prefab": "terrorist/terrorist", "name": "Leaner", "overrides": [{"path": ".", "type": "TerroristController", "fields": {"TypeOfEnemies": 7, "FireTime": [2, 4], "AttackDelay": [1, 3], "CoverDelay": [1, 3], "Hide_And_Fire": [1], "Up_Down": [0], "isCoverInOut": true, "CoverInOut": [1, 0]}}]}]})");
+    const Json good = Json::parse(
+        R"({"objects": [{"prefab": "terrorist/terrorist", "name": "Leaner", "overrides": [{"path": ".", "type": "TerroristController", "fields": {"TypeOfEnemies": 7, "FireTime": [2, 4], "AttackDelay": [1, 3], "CoverDelay": [1, 3], "Hide_And_Fire": [1], "Up_Down": [0], "isCoverInOut": true, "CoverInOut": [1, 0]}}]}]})");
     EXPECT_EQ(loader.loadScene(good, "level.json").error(), "");
 }
 

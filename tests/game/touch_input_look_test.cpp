@@ -94,7 +94,7 @@ TEST(TouchLookRules, DeadBandGainAndSensitivityClamp) {
         float delta, sensitivity, look;
     };
     const Case cases[] = {
-        {0.05f, 1.0f, 0.0f}, {0.1f, 1.0f, 0.0f}, {-0.1f, 1.0f, 0.0f},
+        {0.05f, 1.0f, 0.0f},          {0.1f, 1.0f, 0.0f},  {-0.1f, 1.0f, 0.0f},
         {0.11f, 1.0f, 0.11f * 0.08f}, {20.0f, 0.5f, 0.8f}, {-20.0f, 0.5f, -0.8f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(touch_look::lookAxis(c.delta, c.sensitivity), c.look) << c.delta;

@@ -103,12 +103,12 @@ TEST_F(WeaponViewModelTest, TheReloadDipsTheGunOverTheRecordsReloadTime) {
     run(0.6f);  // the kick is over
     ASSERT_TRUE(rig.weapon().reload());
     struct Sample {
-        float at;         // seconds into the reload
-        float fraction;   // of it done
-        bool dipped;      // the gun well below its rest place
+        float at;        // seconds into the reload
+        float fraction;  // of it done
+        bool dipped;     // the gun well below its rest place
     };
-    const Sample samples[] = {{0.05f, 0.025f, false}, {0.5f, 0.25f, true}, {1.0f, 0.5f, true}, {1.5f, 0.75f, true},
-                              {2.2f, 0.0f, false}};
+    const Sample samples[] = {
+        {0.05f, 0.025f, false}, {0.5f, 0.25f, true}, {1.0f, 0.5f, true}, {1.5f, 0.75f, true}, {2.2f, 0.0f, false}};
     float elapsed = 0.0f;
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.at);

@@ -28,8 +28,16 @@ TEST(ViewModelMotion, BobAndRecoilDieAwayToTheIdlePose) {
     const Case cases[] = {
         {"walking", [](ViewModelMotion&, ViewModelFrame& f, int) { f.speed = 4.0f; }, 1.5f},
         {"sprinting", [](ViewModelMotion&, ViewModelFrame& f, int) { f.speed = 7.0f; }, 1.5f},
-        {"a burst of fire", [](ViewModelMotion& m, ViewModelFrame&, int i) { if (i % 6 == 0) m.kick(1.0f); }, 1.0f},
-        {"a shotgun blast", [](ViewModelMotion& m, ViewModelFrame&, int i) { if (i == 100) m.kick(4.0f); }, 1.0f},
+        {"a burst of fire",
+         [](ViewModelMotion& m, ViewModelFrame&, int i) {
+             if (i % 6 == 0) m.kick(1.0f);
+         },
+         1.0f},
+        {"a shotgun blast",
+         [](ViewModelMotion& m, ViewModelFrame&, int i) {
+             if (i == 100) m.kick(4.0f);
+         },
+         1.0f},
         {"running while firing",
          [](ViewModelMotion& m, ViewModelFrame& f, int i) {
              f.speed = 5.0f;
@@ -97,7 +105,7 @@ TEST(ViewModelMotion, TheReloadDipsTheGunAndBringsItBackOverTheReload) {
     struct Case {
         float fraction, dip;
     };
-    const Case cases[] = {{-1.0f, 0.0f}, {0.0f, 0.0f}, {0.1f, 0.5f}, {0.2f, 1.0f}, {0.5f, 1.0f},
+    const Case cases[] = {{-1.0f, 0.0f}, {0.0f, 0.0f}, {0.1f, 0.5f}, {0.2f, 1.0f},         {0.5f, 1.0f},
                           {0.8f, 1.0f},  {0.9f, 0.5f}, {1.0f, 0.0f}, {std::nanf(""), 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fraction);

@@ -20,14 +20,16 @@ class WeaponViewRange : public PlayerRange {
 protected:
     WeaponViewRange() {
         registerRenderComponents(types, assets);
-        assets.setLoader<Prefab>([this](const std::string& name, AssetRegistry& registry) -> Result<std::shared_ptr<Prefab>> {
-            const auto file = registry.contentRoot() / "prefabs" / (name + ".json");
-            auto document = readJsonFile(file);
-            if (!document) return Error{document.error()};
-            auto prefab = std::make_shared<JsonPrefab>(name, std::move(document).value(), file.string(), types, registry);
-            if (const Status& built = prefab->loadStatus(); !built) return Error{built.error()};
-            return prefab;
-        });
+        assets.setLoader<Prefab>(
+            [this](const std::string& name, AssetRegistry& registry) -> Result<std::shared_ptr<Prefab>> {
+                const auto file = registry.contentRoot() / "prefabs" / (name + ".json");
+                auto document = readJsonFile(file);
+                if (!document) return Error{document.error()};
+                auto prefab =
+                    std::make_shared<JsonPrefab>(name, std::move(document).value(), file.string(), types, registry);
+                if (const Status& built = prefab->loadStatus(); !built) return Error{built.error()};
+                return prefab;
+            });
     }
 
     struct ViewRig : PlayerRig {

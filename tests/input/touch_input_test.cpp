@@ -23,7 +23,8 @@ std::string describe(const TouchInput& input) {
     for (const Touch& t : input.touches()) {
         if (!out.empty()) out += " ";
         out += std::to_string(t.fingerId) + ":" + phases[static_cast<int>(t.phase)] + "(" +
-               std::to_string(static_cast<int>(t.position.x)) + "," + std::to_string(static_cast<int>(t.position.y)) + ")";
+               std::to_string(static_cast<int>(t.position.x)) + "," + std::to_string(static_cast<int>(t.position.y)) +
+               ")";
     }
     return out;
 }
@@ -38,8 +39,17 @@ TEST(TouchInputTest, ReportsBecomeOnePhasePerFingerAndFrame) {
     const Feed none = [](TouchInput&) {};
     const Case cases[] = {
         {"down, held, moved, lifted",
-         {[](TouchInput& t) { t.fingerDown(0, {100, 100}); }, none, [](TouchInput& t) { t.fingerMove(0, {110, 100}); },
-          [](TouchInput& t) { t.fingerUp(0, {120, 100}); }, none},
+         {[](TouchInput& t) {
+              t.fingerDown(0, {100, 100});
+          },
+          none,
+          [](TouchInput& t) {
+              t.fingerMove(0, {110, 100});
+          },
+          [](TouchInput& t) {
+              t.fingerUp(0, {120, 100});
+          },
+          none},
          {"0:Began(100,100)", "0:Stationary(100,100)", "0:Moved(110,100)", "0:Ended(120,100)", ""}},
         {"a tap between two frames begins in one and ends in the next",
          {[](TouchInput& t) {
@@ -49,7 +59,9 @@ TEST(TouchInputTest, ReportsBecomeOnePhasePerFingerAndFrame) {
           none, none},
          {"3:Began(5,5)", "3:Ended(5,5)", ""}},
         {"several moves between frames: the last position counts; a move back to the start is no move",
-         {[](TouchInput& t) { t.fingerDown(0, {0, 0}); },
+         {[](TouchInput& t) {
+              t.fingerDown(0, {0, 0});
+          },
           [](TouchInput& t) {
               t.fingerMove(0, {10, 0});
               t.fingerMove(0, {30, 40});
@@ -60,7 +72,9 @@ TEST(TouchInputTest, ReportsBecomeOnePhasePerFingerAndFrame) {
           }},
          {"0:Began(0,0)", "0:Moved(30,40)", "0:Stationary(30,40)"}},
         {"lifted and put down again at once: the new press waits for the next frame",
-         {[](TouchInput& t) { t.fingerDown(0, {1, 1}); },
+         {[](TouchInput& t) {
+              t.fingerDown(0, {1, 1});
+          },
           [](TouchInput& t) {
               t.fingerUp(0, {1, 1});
               t.fingerDown(0, {9, 9});
@@ -68,7 +82,9 @@ TEST(TouchInputTest, ReportsBecomeOnePhasePerFingerAndFrame) {
           none},
          {"0:Began(1,1)", "0:Ended(1,1)", "0:Began(9,9)"}},
         {"fingers keep the order they went down in; each is on its own",
-         {[](TouchInput& t) { t.fingerDown(7, {1, 1}); },
+         {[](TouchInput& t) {
+              t.fingerDown(7, {1, 1});
+          },
           [](TouchInput& t) {
               t.fingerDown(2, {2, 2});
               t.fingerCancel(7);

@@ -9,7 +9,9 @@ namespace {
 
 using AgentCrowdTest = NavTest;
 
-float horizontalDistance(const glm::vec3& a, const glm::vec3& b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float horizontalDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 TEST_F(AgentCrowdTest, TwoAgentsKeepApart) {
     navigation.bake(floorSoup(10.0f));
@@ -93,7 +95,8 @@ TEST_F(AgentCrowdTest, AgentsKeepWalkingWhenTheMeshIsBakedAgainAndTheCrowdGrows)
     ASSERT_TRUE(runUntil([&] { return std::none_of(squad.begin(), squad.end(), [](auto* a) { return a->hasPath(); }); },
                          30.0f));
     int near = 0;
-    for (NavMeshAgent* agent : squad) near += glm::distance(agent->gameObject().position(), agent->destination()) < 0.5f;
+    for (NavMeshAgent* agent : squad)
+        near += glm::distance(agent->gameObject().position(), agent->destination()) < 0.5f;
     EXPECT_GE(near, 140) << "a few may be jostled aside by their neighbours";
 }
 

@@ -66,9 +66,11 @@ TEST_F(AgentWalkTest, KeepsAnOffMeshDestinationAndEndsAtTheNearestReachablePoint
         std::function<void(const glm::vec3&)> expectEnd;
     } cases[] = {
         // The floor's walkable edge: the agent's radius and the voxel on the brink in from its side.
-        {"beyond the edge of the floor", {15.3f, -0.7f, 4.1f},
+        {"beyond the edge of the floor",
+         {15.3f, -0.7f, 4.1f},
          [](const glm::vec3& end) { EXPECT_LT(glm::distance(end, glm::vec3(9.4f, 0.0f, 4.1f)), 0.25f); }},
-        {"on top of the block", {0.3f, 3.0f, 0.2f},
+        {"on top of the block",
+         {0.3f, 3.0f, 0.2f},
          [](const glm::vec3& end) {
              // At the foot of the block, as close as the floor comes (its radius off the block's side).
              EXPECT_NEAR(end.y, 0.0f, 0.1f);
@@ -123,7 +125,8 @@ TEST_F(AgentWalkTest, ADestinationThatIsNotANumberIsRefused) {
     EXPECT_FALSE(agent.setDestination({std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f}));
     EXPECT_FALSE(agent.hasPath());
     EXPECT_EQ(agent.remainingDistance(), 0.0f);
-    EXPECT_EQ(navigation.calculatePath(agent.gameObject().position(), agent.destination()).status, NavPathStatus::Invalid);
+    EXPECT_EQ(navigation.calculatePath(agent.gameObject().position(), agent.destination()).status,
+              NavPathStatus::Invalid);
     run(1.0f);
     EXPECT_LT(glm::length(agent.velocity()), 0.01f) << "it brakes where it was";
 }

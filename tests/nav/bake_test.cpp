@@ -79,7 +79,8 @@ TEST_F(BakeTest, SamplePositionFindsTheFloorWithinReachOnly) {
         ASSERT_EQ(found.has_value(), c.expected.has_value());
         if (found) {
             // Inside the wall both faces are equally near.
-            const glm::vec3 expected = c.expected->x > 0.0f && found->x < 0.0f ? glm::vec3(-c.expected->x, 0, 0) : *c.expected;
+            const glm::vec3 expected =
+                c.expected->x > 0.0f && found->x < 0.0f ? glm::vec3(-c.expected->x, 0, 0) : *c.expected;
             EXPECT_LT(glm::distance(*found, expected), 0.25f) << found->x << " " << found->y << " " << found->z;
         }
     }

@@ -106,10 +106,15 @@ TEST(NavCacheFolder, FollowsTheXdgRules) {
         Env env;
         std::filesystem::path expected;
     } cases[] = {
-        {"cache home", {{"XDG_CACHE_HOME", "/var/cache/u"}, {"HOME", "/home/u"}}, "/var/cache/u/operation-aegis/navmesh"},
-        {"relative cache home is ignored", {{"XDG_CACHE_HOME", "cache"}, {"HOME", "/home/u"}},
+        {"cache home",
+         {{"XDG_CACHE_HOME", "/var/cache/u"}, {"HOME", "/home/u"}},
+         "/var/cache/u/operation-aegis/navmesh"},
+        {"relative cache home is ignored",
+         {{"XDG_CACHE_HOME", "cache"}, {"HOME", "/home/u"}},
          "/home/u/.cache/operation-aegis/navmesh"},
-        {"empty cache home is ignored", {{"XDG_CACHE_HOME", ""}, {"HOME", "/home/u"}}, "/home/u/.cache/operation-aegis/navmesh"},
+        {"empty cache home is ignored",
+         {{"XDG_CACHE_HOME", ""}, {"HOME", "/home/u"}},
+         "/home/u/.cache/operation-aegis/navmesh"},
         {"nowhere to keep it", {}, ""},
     };
     for (const Case& c : cases) {

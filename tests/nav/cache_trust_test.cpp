@@ -74,7 +74,8 @@ TEST_F(CacheTrustTest, OnlyFilesSignedWithTheGamesKeyAreRead) {
     // Another run with the same key file trusts the file; a run with a key of its own does not.
     {
         Engine second;
-        NavigationService& again = installNavigation(second, NavigationSettings{NavBakeSettings{}, cache.path(), keyFile});
+        NavigationService& again =
+            installNavigation(second, NavigationSettings{NavBakeSettings{}, cache.path(), keyFile});
         EXPECT_TRUE(again.bake(level).fromCache());
     }
     {
@@ -104,7 +105,8 @@ TEST_F(CacheTrustTest, TheKeyIsMadeOnceReadableByItsOwnerOnlyAndAWrongOneIsRepla
     EXPECT_FALSE(loadOrCreateNavCacheKey(keyFile, error).has_value());
     EXPECT_NE(error.find(keyFile.string()), std::string::npos) << error;
     Engine other;
-    NavigationService& off = installNavigation(other, NavigationSettings{NavBakeSettings{}, cache.path() / "off", keyFile});
+    NavigationService& off =
+        installNavigation(other, NavigationSettings{NavBakeSettings{}, cache.path() / "off", keyFile});
     Log::clear();
     EXPECT_EQ(off.bake(level).source, NavBakeReport::Source::Baked);
     EXPECT_EQ(off.bake(level).source, NavBakeReport::Source::Baked);
@@ -148,7 +150,8 @@ TEST_F(CacheTrustTest, ASignedTileWhoseHeaderLiesIsRefusedBeforeDetourSeesIt) {
         const int real = intAt(good, field.offset);
         for (const int lie : {-1, real + 1, real - 1, real * 2 + 7, 0x7fffffff, 0x40000000, -0x7fffffff - 1}) {
             if (lie == real) continue;
-            SCOPED_TRACE(std::string(field.name) + " = " + std::to_string(lie) + " (really " + std::to_string(real) + ")");
+            SCOPED_TRACE(std::string(field.name) + " = " + std::to_string(lie) + " (really " + std::to_string(real) +
+                         ")");
             std::vector<unsigned char> crafted = good;
             setIntAt(crafted, field.offset, lie);
             EXPECT_NE(checkDetourTile(crafted), "");
@@ -164,17 +167,16 @@ TEST_F(CacheTrustTest, ASignedTileWithIndicesOutsideItsSectionsIsRefused) {
     std::memcpy(&header, good.data(), sizeof header);
     const auto align4 = [](std::size_t n) { return (n + 3) & ~std::size_t{3}; };
     const std::size_t polys = align4(sizeof(dtMeshHeader)) + align4(12u * header.vertCount);
-    const std::size_t details = polys + align4(sizeof(dtPoly) * header.polyCount) +
-                                align4(sizeof(dtLink) * header.maxLinkCount);
-    const std::size_t tris = details + align4(sizeof(dtPolyDetail) * header.detailMeshCount) +
-                             align4(12u * header.detailVertCount);
+    const std::size_t details =
+        polys + align4(sizeof(dtPoly) * header.polyCount) + align4(sizeof(dtLink) * header.maxLinkCount);
+    const std::size_t tris =
+        details + align4(sizeof(dtPolyDetail) * header.detailMeshCount) + align4(12u * header.detailVertCount);
     const std::size_t bvTree = tris + align4(4u * header.detailTriCount);
     ASSERT_GT(header.bvNodeCount, 0);
 
     using Craft = std::function<void(std::vector<unsigned char>&)>;
     const std::pair<const char*, Craft> crafts[] = {
-        {"a polygon corner past the vertices",
-         [&](auto& t) { setIntAt(t, polys + offsetof(dtPoly, verts), 0xfffe); }},
+        {"a polygon corner past the vertices", [&](auto& t) { setIntAt(t, polys + offsetof(dtPoly, verts), 0xfffe); }},
         {"a neighbour past the polygons",
          [&](auto& t) {
              const unsigned short n = static_cast<unsigned short>(header.polyCount + 5);
@@ -209,7 +211,8 @@ TEST_F(CacheTrustTest, RandomDamageToASignedTileNeverCrashesALoadOrAQuery) {
     for (int round = 0; round < 200; ++round) {
         std::vector<unsigned char> crafted = good;
         const int flips = 1 + static_cast<int>(random() % 4);
-        for (int i = 0; i < flips; ++i) crafted[random() % crafted.size()] ^= static_cast<unsigned char>(1u << (random() % 8));
+        for (int i = 0; i < flips; ++i)
+            crafted[random() % crafted.size()] ^= static_cast<unsigned char>(1u << (random() % 8));
         plantSigned(crafted);
         const NavBakeReport report = navigation.bake(level);
         // Harmless damage (a height nudged) may load; either way the mesh answers questions.

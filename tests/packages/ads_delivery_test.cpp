@@ -36,8 +36,8 @@ TEST_F(AdDeliveryTest, EventsArriveAtTheNextFrameNotInsideTheCall) {
     EXPECT_EQ(ads.queuedEvents(), 3u);
 
     frame();
-    EXPECT_EQ(recorder.take(), (Heard{"rewarded video availability changed: true", "rewarded video opened",
-                                      "rewarded video started"}));
+    EXPECT_EQ(recorder.take(),
+              (Heard{"rewarded video availability changed: true", "rewarded video opened", "rewarded video started"}));
     frame();
     EXPECT_EQ(recorder.heard(), Heard{});
 }

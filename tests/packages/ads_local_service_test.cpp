@@ -100,10 +100,12 @@ TEST_F(LocalAdServiceTest, ARewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         Heard heard;
     };
     const Case cases[] = {
-        {"watched to the end", 5.0,
+        {"watched to the end",
+         5.0,
          {"rewarded video opened", "rewarded video started", "rewarded video availability changed: false",
           "rewarded video ended", "rewarded video rewarded: Extra (5 Credits)", "rewarded video closed"}},
-        {"closed early", 4.5,
+        {"closed early",
+         4.5,
          {"rewarded video opened", "rewarded video started", "rewarded video availability changed: false",
           "rewarded video closed"}},
     };
@@ -182,9 +184,9 @@ TEST_F(LocalAdServiceTest, ShowsAreRefusedWhileAnotherAdIsOnScreen) {
     ads->showOfferWall();
     ads->showRewardedVideo("");
     wait(0.05);
-    EXPECT_EQ(recorder->take(), (Heard{"rewarded video availability changed: true",
-                                       "offer wall availability changed: true", "offer wall opened",
-                                       "rewarded video show failed: Another ad is on screen"}));
+    EXPECT_EQ(recorder->take(),
+              (Heard{"rewarded video availability changed: true", "offer wall availability changed: true",
+                     "offer wall opened", "rewarded video show failed: Another ad is on screen"}));
     EXPECT_TRUE(ads->isRewardedVideoAvailable());
 
     ads->closeShownAd();
@@ -234,9 +236,9 @@ TEST_F(UnfilledAdServiceTest, NoFillRaisesLoadFailedAndLeavesNothingToShow) {
     ads->loadInterstitial();
     ads->loadBanner(BannerSize::Standard, BannerPosition::Top);
     wait(3.0);
-    EXPECT_EQ(recorder->take(), (Heard{"interstitial load failed: No interstitial to show (no fill)",
-                                       "offer wall availability changed: true",
-                                       "banner load failed: No banner to show (no fill)"}));
+    EXPECT_EQ(recorder->take(),
+              (Heard{"interstitial load failed: No interstitial to show (no fill)",
+                     "offer wall availability changed: true", "banner load failed: No banner to show (no fill)"}));
     EXPECT_FALSE(ads->isInterstitialReady());
     EXPECT_FALSE(ads->isRewardedVideoAvailable());  // it keeps trying, unheard
     EXPECT_FALSE(ads->banner());

@@ -50,8 +50,8 @@ TEST_F(ScriptedAdServiceTest, AnInterstitialShowsOnlyWhenMadeReady) {
     EXPECT_EQ(frame(), (Heard{"interstitial opened", "interstitial show succeeded", "interstitial closed"}));
 
     EXPECT_EQ(ads.appKey(), "key-123");
-    EXPECT_EQ(ads.requests(), (std::vector<std::string>{"init key-123", "loadInterstitial", "showInterstitial",
-                                                        "showInterstitial"}));
+    EXPECT_EQ(ads.requests(),
+              (std::vector<std::string>{"init key-123", "loadInterstitial", "showInterstitial", "showInterstitial"}));
     EXPECT_EQ(ads.requestCount("showInterstitial"), 2u);
 }
 
@@ -102,8 +102,8 @@ TEST_F(ScriptedAdServiceTest, BannersLoadAsToldAndRememberTheirState) {
     ads.loadBanner(BannerSize::MediumRectangle, BannerPosition::Bottom);
     EXPECT_EQ(frame(), Heard{"banner load failed: No banner to show (scripted)"});
     EXPECT_FALSE(ads.banner());
-    EXPECT_EQ(ads.requests(), (std::vector<std::string>{"loadBanner Smart Top", "hideBanner",
-                                                        "loadBanner MediumRectangle Bottom"}));
+    EXPECT_EQ(ads.requests(),
+              (std::vector<std::string>{"loadBanner Smart Top", "hideBanner", "loadBanner MediumRectangle Bottom"}));
 }
 
 }  // namespace

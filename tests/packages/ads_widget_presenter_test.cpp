@@ -65,9 +65,9 @@ TEST_F(WidgetAdPresenterTest, ARewardedVideoFillsItsBarAndClosesFromItsButton) {
     wait(0.05);
     EXPECT_EQ(onScreen("AdOverlay"), nullptr);
     EXPECT_EQ(findUiRoot(engine.world()), nullptr);  // the empty ad layer is not taken for the game's
-    EXPECT_EQ(recorder->take(), (Heard{"rewarded video opened", "rewarded video started",
-                                       "rewarded video availability changed: false", "rewarded video clicked",
-                                       "rewarded video closed"}));
+    EXPECT_EQ(recorder->take(),
+              (Heard{"rewarded video opened", "rewarded video started", "rewarded video availability changed: false",
+                     "rewarded video clicked", "rewarded video closed"}));
 }
 
 TEST_F(WidgetAdPresenterTest, TheInterstitialCloseButtonWorksOnlyAfterTheCount) {

@@ -129,7 +129,7 @@ TEST_F(CharacterTest, HitsItsHeadOnCeilings) {
 
 TEST_F(CharacterTest, CrouchesAnywhereButStandsOnlyWhereThereIsRoom) {
     EXPECT_TRUE(controller.setHeight(1.0f));
-    EXPECT_NEAR(feet().y, 0.0f, 0.05f);  // the feet stay down
+    EXPECT_NEAR(feet().y, 0.0f, 0.05f);       // the feet stay down
     box("Vent", {0, 1.3f, 0}, {4, 0.2f, 4});  // underside at 1.2: room to crouch, not to stand
     EXPECT_FALSE(controller.setHeight(1.8f));
     EXPECT_FLOAT_EQ(controller.height, 1.0f);

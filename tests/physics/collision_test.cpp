@@ -25,7 +25,7 @@ TEST_F(PhysicsTest, LandingReachesBothPartiesOnceWithTheImpact) {
     EXPECT_EQ(onCrate.gameObject, &floor);
     EXPECT_EQ(onCrate.rigidbody, nullptr);
     EXPECT_NEAR(onCrate.normal.y, 1.0f, 1e-3f);  // the ground pushes the crate up
-    EXPECT_NEAR(onCrate.point.y, 0.0f, 0.1f);  // within a step's sinking
+    EXPECT_NEAR(onCrate.point.y, 0.0f, 0.1f);    // within a step's sinking
     // Free fall from 2.5 m: about 7 m/s when it meets the ground.
     EXPECT_NEAR(onCrate.relativeVelocity.y, -7.0f, 0.5f);
 

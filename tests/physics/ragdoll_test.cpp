@@ -43,22 +43,95 @@ protected:
         }
         const Limb limbs[] = {
             {"Pelvis", nullptr, Shape::Box, {0, 2.0f, 0}, {0.35f, 0.2f, 0.2f}, 10, Kind::None, {}, {}},
-            {"Spine", "Pelvis", Shape::Box, {0, 2.35f, 0}, {0.35f, 0.4f, 0.2f}, 12, Kind::Cone, {0, 2.12f, 0}, {0, 1, 0}},
+            {"Spine",
+             "Pelvis",
+             Shape::Box,
+             {0, 2.35f, 0},
+             {0.35f, 0.4f, 0.2f},
+             12,
+             Kind::Cone,
+             {0, 2.12f, 0},
+             {0, 1, 0}},
             {"Head", "Spine", Shape::Sphere, {0, 2.72f, 0}, {0.12f, 0, 0}, 4, Kind::Cone, {0, 2.57f, 0}, {0, 1, 0}},
-            {"ThighL", "Pelvis", Shape::CapsuleY, {-0.1f, 1.64f, 0}, {0.07f, 0.45f, 0}, 6, Kind::Cone, {-0.1f, 1.88f, 0}, {0, -1, 0}},
-            {"ThighR", "Pelvis", Shape::CapsuleY, {0.1f, 1.64f, 0}, {0.07f, 0.45f, 0}, 6, Kind::Cone, {0.1f, 1.88f, 0}, {0, -1, 0}},
-            {"ShinL", "ThighL", Shape::CapsuleY, {-0.1f, 1.17f, 0}, {0.06f, 0.45f, 0}, 4, Kind::Hinge, {-0.1f, 1.405f, 0}, {1, 0, 0}},
-            {"ShinR", "ThighR", Shape::CapsuleY, {0.1f, 1.17f, 0}, {0.06f, 0.45f, 0}, 4, Kind::Hinge, {0.1f, 1.405f, 0}, {1, 0, 0}},
-            {"ArmL", "Spine", Shape::CapsuleX, {-0.35f, 2.45f, 0}, {0.05f, 0.3f, 0}, 2, Kind::Cone, {-0.19f, 2.45f, 0}, {-1, 0, 0}},
-            {"ArmR", "Spine", Shape::CapsuleX, {0.35f, 2.45f, 0}, {0.05f, 0.3f, 0}, 2, Kind::Cone, {0.19f, 2.45f, 0}, {1, 0, 0}},
-            {"ForearmL", "ArmL", Shape::CapsuleX, {-0.66f, 2.45f, 0}, {0.045f, 0.28f, 0}, 1.5f, Kind::Hinge, {-0.51f, 2.45f, 0}, {0, 1, 0}},
-            {"ForearmR", "ArmR", Shape::CapsuleX, {0.66f, 2.45f, 0}, {0.045f, 0.28f, 0}, 1.5f, Kind::Hinge, {0.51f, 2.45f, 0}, {0, 1, 0}},
+            {"ThighL",
+             "Pelvis",
+             Shape::CapsuleY,
+             {-0.1f, 1.64f, 0},
+             {0.07f, 0.45f, 0},
+             6,
+             Kind::Cone,
+             {-0.1f, 1.88f, 0},
+             {0, -1, 0}},
+            {"ThighR",
+             "Pelvis",
+             Shape::CapsuleY,
+             {0.1f, 1.64f, 0},
+             {0.07f, 0.45f, 0},
+             6,
+             Kind::Cone,
+             {0.1f, 1.88f, 0},
+             {0, -1, 0}},
+            {"ShinL",
+             "ThighL",
+             Shape::CapsuleY,
+             {-0.1f, 1.17f, 0},
+             {0.06f, 0.45f, 0},
+             4,
+             Kind::Hinge,
+             {-0.1f, 1.405f, 0},
+             {1, 0, 0}},
+            {"ShinR",
+             "ThighR",
+             Shape::CapsuleY,
+             {0.1f, 1.17f, 0},
+             {0.06f, 0.45f, 0},
+             4,
+             Kind::Hinge,
+             {0.1f, 1.405f, 0},
+             {1, 0, 0}},
+            {"ArmL",
+             "Spine",
+             Shape::CapsuleX,
+             {-0.35f, 2.45f, 0},
+             {0.05f, 0.3f, 0},
+             2,
+             Kind::Cone,
+             {-0.19f, 2.45f, 0},
+             {-1, 0, 0}},
+            {"ArmR",
+             "Spine",
+             Shape::CapsuleX,
+             {0.35f, 2.45f, 0},
+             {0.05f, 0.3f, 0},
+             2,
+             Kind::Cone,
+             {0.19f, 2.45f, 0},
+             {1, 0, 0}},
+            {"ForearmL",
+             "ArmL",
+             Shape::CapsuleX,
+             {-0.66f, 2.45f, 0},
+             {0.045f, 0.28f, 0},
+             1.5f,
+             Kind::Hinge,
+             {-0.51f, 2.45f, 0},
+             {0, 1, 0}},
+            {"ForearmR",
+             "ArmR",
+             Shape::CapsuleX,
+             {0.66f, 2.45f, 0},
+             {0.045f, 0.28f, 0},
+             1.5f,
+             Kind::Hinge,
+             {0.51f, 2.45f, 0},
+             {0, 1, 0}},
         };
         for (const Limb& limb : limbs) build(limb);
     }
 
     // How far each jointed limb's anchor has drifted from where it sat on the limb it is held to.
-    std::map<std::string, float> drift(const std::map<Joint*, glm::vec3>& rest, const std::map<Joint*, std::string>& names) const {
+    std::map<std::string, float> drift(const std::map<Joint*, glm::vec3>& rest,
+                                       const std::map<Joint*, std::string>& names) const {
         std::map<std::string, float> out;
         for (Joint* j : joints) {
             if (!j->connectedBody) continue;
@@ -155,7 +228,7 @@ TEST_F(RagdollTest, ALivingFigureIsOneBodyWhoseRaysTellTheLimbTheyStrike) {
 // moved when the figure ran; destroyed, it leaves nothing behind.
 TEST_F(RagdollTest, DeathSplitsTheFigureIntoJointedLimbsThatKeepItsMotionAndFall) {
     GameObject& figure = *bodies.at("Pelvis")->gameObject().parent();
-    constexpr float Step = 1.0f / 50.0f;  // one physics step a frame: the same stride every step
+    constexpr float Step = 1.0f / 50.0f;        // one physics step a frame: the same stride every step
     for (int frame = 0; frame < 30; ++frame) {  // running along X at 3 m/s
         figure.translate({3.0f * Step, 0, 0});
         engine.frame(Step);
@@ -220,8 +293,8 @@ TEST_F(RagdollTest, HoldsItsPoseUntilDeathThenFallsInOnePiece) {
         SCOPED_TRACE(name);
         const glm::vec3 p = body->gameObject().position();
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
-        EXPECT_GT(p.y, 0.0f);   // on the ground, not in it
-        EXPECT_LT(p.y, 0.8f);   // lying down
+        EXPECT_GT(p.y, 0.0f);                            // on the ground, not in it
+        EXPECT_LT(p.y, 0.8f);                            // lying down
         EXPECT_LT(glm::length(body->velocity()), 0.3f);  // and at rest
     }
 }
@@ -251,7 +324,8 @@ TEST_F(RagdollTest, TakingJointsAndLimbsAwayInAnyOrderFreesOnlyWhatTheyHeld) {
         for (Joint* j : joints) names[j] = j->gameObject().name();
         run(0.1f);
         for (auto& [name, body] : bodies) body->setKinematic(false);
-        for (const std::string& limb : c.jointsOff) bodies.at(limb)->gameObject().getComponent<Joint>()->setEnabled(false);
+        for (const std::string& limb : c.jointsOff)
+            bodies.at(limb)->gameObject().getComponent<Joint>()->setEnabled(false);
         if (c.bodyOff) bodies.at(c.bodyOff)->setEnabled(false);
         // Thrown sideways so that whatever is loose shows it.
         bodies.at("Spine")->addForce({2.0f, 3.0f, 0}, ForceMode::VelocityChange);

@@ -45,7 +45,7 @@ TEST_F(PhysicsTest, StaticBoxBecomesTwelveOutwardTrianglesInWorldSpace) {
 TEST_F(PhysicsTest, OnlyStandingSolidGeometryIsCollected) {
     box("Wall", {0, 1, 0}, {4, 2, 0.2f});
     box("BombSite", {5, 1, 0}, {4, 2, 4}, 0, true);  // a trigger
-    crate("Barrel", {9, 0.5f, 0});                    // it moves
+    crate("Barrel", {9, 0.5f, 0});                   // it moves
     box("Door", {12, 1, 0}, {1, 2, 0.1f}).setActive(false);
     object("Player", {15, 0, 0}).addComponent<CharacterController>();
     GameObject& stairs = object("Stairs", {20, 0, 0});

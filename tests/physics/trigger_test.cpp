@@ -87,8 +87,8 @@ public:
 TEST_F(TriggerTest, HandlersMayHideOrDestroyWhatTheyTouch) {
     auto& pickup = site.addComponent<Vanisher>();
     pickup.onEnter = [&](Collider& other) {
-        world.destroy(site);                    // the pickup is used up
-        other.gameObject().setActive(false);    // and the player vanishes with it
+        world.destroy(site);                  // the pickup is used up
+        other.gameObject().setActive(false);  // and the player vanishes with it
     };
     walkIn(first);
     // The site heard of the player; then both were gone, so neither hears of leaving.

@@ -35,9 +35,9 @@ TEST(WindowKeyMapping, MovementOnArrowsAndWsqeAvoidsTheDeveloperKeys) {
         const char* keyName;
     };
     const Case cases[] = {
-        {SDLK_UP, MoveDirection::Forward, "up"},    {SDLK_w, MoveDirection::Forward, "w"},
-        {SDLK_DOWN, MoveDirection::Back, "down"},   {SDLK_s, MoveDirection::Back, "s"},
-        {SDLK_LEFT, MoveDirection::Left, "left"},   {SDLK_q, MoveDirection::Left, "q"},
+        {SDLK_UP, MoveDirection::Forward, "up"},     {SDLK_w, MoveDirection::Forward, "w"},
+        {SDLK_DOWN, MoveDirection::Back, "down"},    {SDLK_s, MoveDirection::Back, "s"},
+        {SDLK_LEFT, MoveDirection::Left, "left"},    {SDLK_q, MoveDirection::Left, "q"},
         {SDLK_RIGHT, MoveDirection::Right, "right"}, {SDLK_e, MoveDirection::Right, "e"},
     };
     for (const Case& c : cases) {
@@ -58,9 +58,9 @@ TEST(WindowKeyMapping, ActionKeysHoldTheirButtons) {
         LookButton button;
     };
     const Case cases[] = {
-        {SDLK_SPACE, LookButton::Jump},     {SDLK_LCTRL, LookButton::Crouch},  {SDLK_RCTRL, LookButton::Crouch},
-        {SDLK_LSHIFT, LookButton::Sprint},  {SDLK_RSHIFT, LookButton::Sprint}, {SDLK_r, LookButton::Reload},
-        {SDLK_g, LookButton::Grenade},      {SDLK_f, LookButton::Flashbang},   {SDLK_ESCAPE, LookButton::Pause},
+        {SDLK_SPACE, LookButton::Jump},    {SDLK_LCTRL, LookButton::Crouch},  {SDLK_RCTRL, LookButton::Crouch},
+        {SDLK_LSHIFT, LookButton::Sprint}, {SDLK_RSHIFT, LookButton::Sprint}, {SDLK_r, LookButton::Reload},
+        {SDLK_g, LookButton::Grenade},     {SDLK_f, LookButton::Flashbang},   {SDLK_ESCAPE, LookButton::Pause},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

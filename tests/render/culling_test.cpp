@@ -26,14 +26,12 @@ TEST(Frustum, KeepsBoxesInsideOrAcrossItsPlanesAndDropsThoseOutside) {
         Aabb box;
         bool seen;
     };
-    for (const Case& c : {Case{"ahead", cube({0, 0, -10}, 1), true},
-                          Case{"behind", cube({0, 0, 10}, 1), false},
-                          Case{"far left", cube({-30, 0, -10}, 1), false},
-                          Case{"across the left edge", cube({-10.5f, 0, -10}, 1), true},
-                          Case{"above", cube({0, 30, -10}, 1), false},
-                          Case{"past the far plane", cube({0, 0, -105}, 2), false},
-                          Case{"around the camera", cube({0, 0, 0}, 5), true},
-                          Case{"the whole level", {{-500, -10, -500}, {500, 10, 500}}, true}}) {
+    for (const Case& c :
+         {Case{"ahead", cube({0, 0, -10}, 1), true}, Case{"behind", cube({0, 0, 10}, 1), false},
+          Case{"far left", cube({-30, 0, -10}, 1), false},
+          Case{"across the left edge", cube({-10.5f, 0, -10}, 1), true}, Case{"above", cube({0, 30, -10}, 1), false},
+          Case{"past the far plane", cube({0, 0, -105}, 2), false}, Case{"around the camera", cube({0, 0, 0}, 5), true},
+          Case{"the whole level", {{-500, -10, -500}, {500, 10, 500}}, true}}) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(view.intersects(c.box), c.seen);
         EXPECT_EQ(view.intersects(c.box.center(), glm::length(c.box.extents())), c.seen);
@@ -48,7 +46,8 @@ TEST(Bounds, FollowTheTransformExactly) {
     EXPECT_EQ(shifted.max, glm::vec3(11, 0.5f, 2));
 
     // A quarter turn about Y swaps the x and z extents; doubling the scale doubles them.
-    const glm::mat4 turned = glm::scale(glm::rotate(glm::mat4(1.0f), 90.0f * math::Deg2Rad, {0, 1, 0}), glm::vec3(2.0f));
+    const glm::mat4 turned =
+        glm::scale(glm::rotate(glm::mat4(1.0f), 90.0f * math::Deg2Rad, {0, 1, 0}), glm::vec3(2.0f));
     const Aabb t = transformBounds(local, turned);
     EXPECT_NEAR(t.max.x, 4.0f, 1e-5f);
     EXPECT_NEAR(t.max.z, 2.0f, 1e-5f);

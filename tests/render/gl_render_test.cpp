@@ -96,7 +96,8 @@ TEST_F(GlFrame, TheSkyGradientFillsWhatNothingCovers) {
     look.skyBottomColor = {1, 0, 0};
     look.fogEnabled = false;  // no horizon haze: the bare gradient
     const CapturedFrame frame = draw();
-    const glm::u8vec4 middle = centre(frame), top = frame.pixel(Size.x / 2, 0), bottom = frame.pixel(Size.x / 2, Size.y - 1);
+    const glm::u8vec4 middle = centre(frame), top = frame.pixel(Size.x / 2, 0),
+                      bottom = frame.pixel(Size.x / 2, Size.y - 1);
     EXPECT_GT(middle.g, 200);  // looking level, at the horizon
     EXPECT_GT(middle.g, middle.r + 150);
     EXPECT_GT(middle.g, middle.b + 150);
@@ -138,7 +139,7 @@ TEST_F(GlFrame, TheHorizonHazeMatchesTheFogOfFarWalls) {
 
 TEST_F(GlFrame, TheSunShowsAsADiscInTheSky) {
     addOutdoorLook(world).fogEnabled = false;
-    camera->gameObject().setEulerAngles({20, 0, 0});  // looking up into the sky
+    camera->gameObject().setEulerAngles({20, 0, 0});   // looking up into the sky
     addSun(world, {-20, 180, 0}).castShadows = false;  // shining toward the camera, from where it looks
     const CapturedFrame frame = draw();
     const glm::u8vec4 sun = centre(frame), away = frame.pixel(2, 2);

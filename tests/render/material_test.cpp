@@ -112,7 +112,8 @@ TEST_F(MaterialTable, ARendererNamingAnUnknownMaterialStillReadsAndDrawsPlain) {
 }
 
 TEST_F(MaterialTable, TheRendererTakesTheMaterialsTextureTilingAndTintUnlessItNamesItsOwnTexture) {
-    writeTable(R"({ "materials": { "wall": { "texture": "stone", "textureScale": 0.25, "tint": [0.5, 0.5, 0.5, 1] } } })");
+    writeTable(
+        R"({ "materials": { "wall": { "texture": "stone", "textureScale": 0.25, "tint": [0.5, 0.5, 0.5, 1] } } })");
     MeshRenderer mesh;
     mesh.color = {1, 0.8f, 0.6f, 1};
     mesh.textureScale = 3.0f;

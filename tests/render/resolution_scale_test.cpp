@@ -29,8 +29,11 @@ TEST(ResolutionScale, AFixedScaleHoldsWhateverTheFramesCostAndIsKeptInRange) {
     EXPECT_FLOAT_EQ(resolution.scale(), 0.7f);
     const struct {
         float asked, drawn;
-    } cases[] = {{0.2f, ResolutionScale::Smallest}, {-1.0f, ResolutionScale::Smallest}, {3.0f, 1.0f},
-                 {std::numeric_limits<float>::quiet_NaN(), 1.0f}, {std::numeric_limits<float>::infinity(), 1.0f}};
+    } cases[] = {{0.2f, ResolutionScale::Smallest},
+                 {-1.0f, ResolutionScale::Smallest},
+                 {3.0f, 1.0f},
+                 {std::numeric_limits<float>::quiet_NaN(), 1.0f},
+                 {std::numeric_limits<float>::infinity(), 1.0f}};
     for (const auto& c : cases) {
         resolution.setFixed(c.asked);
         EXPECT_FLOAT_EQ(resolution.scale(), c.drawn) << "asked " << c.asked;

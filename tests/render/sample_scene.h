@@ -41,20 +41,21 @@ inline GameObject& addFigure(World& world, const std::string& name, glm::vec3 at
     addShape(world, "Helmet", MeshShape::Sphere, {0, 0.05f, 0.01f}, {0.27f, 0.27f, 0.27f}, gear, &head.gameObject());
     for (float side : {-1.0f, 1.0f}) {
         const std::string s = side < 0 ? "Left" : "Right";
-        MeshRenderer& arm = addShape(world, s + "UpperArm", MeshShape::Capsule, {side * 0.27f, 0.2f, 0}, {0.11f, 0.32f, 0.11f},
-                                     uniform, &spine);
+        MeshRenderer& arm = addShape(world, s + "UpperArm", MeshShape::Capsule, {side * 0.27f, 0.2f, 0},
+                                     {0.11f, 0.32f, 0.11f}, uniform, &spine);
         arm.center = {0, -0.14f, 0};
         arm.gameObject().setLocalEulerAngles({0, 0, side * 8.0f});
         MeshRenderer& fore = addShape(world, s + "ForeArm", MeshShape::Capsule, {0, -0.3f, 0}, {0.1f, 0.3f, 0.1f}, skin,
                                       &arm.gameObject());
         fore.center = {0, -0.13f, 0};
-        MeshRenderer& leg = addShape(world, s + "UpLeg", MeshShape::Capsule, {side * 0.1f, -0.08f, 0}, {0.15f, 0.46f, 0.15f},
-                                     uniform, &h);
+        MeshRenderer& leg = addShape(world, s + "UpLeg", MeshShape::Capsule, {side * 0.1f, -0.08f, 0},
+                                     {0.15f, 0.46f, 0.15f}, uniform, &h);
         leg.center = {0, -0.21f, 0};
-        MeshRenderer& shin = addShape(world, s + "Leg", MeshShape::Capsule, {0, -0.43f, 0}, {0.13f, 0.44f, 0.13f}, uniform,
-                                      &leg.gameObject());
+        MeshRenderer& shin = addShape(world, s + "Leg", MeshShape::Capsule, {0, -0.43f, 0}, {0.13f, 0.44f, 0.13f},
+                                      uniform, &leg.gameObject());
         shin.center = {0, -0.2f, 0};
-        addShape(world, s + "Foot", MeshShape::Box, {0, -0.42f, -0.05f}, {0.12f, 0.08f, 0.26f}, boots, &shin.gameObject());
+        addShape(world, s + "Foot", MeshShape::Box, {0, -0.42f, -0.05f}, {0.12f, 0.08f, 0.26f}, boots,
+                 &shin.gameObject());
     }
     return root;
 }
@@ -88,12 +89,15 @@ inline void buildSampleYard(World& world) {
     addShape(world, "Floor", MeshShape::Box, {0, -0.1f, -20}, {80, 0.2f, 80}, {0.45f, 0.47f, 0.42f, 1});
     const glm::vec4 wood{0.55f, 0.4f, 0.22f, 1}, concrete{0.62f, 0.6f, 0.56f, 1};
     addShape(world, "Crate A", MeshShape::Box, {-3, 0.5f, -4}, {1, 1, 1}, wood);
-    addShape(world, "Crate B", MeshShape::Box, {-3.2f, 1.5f, -4.1f}, {1, 1, 1}, wood).gameObject().setEulerAngles({0, 20, 0});
+    addShape(world, "Crate B", MeshShape::Box, {-3.2f, 1.5f, -4.1f}, {1, 1, 1}, wood)
+        .gameObject()
+        .setEulerAngles({0, 20, 0});
     addShape(world, "Crate C", MeshShape::Box, {3.5f, 0.75f, -8}, {1.5f, 1.5f, 1.5f}, wood);
     addShape(world, "Wall", MeshShape::Box, {0, 1.5f, -22}, {30, 3, 0.4f}, concrete);
     addShape(world, "Ramp", MeshShape::Ramp, {6, 0, -14}, {3, 1.5f, 5}, concrete);
     addShape(world, "Barrel", MeshShape::Cylinder, {-1.5f, 0.45f, -7}, {0.6f, 0.9f, 0.6f}, {0.6f, 0.15f, 0.1f, 1});
-    addShape(world, "Lamp", MeshShape::Sphere, {1.5f, 2.8f, -10}, {0.25f, 0.25f, 0.25f}, {1, 1, 0.8f, 1}).emissive = {1, 0.9f, 0.6f};
+    addShape(world, "Lamp", MeshShape::Sphere, {1.5f, 2.8f, -10}, {0.25f, 0.25f, 0.25f}, {1, 1, 0.8f, 1}).emissive = {
+        1, 0.9f, 0.6f};
     addFigure(world, "Soldier", {0.5f, 0, -5}, 200.0f, {0.3f, 0.36f, 0.24f, 1});
     addFigure(world, "Hostile", {2.5f, 0, -11}, 150.0f, {0.4f, 0.3f, 0.3f, 1});
 

@@ -30,7 +30,8 @@ TEST_F(SampleScreenshot, DrawsTheYardAndSavesIt) {
     EXPECT_EQ(renderer->lastStats().billboards, 3);
 
     const char* dir = std::getenv("AEGIS_SCREENSHOT_DIR");
-    const std::filesystem::path file = (dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / "render_sample_scene.png";
+    const std::filesystem::path file =
+        (dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path()) / "render_sample_scene.png";
     std::string error;
     ASSERT_TRUE(writePng(frame, file, error)) << error;
     std::cout << "sample scene saved to " << std::filesystem::absolute(file).string() << "\n";

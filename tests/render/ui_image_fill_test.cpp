@@ -21,7 +21,8 @@ float triangleArea(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
 float areaOf(const std::vector<FillPiece>& pieces) {
     float area = 0.0f;
     for (const FillPiece& p : pieces)
-        area += triangleArea(p.corners[0], p.corners[1], p.corners[2]) + triangleArea(p.corners[0], p.corners[2], p.corners[3]);
+        area += triangleArea(p.corners[0], p.corners[1], p.corners[2]) +
+                triangleArea(p.corners[0], p.corners[2], p.corners[3]);
     return area;
 }
 

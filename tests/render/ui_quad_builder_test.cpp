@@ -150,7 +150,8 @@ public:
     void modifyMesh(std::span<UiEffectVertex> vertices) const override {
         seen += vertices.size();
         for (UiEffectVertex& vertex : vertices)
-            vertex.color = vertex.position.y > 360.0f ? glm::vec4(0, 1, 0, vertex.color.a) : glm::vec4(1, 0, 0, vertex.color.a);
+            vertex.color =
+                vertex.position.y > 360.0f ? glm::vec4(0, 1, 0, vertex.color.a) : glm::vec4(1, 0, 0, vertex.color.a);
     }
     mutable std::size_t seen = 0;
 };

@@ -211,8 +211,8 @@ TEST_F(UiMenuRenderTest, SampleMenu) {
     GameObject& fill = solid(root, "BarFill", {640, 120}, {600, 28}, {0.3f, 0.85f, 0.35f, 1});
     fill.getComponent<Image>()->type = ImageType::Filled;
     fill.getComponent<Image>()->setFillAmount(0.5f);
-    Text& loading = label(root, "Loading", {640, 75}, {600, 40}, "Loading mission 50%\nArmory ready", 18,
-                          {0.85f, 0.85f, 0.85f, 1});
+    Text& loading =
+        label(root, "Loading", {640, 75}, {600, 40}, "Loading mission 50%\nArmory ready", 18, {0.85f, 0.85f, 0.85f, 1});
     loading.alignment = TextAlignment::UpperLeft;
     GameObject& panel = element(root, "Panel", {0, 0}, {1080, 300}, {320, 260}, false);
     panel.addComponent<CanvasGroup>().setAlpha(0.6f);
@@ -229,7 +229,8 @@ TEST_F(UiMenuRenderTest, SampleMenu) {
     expectColor(pixels.at(640 - 150, 120), {77, 217, 89}, "the loading bar's filled half");
     expectColor(pixels.at(640 + 150, 120), {64, 64, 64}, "the loading bar's empty half");
     // The panel: black at 0.6 over the backdrop, the backdrop keeping 0.4 of itself.
-    expectColor(pixels.at(940, 200), glm::ivec3(glm::round(glm::vec3(0.09f, 0.11f, 0.14f) * 0.4f * 255.0f)), "the panel");
+    expectColor(pixels.at(940, 200), glm::ivec3(glm::round(glm::vec3(0.09f, 0.11f, 0.14f) * 0.4f * 255.0f)),
+                "the panel");
 }
 
 }  // namespace

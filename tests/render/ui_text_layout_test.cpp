@@ -42,7 +42,8 @@ public:
     FontFileMetrics() {
         std::ifstream in(fontFolder / "DejaVuSans.ttf", std::ios::binary);
         data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (data_.empty() || !stbtt_InitFont(&info_, data_.data(), 0)) throw std::runtime_error("DejaVuSans.ttf unreadable");
+        if (data_.empty() || !stbtt_InitFont(&info_, data_.data(), 0))
+            throw std::runtime_error("DejaVuSans.ttf unreadable");
         perUnit_ = stbtt_ScaleForMappingEmToPixels(&info_, 1.0f);
     }
     float advance(int c) const {
@@ -50,7 +51,9 @@ public:
         stbtt_GetCodepointHMetrics(&info_, c, &advance, &bearing);
         return static_cast<float>(advance) * perUnit_;
     }
-    float kerning(int a, int b) const { return static_cast<float>(stbtt_GetCodepointKernAdvance(&info_, a, b)) * perUnit_; }
+    float kerning(int a, int b) const {
+        return static_cast<float>(stbtt_GetCodepointKernAdvance(&info_, a, b)) * perUnit_;
+    }
     float ascent() const {
         int ascent = 0, descent = 0, gap = 0;
         stbtt_GetFontVMetrics(&info_, &ascent, &descent, &gap);
@@ -84,7 +87,8 @@ TEST(UiTextLayout, PensAdvanceByTheFontsAdvancesAndKerning) {
     const auto spaced = layout("A a", TextAlignment::UpperLeft, {{10, 0}, {400, 200}}, size);
     ASSERT_EQ(spaced.size(), 2u);
     EXPECT_NEAR(spaced[1].pen.x - spaced[0].pen.x,
-                (file.advance('A') + file.kerning('A', ' ') + file.advance(' ') + file.kerning(' ', 'a')) * size, 1e-3f);
+                (file.advance('A') + file.kerning('A', ' ') + file.advance(' ') + file.kerning(' ', 'a')) * size,
+                1e-3f);
 
     // The glyph's picture sits on the baseline: 'x' stands on it, 'g' hangs below it.
     const auto xg = layout("xg", TextAlignment::UpperLeft, {{0, 0}, {400, 200}}, size);
@@ -115,7 +119,8 @@ TEST(UiTextLayout, AlignmentPlacesEachLineAndTheBlockInTheRectangle) {
     ASSERT_EQ(right.size(), 7u);
     EXPECT_NEAR(right[0].pen.x, rect.max.x - storeWidth, 1e-3f);
     EXPECT_NEAR(right[5].pen.x, rect.max.x - okWidth, 1e-3f);
-    EXPECT_NEAR(right[5].pen.y + regular().descent() * size, rect.min.y, 1e-3f) << "the last line's descent on the bottom";
+    EXPECT_NEAR(right[5].pen.y + regular().descent() * size, rect.min.y, 1e-3f)
+        << "the last line's descent on the bottom";
 
     const auto centred = layout(text, TextAlignment::MiddleCenter, rect, size);
     ASSERT_EQ(centred.size(), 7u);
@@ -132,7 +137,9 @@ TEST(UiTextLayout, LineBreaksAndCharactersBeyondAscii) {
     EXPECT_NEAR(gap[0].pen.y - gap[1].pen.y, 2.0f * regular().lineHeight() * 20.0f, 1e-3f);
 
     EXPECT_EQ(decodeUtf8("é€"), std::u32string(U"\u00E9\u20AC"));
-    EXPECT_EQ(decodeUtf8("a\xFF" "b"), std::u32string(U"a\uFFFDb"));
+    EXPECT_EQ(decodeUtf8("a\xFF"
+                         "b"),
+              std::u32string(U"a\uFFFDb"));
     EXPECT_EQ(decodeUtf8("\xC3"), std::u32string(U"\uFFFD")) << "a sequence cut short";
 
     // Accented Latin letters have pictures of their own; what the atlas lacks is drawn as '?'.
@@ -213,10 +220,11 @@ TEST(UiTextLayout, GlyphPicturesAreNeverEnlargedBelowTheLargestPackedSize) {
     // Drawn on screen at these pixel sizes, the picture has at least as many atlas pixels as the
     // quad has screen pixels, so text is never magnified (blurred) below the top packed size.
     for (const float pixels : {11.0f, 14.0f, 18.0f, 30.0f, 47.0f, 64.0f}) {
-        const auto glyphs = layoutText("H", regular(), {pixels / 2.0f, TextAlignment::UpperLeft, 2.0f},
-                                       {{0, 0}, {400, 200}});
+        const auto glyphs =
+            layoutText("H", regular(), {pixels / 2.0f, TextAlignment::UpperLeft, 2.0f}, {{0, 0}, {400, 200}});
         ASSERT_EQ(glyphs.size(), 1u);
-        const float atlasPixels = (glyphs[0].uv.max.y - glyphs[0].uv.min.y) * static_cast<float>(shippedFonts().size().y);
+        const float atlasPixels =
+            (glyphs[0].uv.max.y - glyphs[0].uv.min.y) * static_cast<float>(shippedFonts().size().y);
         const float screenPixels = (glyphs[0].box.max.y - glyphs[0].box.min.y) * 2.0f;
         EXPECT_GE(atlasPixels, screenPixels - 1.0f) << pixels << " px";
         EXPECT_LE(atlasPixels, screenPixels * 1.6f + 2.0f) << pixels << " px: a needlessly large size is shrunk";

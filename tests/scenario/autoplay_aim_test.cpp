@@ -18,12 +18,12 @@ TEST(AutoplayAim, ErrorIsDegreesRightAndUpOfTheView) {
         glm::vec3 target;
         glm::vec2 error;
     } cases[] = {
-        {{0.0f, 1.7f, -10.0f}, {0.0f, 0.0f}},     // dead ahead
-        {{10.0f, 1.7f, -10.0f}, {45.0f, 0.0f}},   // ahead and right
-        {{-10.0f, 1.7f, 0.0f}, {-90.0f, 0.0f}},   // to the left
-        {{0.0f, 1.7f, 10.0f}, {180.0f, 0.0f}},    // behind: the long way either side
-        {{0.0f, 11.7f, -10.0f}, {0.0f, 45.0f}},   // up on a roof
-        {{0.0f, 0.7f, -1.0f}, {0.0f, -45.0f}},    // at the feet
+        {{0.0f, 1.7f, -10.0f}, {0.0f, 0.0f}},    // dead ahead
+        {{10.0f, 1.7f, -10.0f}, {45.0f, 0.0f}},  // ahead and right
+        {{-10.0f, 1.7f, 0.0f}, {-90.0f, 0.0f}},  // to the left
+        {{0.0f, 1.7f, 10.0f}, {180.0f, 0.0f}},   // behind: the long way either side
+        {{0.0f, 11.7f, -10.0f}, {0.0f, 45.0f}},  // up on a roof
+        {{0.0f, 0.7f, -1.0f}, {0.0f, -45.0f}},   // at the feet
     };
     for (const Case& c : cases) {
         const glm::vec2 error = aimError(facingNorth(), c.target);

@@ -19,7 +19,8 @@ std::optional<autoplay::MissionFigures> playLevel(GameSession& session, int leve
     if (!session.engine().scenes().loadSceneNow("GamePlay")) return std::nullopt;
     autoplay::AutoPlayerSettings settings;
     settings.seed = seed;
-    return autoplay::playMissionToEnd(session.engine(), settings, [&] { session.runFrames(1); }, 60L * 300);
+    return autoplay::playMissionToEnd(
+        session.engine(), settings, [&] { session.runFrames(1); }, 60L * 300);
 }
 
 TEST_F(AutoplayMission, TheSameSeedPlaysTheSameMission) {

@@ -47,11 +47,13 @@ public:
             if (!shot) continue;
             flag(name + " shown", shot->activeSelf(), t);
             if (const auto* source = shot->getComponent<AudioSource>()) count(name + " sound", source->playCount(), t);
-            if (const auto* cam4 = shot->getComponent<game::Cam4_Controller>()) flag("agent slides", cam4->sliding(), t);
+            if (const auto* cam4 = shot->getComponent<game::Cam4_Controller>())
+                flag("agent slides", cam4->sliding(), t);
         }
         for (int n = 1; n <= 3; ++n) {
             const std::string name = "Guard" + std::to_string(n);
-            if (GameObject* guard = world.findByPath("/Shots/Shot1/" + name)) flag(name + " shown", guard->activeSelf(), t);
+            if (GameObject* guard = world.findByPath("/Shots/Shot1/" + name))
+                flag(name + " shown", guard->activeSelf(), t);
         }
         if (world.findByPath("/Shots/Agent")) note("agent jumps", t);
         if (GameObject* fader = world.findByPath("/Fader/Black")) {
@@ -136,7 +138,9 @@ TEST_F(IntroScene, TheAgentLandsOnTheGroundInItsJumpAndStaysForTheLastShot) {
     GameObject* agent = world().findByPath("/Shots/Shot4/Agent");
     ASSERT_NE(agent, nullptr);
     EXPECT_NEAR(agent->position().y, 3.0f, 0.05f) << "slid 3 m down the rope from 6 m";
-    ASSERT_EQ(playScript(*session, "wait 3.2\nexpect-active /Shots/Shot5 true\nexpect-active /Shots/Shot4 false\n").exitStatus, 0);
+    ASSERT_EQ(playScript(*session, "wait 3.2\nexpect-active /Shots/Shot5 true\nexpect-active /Shots/Shot4 false\n")
+                  .exitStatus,
+              0);
     agent = world().findByPath("/Shots/Agent");
     ASSERT_NE(agent, nullptr);
     EXPECT_TRUE(agent->activeInHierarchy());

@@ -29,70 +29,77 @@ protected:
 };
 
 TEST_F(MenuSceneTest, APopupBlocksTheScreenBeneathUntilItIsAnswered) {
-    expectPlays("call /Canvas/Menu/MainMenu UIMain.OnExit\nwait 0.5\n"
-                "expect-text /Canvas/Menu/Popup/Description \"Do you want to exit from game?\"\n");
+    expectPlays(
+        "call /Canvas/Menu/MainMenu UIMain.OnExit\nwait 0.5\n"
+        "expect-text /Canvas/Menu/Popup/Description \"Do you want to exit from game?\"\n");
     const ScriptResult blocked = play("press /Canvas/Menu/MainMenu/Play\n");
     EXPECT_EQ(blocked.exitStatus, 1);
     EXPECT_NE(blocked.message.find("covered by /Canvas/Menu/Dim"), std::string::npos) << blocked.message;
-    expectPlays("press /Canvas/Menu/Popup/Buttons/Button2\nwait 0.5\n"
-                "press /Canvas/Menu/MainMenu/Play\nwait 0.6\n"
-                "expect-field /Canvas/Menu/WeaponSelection UIScreen.visibility true\n");
+    expectPlays(
+        "press /Canvas/Menu/Popup/Buttons/Button2\nwait 0.5\n"
+        "press /Canvas/Menu/MainMenu/Play\nwait 0.6\n"
+        "expect-field /Canvas/Menu/WeaponSelection UIScreen.visibility true\n");
     EXPECT_FALSE(application().quitRequested()) << "\"No\" keeps the game running";
 }
 
 TEST_F(MenuSceneTest, ExitAsksOnlyFromTheMainMenuAndYesQuits) {
-    expectPlays("press /Canvas/Menu/MainMenu/Play\nwait 0.6\ncall /Canvas/Menu/MainMenu UIMain.OnExit\nwait 0.5\n"
-                "expect-field /Canvas/Menu/Dim CanvasGroup.blocksRaycasts false\n"
-                "press /Canvas/Menu/WeaponSelection/BackButton\nwait 0.6\n"
-                "press /Canvas/Menu/MainMenu/Exit\nwait 0.5\n"
-                "expect-log \"Interstitial requested\"\n"
-                "press /Canvas/Menu/Popup/Buttons/Button1\n");
+    expectPlays(
+        "press /Canvas/Menu/MainMenu/Play\nwait 0.6\ncall /Canvas/Menu/MainMenu UIMain.OnExit\nwait 0.5\n"
+        "expect-field /Canvas/Menu/Dim CanvasGroup.blocksRaycasts false\n"
+        "press /Canvas/Menu/WeaponSelection/BackButton\nwait 0.6\n"
+        "press /Canvas/Menu/MainMenu/Exit\nwait 0.5\n"
+        "expect-log \"Interstitial requested\"\n"
+        "press /Canvas/Menu/Popup/Buttons/Button1\n");
     EXPECT_TRUE(application().quitRequested());
 }
 
 TEST_F(MenuSceneTest, OutsidePagesOpenOnlyAfterYes) {
-    expectPlays("press /Canvas/Menu/MainMenu/Privacy\nwait 0.5\n"
-                "expect-text /Canvas/Menu/Popup/Title \"Confirmation\"\n"
-                "press /Canvas/Menu/Popup/Buttons/Button2\nwait 0.5\n");
+    expectPlays(
+        "press /Canvas/Menu/MainMenu/Privacy\nwait 0.5\n"
+        "expect-text /Canvas/Menu/Popup/Title \"Confirmation\"\n"
+        "press /Canvas/Menu/Popup/Buttons/Button2\nwait 0.5\n");
     EXPECT_TRUE(application().openedAddresses().empty());
-    expectPlays("press /Canvas/Menu/MainMenu/Privacy\nwait 0.5\npress /Canvas/Menu/Popup/Buttons/Button1\nwait 0.5\n"
-                "press /Canvas/Menu/MainMenu/RateUs\nwait 0.5\n"
-                "expect-text /Canvas/Menu/Popup/Title \"Rate Us\"\n"
-                "press /Canvas/Menu/Popup/Buttons/Button1\nwait 0.5\n"
-                "press /Canvas/Menu/MainMenu/MoreGames\nwait 0.5\n"
-                "press /Canvas/Menu/Popup/Buttons/Button2\nwait 0.5\n"
-                "expect-field /Canvas/Menu/Dim CanvasGroup.blocksRaycasts false\n");
+    expectPlays(
+        "press /Canvas/Menu/MainMenu/Privacy\nwait 0.5\npress /Canvas/Menu/Popup/Buttons/Button1\nwait 0.5\n"
+        "press /Canvas/Menu/MainMenu/RateUs\nwait 0.5\n"
+        "expect-text /Canvas/Menu/Popup/Title \"Rate Us\"\n"
+        "press /Canvas/Menu/Popup/Buttons/Button1\nwait 0.5\n"
+        "press /Canvas/Menu/MainMenu/MoreGames\nwait 0.5\n"
+        "press /Canvas/Menu/Popup/Buttons/Button2\nwait 0.5\n"
+        "expect-field /Canvas/Menu/Dim CanvasGroup.blocksRaycasts false\n");
     ASSERT_EQ(application().openedAddresses().size(), 2u);
     EXPECT_EQ(application().openedAddresses()[0], "https://operation-aegis.example/privacy");
     EXPECT_EQ(application().openedAddresses()[1], application().storePageAddress());
 }
 
 TEST_F(MenuSceneTest, TheRatingReminderComesOnEveryFourthCheck) {
-    expectPlays("call /Canvas/Menu/MainMenu UIMain.CheckRateUS\ncall /Canvas/Menu/MainMenu UIMain.CheckRateUS\n"
-                "call /Canvas/Menu/MainMenu UIMain.CheckRateUS\nwait 0.5\n"
-                "expect-field /Canvas/Menu/Dim CanvasGroup.blocksRaycasts false\n"
-                "call /Canvas/Menu/MainMenu UIMain.CheckRateUS\nwait 0.5\n"
-                "expect-text /Canvas/Menu/Popup/Title \"Rate Us\"\n"
-                "expect-field /Canvas/Menu/MainMenu UIMain.rateUScount 0\n"
-                "press /Canvas/Menu/Popup/Buttons/Button2\nwait 0.5\n"
-                "call /Canvas/Menu/MainMenu UIMain.SetGameAsRated\n"
-                "call /Canvas/Menu/MainMenu UIMain.CheckRateUS\n"
-                "expect-field /Canvas/Menu/MainMenu UIMain.rateUScount 0\n"
-                "expect-pref isRated 1\n");
+    expectPlays(
+        "call /Canvas/Menu/MainMenu UIMain.CheckRateUS\ncall /Canvas/Menu/MainMenu UIMain.CheckRateUS\n"
+        "call /Canvas/Menu/MainMenu UIMain.CheckRateUS\nwait 0.5\n"
+        "expect-field /Canvas/Menu/Dim CanvasGroup.blocksRaycasts false\n"
+        "call /Canvas/Menu/MainMenu UIMain.CheckRateUS\nwait 0.5\n"
+        "expect-text /Canvas/Menu/Popup/Title \"Rate Us\"\n"
+        "expect-field /Canvas/Menu/MainMenu UIMain.rateUScount 0\n"
+        "press /Canvas/Menu/Popup/Buttons/Button2\nwait 0.5\n"
+        "call /Canvas/Menu/MainMenu UIMain.SetGameAsRated\n"
+        "call /Canvas/Menu/MainMenu UIMain.CheckRateUS\n"
+        "expect-field /Canvas/Menu/MainMenu UIMain.rateUScount 0\n"
+        "expect-pref isRated 1\n");
 }
 
 TEST_F(MenuSceneTest, MoreGamesChoicesAskOnThePopupAloneAndAnyOtherChoiceGoesToTheMissions) {
-    expectPlays("call /Canvas/Menu UIManager.MoreGamesGame 2\nwait 0.5\n"
-                "expect-text /Canvas/Menu/Popup/Title \"Great!!\"\n"
-                "expect-text /Canvas/Menu/Popup/Description "
-                "\"Would you like to download 'Mountain Sniper Ops' from our playstore?\"\n"
-                "expect-field /Canvas/Menu/Dim CanvasGroup.alpha 0\n"
-                "press /Canvas/Menu/Popup/Buttons/Button1\nwait 0.5\n"
-                "expect-field /Canvas/Menu/Popup CanvasGroup.alpha 1\n"
-                "press /Canvas/Menu/Popup/Buttons/Button2\nwait 0.5\n"
-                "expect-field /Canvas/Menu/Popup CanvasGroup.alpha 0\n"
-                "call /Canvas/Menu UIManager.MoreGamesGame 0\nwait 0.6\n"
-                "expect-field /Canvas/Menu/LevelSelection UIScreen.visibility true\n");
+    expectPlays(
+        "call /Canvas/Menu UIManager.MoreGamesGame 2\nwait 0.5\n"
+        "expect-text /Canvas/Menu/Popup/Title \"Great!!\"\n"
+        "expect-text /Canvas/Menu/Popup/Description "
+        "\"Would you like to download 'Mountain Sniper Ops' from our playstore?\"\n"
+        "expect-field /Canvas/Menu/Dim CanvasGroup.alpha 0\n"
+        "press /Canvas/Menu/Popup/Buttons/Button1\nwait 0.5\n"
+        "expect-field /Canvas/Menu/Popup CanvasGroup.alpha 1\n"
+        "press /Canvas/Menu/Popup/Buttons/Button2\nwait 0.5\n"
+        "expect-field /Canvas/Menu/Popup CanvasGroup.alpha 0\n"
+        "call /Canvas/Menu UIManager.MoreGamesGame 0\nwait 0.6\n"
+        "expect-field /Canvas/Menu/LevelSelection UIScreen.visibility true\n");
     ASSERT_EQ(application().openedAddresses().size(), 1u);
     EXPECT_EQ(application().openedAddresses()[0], application().storePageBase() + "com.aegisstudio.mountainsniper");
 }

@@ -35,11 +35,13 @@ protected:
     void SetUp() override {
         BootedGame::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(play("frames 2\nexpect-scene MainMenu\n").exitStatus, 0);  // the menu has loaded: no load clears the test's interface
+        ASSERT_EQ(play("frames 2\nexpect-scene MainMenu\n").exitStatus,
+                  0);  // the menu has loaded: no load clears the test's interface
 
         const auto document = parseJson(hud, "hud");
         ASSERT_TRUE(document) << document.error();
-        SceneBuild built = SceneLoader(session->types(), *session->engine().service<AssetRegistry>()).loadScene(*document, "hud");
+        SceneBuild built =
+            SceneLoader(session->types(), *session->engine().service<AssetRegistry>()).loadScene(*document, "hud");
         ASSERT_EQ(built.error(), "");
         for (auto& root : *built) session->engine().world().adopt(std::move(root));
         for (const char* name : {"Fire", "Reload", "Hidden", "Locked", "Covered"}) listenTo(name);

@@ -79,7 +79,8 @@ TEST(StoreKill, NoAcknowledgedWriteIsLostAndTheFileNeverNeedsRepair) {
     }
     // The later kills took nothing away from the earlier rounds.
     const auto store = SqliteStore::open(file);
-    for (int round = 0; round < rounds; ++round) EXPECT_EQ(stepsStored(*store, round, kept[round]), kept[round]) << round;
+    for (int round = 0; round < rounds; ++round)
+        EXPECT_EQ(stepsStored(*store, round, kept[round]), kept[round]) << round;
 }
 
 }  // namespace

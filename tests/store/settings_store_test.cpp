@@ -71,25 +71,21 @@ void expectSameValue(const std::optional<StoredValue>& actual, const StoredValue
     ASSERT_TRUE(actual.has_value()) << "key '" << key << "'";
     ASSERT_EQ(actual->type, expected.type) << "key '" << key << "'";
     switch (expected.type) {
-        case StoredType::Int:
-            EXPECT_EQ(actual->intValue, expected.intValue) << "key '" << key << "'";
-            break;
-        case StoredType::Float:
-            // Bit for bit, so -0, infinities and NaN count too.
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(actual->floatValue), std::bit_cast<std::uint32_t>(expected.floatValue))
-                << "key '" << key << "': " << actual->floatValue << " vs " << expected.floatValue;
-            break;
-        case StoredType::String:
-            EXPECT_EQ(actual->stringValue, expected.stringValue) << "key '" << key << "'";
-            break;
+    case StoredType::Int: EXPECT_EQ(actual->intValue, expected.intValue) << "key '" << key << "'"; break;
+    case StoredType::Float:
+        // Bit for bit, so -0, infinities and NaN count too.
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(actual->floatValue), std::bit_cast<std::uint32_t>(expected.floatValue))
+            << "key '" << key << "': " << actual->floatValue << " vs " << expected.floatValue;
+        break;
+    case StoredType::String: EXPECT_EQ(actual->stringValue, expected.stringValue) << "key '" << key << "'"; break;
     }
 }
 
 void store(SettingsStore& target, std::string_view key, const StoredValue& value) {
     switch (value.type) {
-        case StoredType::Int: target.setInt(key, value.intValue); break;
-        case StoredType::Float: target.setFloat(key, value.floatValue); break;
-        case StoredType::String: target.setString(key, value.stringValue); break;
+    case StoredType::Int: target.setInt(key, value.intValue); break;
+    case StoredType::Float: target.setFloat(key, value.floatValue); break;
+    case StoredType::String: target.setString(key, value.stringValue); break;
     }
 }
 
@@ -463,7 +459,9 @@ const DamageCase damageCases[] = {
      {},
      foreign},
     {"a database of views only", [](const fs::path& f) { runSql(f, "CREATE VIEW answer AS SELECT 42"); }, {}, foreign},
-    {"an empty database of a later version", [](const fs::path& f) { runSql(f, "PRAGMA user_version = 7"); }, {},
+    {"an empty database of a later version",
+     [](const fs::path& f) { runSql(f, "PRAGMA user_version = 7"); },
+     {},
      foreign},
     {"a store cut in half",
      [](const fs::path& f) {
@@ -543,7 +541,8 @@ TEST_F(SqliteStoreFile, ARepeatedDamageKeepsEveryMovedAsideFile) {
 
     std::vector<std::string> kept;
     for (const auto& entry : fs::directory_iterator(folder.path()))
-        if (entry.path().filename().string().starts_with("settings.db.damaged-")) kept.push_back(readBytes(entry.path()));
+        if (entry.path().filename().string().starts_with("settings.db.damaged-"))
+            kept.push_back(readBytes(entry.path()));
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"first damage", "second damage"}));
 }
@@ -589,13 +588,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UnwritablePlace{"InAReadOnlyFolder", true,
                                       [](const fs::path& folder) {
                                           fs::create_directory(folder / "locked");
-                                          fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+                                          fs::permissions(folder / "locked",
+                                                          fs::perms::owner_read | fs::perms::owner_exec);
                                           return folder / "locked" / "settings.db";
                                       }},
                       UnwritablePlace{"BelowAReadOnlyFolder", true,
                                       [](const fs::path& folder) {
                                           fs::create_directory(folder / "locked");
-                                          fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+                                          fs::permissions(folder / "locked",
+                                                          fs::perms::owner_read | fs::perms::owner_exec);
                                           return folder / "locked" / "new" / "settings.db";
                                       }}),
     [](const ::testing::TestParamInfo<UnwritablePlace>& info) { return std::string(info.param.name); });
@@ -662,17 +663,19 @@ TEST_P(SqliteStoreReadOnly, IsReadWithOneLineAndNeverMovedAside) {
     EXPECT_EQ(SqliteStore::open(path)->getInt("Dollars"), 4200);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, SqliteStoreReadOnly,
-    ::testing::Values(ReadOnlyPlace{"AReadOnlyFile",
-                                    [](const fs::path&, const fs::path& file) {
-                                        fs::permissions(file, fs::perms::owner_read);
-                                    }},
-                      ReadOnlyPlace{"InAReadOnlyFolder",
-                                    [](const fs::path& folder, const fs::path&) {
-                                        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-                                    }}),
-    [](const ::testing::TestParamInfo<ReadOnlyPlace>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, SqliteStoreReadOnly,
+                         ::testing::Values(ReadOnlyPlace{"AReadOnlyFile",
+                                                         [](const fs::path&, const fs::path& file) {
+                                                             fs::permissions(file, fs::perms::owner_read);
+                                                         }},
+                                           ReadOnlyPlace{"InAReadOnlyFolder",
+                                                         [](const fs::path& folder, const fs::path&) {
+                                                             fs::permissions(
+                                                                 folder, fs::perms::owner_read | fs::perms::owner_exec);
+                                                         }}),
+                         [](const ::testing::TestParamInfo<ReadOnlyPlace>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace aegis

@@ -56,18 +56,15 @@ inline std::vector<std::string> runAndKill(const std::function<void(int reportFd
         }
         return n > 0;
     };
-    while (lines.size() < killAfterLines && readSome()) {
-    }
+    while (lines.size() < killAfterLines && readSome()) {}
     if (thenWait.count() > 0) {
         // Spin rather than sleep: a sleep overshoots by more than a whole write takes.
         const auto until = std::chrono::steady_clock::now() + thenWait;
-        while (std::chrono::steady_clock::now() < until) {
-        }
+        while (std::chrono::steady_clock::now() < until) {}
     }
     ::kill(child, SIGKILL);
     // Lines written before the kill still count: they were acknowledged.
-    while (readSome()) {
-    }
+    while (readSome()) {}
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);

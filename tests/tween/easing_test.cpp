@@ -21,7 +21,8 @@ struct CurveEnds {
 std::vector<CurveEnds> everyCurve() {
     std::vector<CurveEnds> curves{{"linear", 1.0f}, {"easeSpring", 1.0f}, {"easeShake", 0.0f}, {"easePunch", 0.0f}};
     for (const char* family : {"Quad", "Cubic", "Quart", "Quint", "Sine", "Expo", "Circ", "Bounce", "Back", "Elastic"})
-        for (const char* form : {"easeIn", "easeOut", "easeInOut"}) curves.push_back({std::string(form) + family, 1.0f});
+        for (const char* form : {"easeIn", "easeOut", "easeInOut"})
+            curves.push_back({std::string(form) + family, 1.0f});
     return curves;
 }
 
@@ -42,7 +43,8 @@ TEST(EasingTest, EveryCurveRunsWithoutJumpsFromZeroToOneOrBackToTheStart) {
 }
 
 TEST(EasingTest, InOutFormsPassTheMiddleAtHalfTimeAndOutFormsMirrorTheirIn) {
-    for (const char* family : {"Quad", "Cubic", "Quart", "Quint", "Sine", "Expo", "Circ", "Bounce", "Back", "Elastic"}) {
+    for (const char* family :
+         {"Quad", "Cubic", "Quart", "Quint", "Sine", "Expo", "Circ", "Bounce", "Back", "Elastic"}) {
         const auto in = *findEasing(std::string("easeIn") + family);
         const auto out = *findEasing(std::string("easeOut") + family);
         const auto inOut = *findEasing(std::string("easeInOut") + family);

@@ -160,7 +160,8 @@ TEST_F(TweenTest, TweensOfADestroyedElementOrRectEndQuietly) {
 
 TEST_F(TweenTest, ACompletionMayChainTheNextTweenOnTheSameElement) {
     panel->setLocalScale(glm::vec3(0.6f));
-    tweenScale(*panel, glm::vec3(1.2f), 0.1f, "linear", [this] { tweenScale(*panel, glm::vec3(1.0f), 0.1f, "linear"); });
+    tweenScale(*panel, glm::vec3(1.2f), 0.1f, "linear",
+               [this] { tweenScale(*panel, glm::vec3(1.0f), 0.1f, "linear"); });
     run(2);
     EXPECT_EQ(panel->localScale(), glm::vec3(1.2f));
     EXPECT_TRUE(tweens.isTweening(*panel, TweenKind::Scale));

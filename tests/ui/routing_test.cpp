@@ -35,8 +35,8 @@ TEST_F(RoutingTest, APressGoesToTheTopmostElementThatTakesPresses) {
          "Badge"},
         {"a group that lets presses through",
          [](auto&, Scene& s) { s.front->addComponent<CanvasGroup>().blocksRaycasts = false; }, "Badge"},
-        {"a faint group still takes them", [](auto&, Scene& s) { s.front->addComponent<CanvasGroup>().setAlpha(0.05f); },
-         "Front"},
+        {"a faint group still takes them",
+         [](auto&, Scene& s) { s.front->addComponent<CanvasGroup>().setAlpha(0.05f); }, "Front"},
         {"a canvas of a higher sort order is on top",
          [](RoutingTest& t, auto&) {
              GameObject& popup = t.element(t.canvas("Overlay", 1), "Popup", {0.5f, 0.5f}, {0, 0}, {50, 50});
@@ -135,7 +135,9 @@ TEST_F(RoutingTest, DragsBeginPastTheThresholdAndEndAfterTheUp) {
     };
     const Case cases[] = {
         {"lifted over the element",
-         [](RoutingTest& t) { t.touches.fingerUp(0, {130, 100}); },
+         [](RoutingTest& t) {
+             t.touches.fingerUp(0, {130, 100});
+         },
          {"Pad.up", "Pad.click", "Pad.endDrag"}},
         {"lifted over another element",
          [](RoutingTest& t) {
@@ -236,7 +238,7 @@ namespace {
 TEST_F(RoutingTest, AHeldButtonThatIsHiddenOrDisabledReportsItsRelease) {
     struct Case {
         const char* what;
-        std::function<void(GameObject& panel, GameObject& button)> takeAway, giveBack;
+        std::function<void(GameObject&panel, GameObject&button)> takeAway, giveBack;
     };
     const Case cases[] = {
         {"its panel hidden", [](GameObject& panel, GameObject&) { panel.setActive(false); },

@@ -115,9 +115,10 @@ TEST_F(SceneDataTest, BadWidgetDataStopsTheSceneWithAClearError) {
         {R"({ "type": "Text", "fields": { "alignment": 4 } })", "Text.alignment: expected one of \"upperLeft\""},
     };
     for (const Case& c : cases) {
-        const SceneBuild scene = build(std::string(R"({ "objects": [ { "name": "Widget", "components": [ )") +
-                                       c.components + " ] } ] }");
-        EXPECT_NE(scene.error().find(c.error), std::string::npos) << "wanted: " << c.error << "\ngot: " << scene.error();
+        const SceneBuild scene =
+            build(std::string(R"({ "objects": [ { "name": "Widget", "components": [ )") + c.components + " ] } ] }");
+        EXPECT_NE(scene.error().find(c.error), std::string::npos)
+            << "wanted: " << c.error << "\ngot: " << scene.error();
     }
 }
 

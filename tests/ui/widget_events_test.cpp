@@ -86,10 +86,10 @@ TEST_F(WidgetEventsTest, ASliderFiresOnceForEachChangeOfItsValue) {
     slider.onValueChanged.addListener([&](float v) { heardValues.push_back(v); });
 
     slider.setValue(0.25f);
-    slider.setValue(0.25f);                // unchanged
-    slider.setValue(7.0f);                 // clamped to the maximum
-    slider.setValue(3.0f);                 // clamped again: unchanged
-    slider.setValue(std::nanf(""));        // not a number: ignored
+    slider.setValue(0.25f);          // unchanged
+    slider.setValue(7.0f);           // clamped to the maximum
+    slider.setValue(3.0f);           // clamped again: unchanged
+    slider.setValue(std::nanf(""));  // not a number: ignored
     slider.setValueWithoutNotify(0.5f);
     EXPECT_EQ(heardValues, (std::vector<float>{0.25f, 1.0f}));
     EXPECT_FLOAT_EQ(slider.value(), 0.5f);
@@ -135,8 +135,8 @@ TEST_F(WidgetEventsTest, TogglesFlipOnATapAndAGroupKeepsOneOn) {
     Toggle* toggles[2];
     Heard changes;
     for (int i = 0; i < 2; ++i) {
-        GameObject& o = element(root, "Option" + std::to_string(i), {0.25f + 0.5f * static_cast<float>(i), 0.5f}, {0, 0},
-                                {100, 100});
+        GameObject& o = element(root, "Option" + std::to_string(i), {0.25f + 0.5f * static_cast<float>(i), 0.5f},
+                                {0, 0}, {100, 100});
         GameObject& check = element(o, "Check", {0.5f, 0.5f}, {0, 0}, {40, 40});
         toggles[i] = &o.addComponent<Toggle>();
         toggles[i]->graphic = check.getComponent<Image>();

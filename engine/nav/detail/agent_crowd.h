@@ -44,12 +44,12 @@ public:
 
 private:
     struct Slot {
-        NavMeshAgent* agent = nullptr;   // null: a free slot
-        int crowdIndex = -1;             // its agent in the Detour crowd; -1 while not on the mesh
-        glm::vec3 placed{0.0f};          // where the object was last put, to notice others moving it
-        std::optional<MeshPoint> target; // the walkable point nearest the destination
+        NavMeshAgent* agent = nullptr;    // null: a free slot
+        int crowdIndex = -1;              // its agent in the Detour crowd; -1 while not on the mesh
+        glm::vec3 placed{0.0f};           // where the object was last put, to notice others moving it
+        std::optional<MeshPoint> target;  // the walkable point nearest the destination
         float closest = std::numeric_limits<float>::infinity();  // least distance left seen near the end
-        float stalled = 0.0f;            // seconds near the end without getting closer
+        float stalled = 0.0f;                                    // seconds near the end without getting closer
     };
 
     void seat(Slot& slot);

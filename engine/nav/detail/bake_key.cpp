@@ -35,10 +35,10 @@ std::uint64_t navBakeKey(const TriangleSoup& soup, const NavBakeSettings& settin
     }
     hash.add(std::as_bytes(std::span(soup.indices)));
     // Field by field: the struct's padding bytes are not part of the settings.
-    for (const float f : {settings.agentRadius, settings.agentHeight, settings.agentMaxClimb, settings.agentMaxSlope,
-                          settings.cellSize, settings.cellHeight, settings.maxEdgeLength, settings.maxEdgeError,
-                          settings.minRegionArea, settings.mergeRegionArea, settings.detailSampleDistance,
-                          settings.detailSampleMaxError})
+    for (const float f :
+         {settings.agentRadius, settings.agentHeight, settings.agentMaxClimb, settings.agentMaxSlope, settings.cellSize,
+          settings.cellHeight, settings.maxEdgeLength, settings.maxEdgeError, settings.minRegionArea,
+          settings.mergeRegionArea, settings.detailSampleDistance, settings.detailSampleMaxError})
         hash.addValue(f);
     return hash.value();
 }

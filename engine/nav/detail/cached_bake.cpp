@@ -25,7 +25,8 @@ std::unique_ptr<DetourMesh> fromCache(const NavMeshCache& cache, std::uint64_t k
         if (!mesh) cache.discard(key);
     }
     if (!problem.empty())
-        Log::line("Navigation cache file ", cache.fileFor(key).string(), " ignored (", problem, "); removed it and baking again");
+        Log::line("Navigation cache file ", cache.fileFor(key).string(), " ignored (", problem,
+                  "); removed it and baking again");
     return mesh;
 }
 

@@ -11,10 +11,10 @@
 namespace aegis {
 namespace {
 
-constexpr int queryNodes = 2048;   // enough for routes across a whole level of a few hundred polygons
-constexpr int maxCorridor = 256;   // polygons in one route, as the crowd's own corridors
-constexpr float firstReach = 1.0f; // metres: most points asked about lie next to the mesh
-constexpr float maxReach = 1e6f;   // metres: farther than any level reaches
+constexpr int queryNodes = 2048;    // enough for routes across a whole level of a few hundred polygons
+constexpr int maxCorridor = 256;    // polygons in one route, as the crowd's own corridors
+constexpr float firstReach = 1.0f;  // metres: most points asked about lie next to the mesh
+constexpr float maxReach = 1e6f;    // metres: farther than any level reaches
 
 const dtMeshTile& onlyTile(const dtNavMesh& mesh) { return *mesh.getTile(0); }
 
@@ -50,7 +50,8 @@ std::unique_ptr<DetourMesh> DetourMesh::load(std::span<const unsigned char> tile
 
 std::optional<MeshPoint> DetourMesh::nearest(const glm::vec3& point, const glm::vec3& halfExtents) const {
     MeshPoint found;
-    const dtStatus status = query_->findNearestPoly(&point.x, &halfExtents.x, &filter_, &found.polygon, &found.position.x);
+    const dtStatus status =
+        query_->findNearestPoly(&point.x, &halfExtents.x, &filter_, &found.polygon, &found.position.x);
     if (dtStatusFailed(status) || found.polygon == 0) return std::nullopt;
     return found;
 }
@@ -88,8 +89,10 @@ NavPath DetourMesh::path(const MeshPoint& from, const MeshPoint& to) const {
     std::array<float, maxCorridor * 3> straight{};
     const int corners = straightPath(from.position, to.position, corridor.data(), count, straight.data());
     NavPath path;
-    path.status = corridor[static_cast<std::size_t>(count - 1)] == to.polygon ? NavPathStatus::Complete : NavPathStatus::Partial;
-    for (int i = 0; i < corners; ++i) path.corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+    path.status =
+        corridor[static_cast<std::size_t>(count - 1)] == to.polygon ? NavPathStatus::Complete : NavPathStatus::Partial;
+    for (int i = 0; i < corners; ++i)
+        path.corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
     return path;
 }
 

@@ -89,10 +89,14 @@ std::optional<std::vector<unsigned char>> NavMeshCache::load(std::uint64_t key, 
         problem = "it is too short to hold a header";
     } else {
         const Header h = readHeader(file);
-        if (h.magic != magic) problem = "it is not a navigation mesh file";
-        else if (h.version != formatVersion) problem = "it was written in format " + std::to_string(h.version);
-        else if (h.key != key) problem = "it holds the bake of other geometry";
-        else if (file.size() != headerSize + h.payloadSize) problem = "its length does not match its header";
+        if (h.magic != magic)
+            problem = "it is not a navigation mesh file";
+        else if (h.version != formatVersion)
+            problem = "it was written in format " + std::to_string(h.version);
+        else if (h.key != key)
+            problem = "it holds the bake of other geometry";
+        else if (file.size() != headerSize + h.payloadSize)
+            problem = "its length does not match its header";
         else if (!sameDigest(signatureOf(key_, file.first(signedHeaderSize), file.subspan(headerSize)), h.signature))
             problem = "it was not written by this game or its contents are damaged";
     }

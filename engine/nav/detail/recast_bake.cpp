@@ -33,7 +33,8 @@ public:
 
 protected:
     void doLog(const rcLogCategory category, const char* message, const int length) override {
-        if (category == RC_LOG_ERROR && firstError_.empty()) firstError_.assign(message, static_cast<std::size_t>(length));
+        if (category == RC_LOG_ERROR && firstError_.empty())
+            firstError_.assign(message, static_cast<std::size_t>(length));
     }
 
 private:
@@ -115,7 +116,8 @@ WalkableVoxels voxelize(BakeContext& ctx, const rcConfig& cfg, const std::vector
 std::string checkSoup(const TriangleSoup& soup) {
     if (soup.indices.empty() || soup.vertices.empty()) return "the level has no static geometry";
     if (soup.indices.size() % 3 != 0)
-        return "the level geometry has " + std::to_string(soup.indices.size()) + " indices, not a whole number of triangles";
+        return "the level geometry has " + std::to_string(soup.indices.size()) +
+               " indices, not a whole number of triangles";
     for (const int index : soup.indices)
         if (index < 0 || static_cast<std::size_t>(index) >= soup.vertices.size())
             return "the level geometry has index " + std::to_string(index) + " for " +

@@ -50,7 +50,7 @@ std::string checkHeader(const dtMeshHeader& h, std::size_t size) {
     if (h.version != DT_NAVMESH_VERSION) return "it is a Detour tile of version " + std::to_string(h.version);
     // Our bakes are a single tile at the origin of the grid; Detour hashes the position.
     if (h.x != 0 || h.y != 0 || h.layer != 0) return "it is not the single tile of a level";
-    const int counts[] = {h.polyCount, h.vertCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount,
+    const int counts[] = {h.polyCount,      h.vertCount,   h.maxLinkCount,    h.detailMeshCount, h.detailVertCount,
                           h.detailTriCount, h.bvNodeCount, h.offMeshConCount, h.offMeshBase};
     for (const int count : counts)
         if (count < 0) return "its header holds a negative count";
@@ -137,8 +137,8 @@ std::string checkShape(const dtMeshHeader& h, const Sections& s) {
             const dtPoly& other = s.polys[nei - 1u];
             bool sharesBack = false;
             for (int k = 0; k < other.vertCount && !sharesBack; ++k)
-                sharesBack = other.verts[k] == p.verts[(j + 1) % n] && other.verts[(k + 1) % other.vertCount] == p.verts[j] &&
-                             other.neis[k] == i + 1;
+                sharesBack = other.verts[k] == p.verts[(j + 1) % n] &&
+                             other.verts[(k + 1) % other.vertCount] == p.verts[j] && other.neis[k] == i + 1;
             if (!sharesBack) return "polygon " + std::to_string(i) + " and its neighbour do not share an edge";
         }
     }
@@ -161,7 +161,8 @@ std::string checkDetail(const dtMeshHeader& h, const Sections& s) {
             for (int k = 0; k < 3; ++k)
                 if (tri[k] >= p.vertCount + d.vertCount)
                     return "detail mesh " + std::to_string(i) + " names a missing vertex";
-            constexpr int anyBoundaryEdge = DT_DETAIL_EDGE_BOUNDARY | DT_DETAIL_EDGE_BOUNDARY << 2 | DT_DETAIL_EDGE_BOUNDARY << 4;
+            constexpr int anyBoundaryEdge =
+                DT_DETAIL_EDGE_BOUNDARY | DT_DETAIL_EDGE_BOUNDARY << 2 | DT_DETAIL_EDGE_BOUNDARY << 4;
             outlined = outlined || (tri[3] & anyBoundaryEdge) != 0;
         }
         if (!outlined) return "detail mesh " + std::to_string(i) + " has no outline";

@@ -6,7 +6,8 @@ namespace aegis {
 
 AdEventRecorder::AdEventRecorder(AdService& service) {
     service.events().forEach([this](auto& event) {
-        const AdListenerId id = event.subscribe([this, &event](const auto&... args) { heard_.push_back(event.describe(args...)); });
+        const AdListenerId id =
+            event.subscribe([this, &event](const auto&... args) { heard_.push_back(event.describe(args...)); });
         unsubscribers_.push_back([&event, id] { event.unsubscribe(id); });
     });
 }

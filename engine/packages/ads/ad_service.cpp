@@ -39,7 +39,8 @@ std::optional<AdPlacement> AdService::placementToShow(const RewardPlacements& pl
     AdEvent<AdError>& showFailed = events_.rewardedVideo.showFailed;
     std::optional<AdPlacement> placement = placements.find(name);
     if (!placement) {
-        post(showFailed, AdError{AdErrorCode::UnknownPlacement, "No rewarded video placement '" + std::string(name) + "'"});
+        post(showFailed,
+             AdError{AdErrorCode::UnknownPlacement, "No rewarded video placement '" + std::string(name) + "'"});
         return std::nullopt;
     }
     if (refusedNotReady(available, showFailed, "rewarded video")) return std::nullopt;

@@ -80,7 +80,8 @@ protected:
     bool refusedNotReady(bool ready, AdEvent<AdError>& showFailed, std::string_view what);
     // The placement a rewarded video show pays; none, with the show refused, when the placement is
     // unknown or no video is available.
-    std::optional<AdPlacement> placementToShow(const RewardPlacements& placements, std::string_view name, bool available);
+    std::optional<AdPlacement> placementToShow(const RewardPlacements& placements, std::string_view name,
+                                               bool available);
 
     // Queues an event for the next delivery.
     template <class... A>

@@ -4,17 +4,17 @@ namespace aegis {
 
 std::string_view toString(BannerSize size) {
     switch (size) {
-        case BannerSize::Standard: return "Standard";
-        case BannerSize::Smart: return "Smart";
-        case BannerSize::MediumRectangle: return "MediumRectangle";
+    case BannerSize::Standard: return "Standard";
+    case BannerSize::Smart: return "Smart";
+    case BannerSize::MediumRectangle: return "MediumRectangle";
     }
     return "Unknown";
 }
 
 std::string_view toString(BannerPosition position) {
     switch (position) {
-        case BannerPosition::Top: return "Top";
-        case BannerPosition::Bottom: return "Bottom";
+    case BannerPosition::Top: return "Top";
+    case BannerPosition::Bottom: return "Bottom";
     }
     return "Unknown";
 }

@@ -21,7 +21,9 @@ public:
 };
 
 AdError notInitialised() { return {AdErrorCode::NotInitialised, "The ad service is not initialised"}; }
-AdError noFill(std::string_view what) { return {AdErrorCode::NoFill, "No " + std::string(what) + " to show (no fill)"}; }
+AdError noFill(std::string_view what) {
+    return {AdErrorCode::NoFill, "No " + std::string(what) + " to show (no fill)"};
+}
 
 int secondsLeft(double total, double elapsed) { return static_cast<int>(std::ceil(std::max(0.0, total - elapsed))); }
 
@@ -51,8 +53,8 @@ void LocalAdService::init(std::string_view appKey) {
 }
 
 void LocalAdService::validateIntegration() {
-    Log::line("Ads integration: local simulation; initialised: ", initialised_ ? "yes" : "no",
-              "; load delay ", settings_.loadDelaySeconds, " s; fill rate ", settings_.fillRate,
+    Log::line("Ads integration: local simulation; initialised: ", initialised_ ? "yes" : "no", "; load delay ",
+              settings_.loadDelaySeconds, " s; fill rate ", settings_.fillRate,
               "; rewarded placements: ", settings_.rewardedPlacements.size());
 }
 
@@ -70,12 +72,12 @@ void LocalAdService::loadInterstitial() {
         return;
     }
     switch (interstitial_) {
-        case Interstitial::Ready: post(events().interstitial.ready); return;  // answered at once
-        case Interstitial::Loading: return;  // the load in flight answers this request too
-        case Interstitial::Empty:
-            interstitial_ = Interstitial::Loading;
-            interstitialLoad_.start(settings_.loadDelaySeconds);
-            return;
+    case Interstitial::Ready: post(events().interstitial.ready); return;  // answered at once
+    case Interstitial::Loading: return;                                   // the load in flight answers this request too
+    case Interstitial::Empty:
+        interstitial_ = Interstitial::Loading;
+        interstitialLoad_.start(settings_.loadDelaySeconds);
+        return;
     }
 }
 
@@ -176,7 +178,8 @@ void LocalAdService::showRewardedVideo(std::string_view placementName) {
     const std::optional<AdPlacement> placement = placementToShow(placements_, placementName, rewardedAvailable_);
     if (!placement) return;
     shown_ = ShownAd{AdFormat::RewardedVideo, *placement};
-    present(AdFormat::RewardedVideo, "Watch to earn " + std::to_string(placement->rewardAmount) + " " + placement->rewardName);
+    present(AdFormat::RewardedVideo,
+            "Watch to earn " + std::to_string(placement->rewardAmount) + " " + placement->rewardName);
     post(events().rewardedVideo.opened);
     post(events().rewardedVideo.started);
     setRewardedAvailable(false);
@@ -201,25 +204,27 @@ std::optional<AdFormat> LocalAdService::shownAd() const {
 }
 
 void LocalAdService::present(AdFormat format, std::string title) {
-    presenter_->showOverlay(AdOverlay{format, std::move(title), [this] { closeShownAd(); }, [this] { clickShownAd(); }});
+    presenter_->showOverlay(
+        AdOverlay{format, std::move(title), [this] { closeShownAd(); }, [this] { clickShownAd(); }});
     presenter_->updateOverlay(progressOf(*shown_));
 }
 
 AdProgress LocalAdService::progressOf(const ShownAd& ad) const {
     switch (ad.format) {
-        case AdFormat::Interstitial: {
-            const double wait = settings_.interstitialCloseDelaySeconds;
-            const bool closable = ad.elapsed + adTimeTolerance >= wait;
-            const float fraction = wait > 0.0 ? static_cast<float>(std::min(1.0, ad.elapsed / wait)) : 1.0f;
-            return {fraction, closable, closable ? "Close" : "Close in " + std::to_string(secondsLeft(wait, ad.elapsed))};
-        }
-        case AdFormat::RewardedVideo: {
-            const double length = settings_.rewardedVideoSeconds;
-            const float fraction = length > 0.0 ? static_cast<float>(std::min(1.0, ad.elapsed / length)) : 1.0f;
-            return {fraction, true,
-                    ad.watchedToEnd ? "Reward earned" : "Reward in " + std::to_string(secondsLeft(length, ad.elapsed)) + " s"};
-        }
-        case AdFormat::OfferWall: return {1.0f, true, "Close"};
+    case AdFormat::Interstitial: {
+        const double wait = settings_.interstitialCloseDelaySeconds;
+        const bool closable = ad.elapsed + adTimeTolerance >= wait;
+        const float fraction = wait > 0.0 ? static_cast<float>(std::min(1.0, ad.elapsed / wait)) : 1.0f;
+        return {fraction, closable, closable ? "Close" : "Close in " + std::to_string(secondsLeft(wait, ad.elapsed))};
+    }
+    case AdFormat::RewardedVideo: {
+        const double length = settings_.rewardedVideoSeconds;
+        const float fraction = length > 0.0 ? static_cast<float>(std::min(1.0, ad.elapsed / length)) : 1.0f;
+        return {
+            fraction, true,
+            ad.watchedToEnd ? "Reward earned" : "Reward in " + std::to_string(secondsLeft(length, ad.elapsed)) + " s"};
+    }
+    case AdFormat::OfferWall: return {1.0f, true, "Close"};
     }
     return {};
 }
@@ -230,12 +235,12 @@ void LocalAdService::closeShownAd() {
     shown_.reset();
     presenter_->closeOverlay();
     switch (format) {
-        case AdFormat::Interstitial: post(events().interstitial.closed); break;
-        case AdFormat::RewardedVideo:
-            post(events().rewardedVideo.closed);
-            rewardedLoad_.start(settings_.loadDelaySeconds);  // the next video
-            break;
-        case AdFormat::OfferWall: post(events().offerWall.closed); break;
+    case AdFormat::Interstitial: post(events().interstitial.closed); break;
+    case AdFormat::RewardedVideo:
+        post(events().rewardedVideo.closed);
+        rewardedLoad_.start(settings_.loadDelaySeconds);  // the next video
+        break;
+    case AdFormat::OfferWall: post(events().offerWall.closed); break;
     }
 }
 

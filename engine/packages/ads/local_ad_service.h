@@ -19,9 +19,9 @@
 namespace aegis {
 
 struct LocalAdSettings {
-    double loadDelaySeconds = 1.0;        // every load, and every retry after no fill
-    float fillRate = 0.9f;                // share of loads that find an ad, 0..1
-    std::uint32_t seed = 1;               // of the fill draws, so a run replays the same
+    double loadDelaySeconds = 1.0;  // every load, and every retry after no fill
+    float fillRate = 0.9f;          // share of loads that find an ad, 0..1
+    std::uint32_t seed = 1;         // of the fill draws, so a run replays the same
     double interstitialCloseDelaySeconds = 3.0;
     double rewardedVideoSeconds = 5.0;
     std::vector<AdPlacement> rewardedPlacements{RewardPlacements::defaultPlacement()};

@@ -38,7 +38,8 @@ bool ScriptedAdService::showFails(AdEvent<AdError>& showFailed) {
 void ScriptedAdService::showInterstitial() {
     record("showInterstitial");
     InterstitialEvents& interstitial = events().interstitial;
-    if (showFails(interstitial.showFailed) || refusedNotReady(interstitialReady_, interstitial.showFailed, "interstitial"))
+    if (showFails(interstitial.showFailed) ||
+        refusedNotReady(interstitialReady_, interstitial.showFailed, "interstitial"))
         return;
     interstitialReady_ = false;
     shown_ = AdFormat::Interstitial;

@@ -20,8 +20,8 @@ constexpr glm::vec2 adBodySize{880.0f, 495.0f};
 constexpr glm::vec2 closeButtonSize{180.0f, 64.0f};
 constexpr float progressBarHeight = 12.0f;
 
-RectTransform& place(GameObject& object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot,
-                     glm::vec2 position, glm::vec2 sizeDelta) {
+RectTransform& place(GameObject& object, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position,
+                     glm::vec2 sizeDelta) {
     auto& rect = object.addComponent<RectTransform>();
     rect.anchorMin = anchorMin;
     rect.anchorMax = anchorMax;
@@ -59,9 +59,9 @@ Button& button(GameObject& object, std::function<void()> onClick) {
 
 glm::vec2 bannerSize(BannerSize size) {
     switch (size) {
-        case BannerSize::Standard: return {320.0f, 50.0f};
-        case BannerSize::Smart: return {0.0f, 50.0f};  // with anchors spread over the width
-        case BannerSize::MediumRectangle: return {300.0f, 250.0f};
+    case BannerSize::Standard: return {320.0f, 50.0f};
+    case BannerSize::Smart: return {0.0f, 50.0f};  // with anchors spread over the width
+    case BannerSize::MediumRectangle: return {300.0f, 250.0f};
     }
     return {320.0f, 50.0f};
 }
@@ -102,7 +102,8 @@ void WidgetAdPresenter::showOverlay(const AdOverlay& overlay) {
 
     if (overlay.format == AdFormat::RewardedVideo) {
         GameObject& bar = world_.createObject("ProgressBar", &screen);
-        place(bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.0f}, {0, 20 - adBodySize.y / 2}, {adBodySize.x, progressBarHeight});
+        place(bar, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 1.0f}, {0, 20 - adBodySize.y / 2},
+              {adBodySize.x, progressBarHeight});
         Image& fill = panel(bar, {0.95f, 0.75f, 0.20f, 1.0f});
         fill.type = ImageType::Filled;
         fill.setFillAmount(0.0f);
@@ -149,7 +150,8 @@ void WidgetAdPresenter::showBanner(BannerSize size, BannerPosition position, std
     GameObject& strip = world_.createObject("AdBanner", &canvas());
     const float edge = position == BannerPosition::Top ? 1.0f : 0.0f;
     const bool fullWidth = size == BannerSize::Smart;
-    place(strip, {fullWidth ? 0.0f : 0.5f, edge}, {fullWidth ? 1.0f : 0.5f, edge}, {0.5f, edge}, {0, 0}, bannerSize(size));
+    place(strip, {fullWidth ? 0.0f : 0.5f, edge}, {fullWidth ? 1.0f : 0.5f, edge}, {0.5f, edge}, {0, 0},
+          bannerSize(size));
     panel(strip, {0.96f, 0.96f, 0.96f, 1.0f});
     button(strip, std::move(onClick));
     label(world_, strip, "Label", "Advertisement", 20, {0.2f, 0.2f, 0.2f, 1.0f});

@@ -17,9 +17,11 @@ constexpr float Tiny = 1e-6f;
 class Motor {
 public:
     Motor(const CapsuleSpace& space, const MotorSettings& s)
-        : space_(space), s_(s),
+        : space_(space),
+          s_(s),
           minWalkableY_(std::cos(std::clamp(s.slopeLimit, 0.0f, 90.0f) * math::Deg2Rad) - 1e-4f),
-          skin_(std::max(s.skinWidth, 0.001f)), stepOffset_(std::max(s.stepOffset, 0.0f)) {}
+          skin_(std::max(s.skinWidth, 0.001f)),
+          stepOffset_(std::max(s.stepOffset, 0.0f)) {}
 
     glm::vec3 depenetrate(glm::vec3 position) const {
         for (int i = 0; i < 4; ++i) {
@@ -40,8 +42,8 @@ public:
 private:
     // Lift (to climb a step), slide sideways, then come down (landing or sticking to the ground).
     // Empty when the lifted move would end on a slope too steep to stand on.
-    std::optional<MotorResult> attempt(glm::vec3 position, const glm::vec3& horizontal, float vertical,
-                                       bool grounded, bool climb) const {
+    std::optional<MotorResult> attempt(glm::vec3 position, const glm::vec3& horizontal, float vertical, bool grounded,
+                                       bool climb) const {
         MotorResult result;
         const float feet = position.y - s_.footOffset;
         float lift = 0.0f;

@@ -8,7 +8,7 @@
 namespace aegis::physics_detail {
 
 struct CapsuleContact {
-    float distance = 0.0f;  // how far the centre travelled along the sweep before touching
+    float distance = 0.0f;   // how far the centre travelled along the sweep before touching
     glm::vec3 normal{0.0f};  // of the surface touched, facing the capsule
     glm::vec3 point{0.0f};
 };

@@ -22,14 +22,16 @@ btMatrix3x3 frameAround(const glm::vec3& axis, int axisColumn) {
     columns[axisColumn] = axis;
     columns[(axisColumn + 1) % 3] = first;
     columns[(axisColumn + 2) % 3] = second;
-    return btMatrix3x3(columns[0].x, columns[1].x, columns[2].x, columns[0].y, columns[1].y, columns[2].y,
-                       columns[0].z, columns[1].z, columns[2].z);
+    return btMatrix3x3(columns[0].x, columns[1].x, columns[2].x, columns[0].y, columns[1].y, columns[2].y, columns[0].z,
+                       columns[1].z, columns[2].z);
 }
 
 glm::vec3 usableAxis(const Joint& joint) {
     const glm::vec3 a = joint.axis;
-    if (std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z) && glm::dot(a, a) > 1e-12f) return glm::normalize(a);
-    Log::line("Joint on '", joint.gameObject().name(), "': axis (", a.x, ", ", a.y, ", ", a.z, ") has no direction; using X");
+    if (std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z) && glm::dot(a, a) > 1e-12f)
+        return glm::normalize(a);
+    Log::line("Joint on '", joint.gameObject().name(), "': axis (", a.x, ", ", a.y, ", ", a.z,
+              ") has no direction; using X");
     return {1.0f, 0.0f, 0.0f};
 }
 

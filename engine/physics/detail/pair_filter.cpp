@@ -15,8 +15,9 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphase
     const Body* a = bodyOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
     const Body* b = bodyOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
     // Objects that are not ours (a query's probe) keep Bullet's own rule.
-    if (!a || !b) return (proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) != 0 &&
-                         (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) != 0;
+    if (!a || !b)
+        return (proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) != 0 &&
+               (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) != 0;
     return bodiesInteract(*a, *b, layers_);
 }
 

@@ -42,42 +42,42 @@ struct CompoundPart {
     Collider* collider = nullptr;
     Rigidbody* rigidbody = nullptr;  // the collider's own: the body's, or that of a limb riding in it
     BuiltShape shape;
-    Pose placed;                     // the collider's pose in the owner's frame, as the child was last set
-    Pose world, before;              // its world pose at the latest step and at the one before: its velocity
-    glm::vec3 scale{1.0f};           // its object's scale when its shape was built
+    Pose placed;            // the collider's pose in the owner's frame, as the child was last set
+    Pose world, before;     // its world pose at the latest step and at the one before: its velocity
+    glm::vec3 scale{1.0f};  // its object's scale when its shape was built
 };
 
 struct Body {
-    GameObject* owner = nullptr;      // whose transform the body follows or drives
-    Rigidbody* rigidbody = nullptr;   // its Rigidbody (a trigger's: the one it moves with); null for level geometry
-    Collider* collider = nullptr;     // a body of one collider: that collider; null for a Rigidbody's body
+    GameObject* owner = nullptr;     // whose transform the body follows or drives
+    Rigidbody* rigidbody = nullptr;  // its Rigidbody (a trigger's: the one it moves with); null for level geometry
+    Collider* collider = nullptr;    // a body of one collider: that collider; null for a Rigidbody's body
     Motion motion = Motion::Static;
     bool trigger = false;
     bool character = false;
-    int layer = 0;                    // the owner's layer when pairs were last filtered
-    std::size_t index = 0;            // its slot in the simulation's list
+    int layer = 0;          // the owner's layer when pairs were last filtered
+    std::size_t index = 0;  // its slot in the simulation's list
 
-    std::unique_ptr<btCollisionObject> object;  // a btRigidBody for a Rigidbody's body
-    std::unique_ptr<btCompoundShape> compound;  // a Rigidbody's shape
-    std::vector<Collider*> members;             // a Rigidbody's colliders, as they should be
-    std::vector<CompoundPart> parts;            // ... and as they were built, by child index
-    BuiltShape shape;                           // a one-collider body's shape
+    std::unique_ptr<btCollisionObject> object;           // a btRigidBody for a Rigidbody's body
+    std::unique_ptr<btCompoundShape> compound;           // a Rigidbody's shape
+    std::vector<Collider*> members;                      // a Rigidbody's colliders, as they should be
+    std::vector<CompoundPart> parts;                     // ... and as they were built, by child index
+    BuiltShape shape;                                    // a one-collider body's shape
     btTransform principal = btTransform::getIdentity();  // body frame (centre of mass) in the owner's frame
     BodySettings settings;
-    glm::vec3 inertiaPerKg{0.1f};               // of the compound as built, for any mass
-    std::vector<JointEntry*> joints;            // the simulation's built joints holding this body
-    std::vector<Collider*> dependents;          // colliders placed by following this Rigidbody
-    bool kinematic = false;                     // its Rigidbody's isKinematic as last seen: who rides in whom
-    Body* host = nullptr;                       // the body this one rides in; null when it is its own
-    std::vector<Body*> riders;                  // the bodies riding in this one
-    bool dirty = false;                         // members changed since the compound was built
-    bool regroup = false;                       // whether it rides may have changed, for it and below
+    glm::vec3 inertiaPerKg{0.1f};       // of the compound as built, for any mass
+    std::vector<JointEntry*> joints;    // the simulation's built joints holding this body
+    std::vector<Collider*> dependents;  // colliders placed by following this Rigidbody
+    bool kinematic = false;             // its Rigidbody's isKinematic as last seen: who rides in whom
+    Body* host = nullptr;               // the body this one rides in; null when it is its own
+    std::vector<Body*> riders;          // the bodies riding in this one
+    bool dirty = false;                 // members changed since the compound was built
+    bool regroup = false;               // whether it rides may have changed, for it and below
     bool inWorld = false;
-    std::size_t worldIndex = 0;                 // its slot in the simulation's list of bodies in the world
-    glm::vec3 builtScale{1.0f};                 // the owner's scale when its shape was built
+    std::size_t worldIndex = 0;  // its slot in the simulation's list of bodies in the world
+    glm::vec3 builtScale{1.0f};  // the owner's scale when its shape was built
 
-    Pose synced;                                // the owner's pose Bullet last agreed with
-    glm::vec3 lastVelocity{0.0f};               // before the latest step: impact speeds
+    Pose synced;                   // the owner's pose Bullet last agreed with
+    glm::vec3 lastVelocity{0.0f};  // before the latest step: impact speeds
     glm::vec3 lastSpin{0.0f};
     glm::vec3 lastCentre{0.0f};
 

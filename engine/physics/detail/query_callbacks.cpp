@@ -38,8 +38,8 @@ btScalar AllRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& resul
                                  : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     btVector3 point;
     point.setInterpolate3(from_, to_, result.m_hitFraction);
-    hits.push_back(makeHit(*hitBody, *hitCollider, toGlm(point), glm::normalize(toGlm(normal)),
-                           result.m_hitFraction * length_));
+    hits.push_back(
+        makeHit(*hitBody, *hitCollider, toGlm(point), glm::normalize(toGlm(normal)), result.m_hitFraction * length_));
     return m_closestHitFraction;
 }
 

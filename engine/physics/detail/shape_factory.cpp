@@ -44,7 +44,8 @@ BuiltShape buildMesh(const ColliderShape& d, const glm::vec3& scale, const std::
     const auto& vertices = d.vertices ? *d.vertices : noVertices;
     const auto& indices = d.indices ? *d.indices : noIndices;
     if (indices.size() % 3 != 0)
-        Log::line("MeshCollider on '", owner, "': ", indices.size(), " indices is not whole triangles; the rest is dropped");
+        Log::line("MeshCollider on '", owner, "': ", indices.size(),
+                  " indices is not whole triangles; the rest is dropped");
 
     BuiltShape built;
     built.mesh = std::make_unique<btTriangleMesh>();
@@ -60,7 +61,8 @@ BuiltShape buildMesh(const ColliderShape& d, const glm::vec3& scale, const std::
                                 toBullet(vertices[c] * scale));
     }
     if (dropped > 0)
-        Log::line("MeshCollider on '", owner, "': ", dropped, " triangle(s) index past its ", count, " vertices; dropped");
+        Log::line("MeshCollider on '", owner, "': ", dropped, " triangle(s) index past its ", count,
+                  " vertices; dropped");
     if (built.mesh->getNumTriangles() == 0) {
         Log::line("MeshCollider on '", owner, "' has no triangles; it collides with nothing");
         return {};
@@ -96,13 +98,15 @@ BuiltShape buildShape(const ColliderShape& d, const glm::vec3& rawScale, const s
         const float r = std::max(usable(d.radius, 0.5f, "radius", owner) * across, MinExtent);
         const float length = usable(d.height, 2.0f, "height", owner) * scale[axis];
         const float cylinder = std::max(length - 2.0f * r, 0.0f);
-        if (axis == 0) built.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
-        else if (axis == 1) built.shape = std::make_unique<btCapsuleShape>(r, cylinder);
-        else built.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+        if (axis == 0)
+            built.shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+        else if (axis == 1)
+            built.shape = std::make_unique<btCapsuleShape>(r, cylinder);
+        else
+            built.shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
         break;
     }
-    case ColliderShape::Kind::Mesh:
-        return buildMesh(d, scale, owner);
+    case ColliderShape::Kind::Mesh: return buildMesh(d, scale, owner);
     }
     return built;
 }
@@ -111,8 +115,7 @@ float shapeVolume(const ColliderShape& d, const glm::vec3& rawScale) {
     const glm::vec3 s = usableScale(rawScale);
     constexpr float Pi = 3.14159265f;
     switch (d.kind) {
-    case ColliderShape::Kind::Box:
-        return std::abs(d.size.x * s.x * d.size.y * s.y * d.size.z * s.z);
+    case ColliderShape::Kind::Box: return std::abs(d.size.x * s.x * d.size.y * s.y * d.size.z * s.z);
     case ColliderShape::Kind::Sphere: {
         const float r = std::abs(d.radius) * std::max({s.x, s.y, s.z});
         return 4.0f / 3.0f * Pi * r * r * r;
@@ -123,8 +126,7 @@ float shapeVolume(const ColliderShape& d, const glm::vec3& rawScale) {
         const float cylinder = std::max(std::abs(d.height) * s[axis] - 2.0f * r, 0.0f);
         return Pi * r * r * cylinder + 4.0f / 3.0f * Pi * r * r * r;
     }
-    case ColliderShape::Kind::Mesh:
-        return 0.0f;
+    case ColliderShape::Kind::Mesh: return 0.0f;
     }
     return 0.0f;
 }

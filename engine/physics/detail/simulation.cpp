@@ -182,8 +182,9 @@ void Simulation::rideIn(Body& body, Body* host) {
         // Standing on its own from now on, it keeps the motion its part had over the latest step,
         // as a limb body of its own would have had it.
         btRigidBody& rigid = *body.rigid();
-        const auto part = std::find_if(old->parts.begin(), old->parts.end(),
-                                       [&](const CompoundPart& p) { return p.collider && p.rigidbody == body.rigidbody; });
+        const auto part = std::find_if(old->parts.begin(), old->parts.end(), [&](const CompoundPart& p) {
+            return p.collider && p.rigidbody == body.rigidbody;
+        });
         if (part != old->parts.end()) {
             btVector3 linear, angular;
             btTransformUtil::calculateVelocity(toBullet(part->before), toBullet(part->world), clock_.fixedDeltaTime(),
@@ -290,8 +291,7 @@ Pose Simulation::colliderPose(const Collider& collider, bool upright) const {
     return {object.position() + rotation * offset, rotation};
 }
 
-void Simulation::createColliderBody(ColliderEntry& entry, const ColliderShape& shape, Body* movesWith,
-                                    bool character) {
+void Simulation::createColliderBody(ColliderEntry& entry, const ColliderShape& shape, Body* movesWith, bool character) {
     Collider& collider = *entry.collider;
     Body& body = newBody();
     body.owner = &collider.gameObject();
@@ -309,7 +309,8 @@ void Simulation::createColliderBody(ColliderEntry& entry, const ColliderShape& s
     auto object = std::make_unique<btCollisionObject>();
     object->setCollisionShape(body.shape.shape.get());
     object->setUserPointer(&body);
-    int flags = body.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+    int flags =
+        body.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
     if (body.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object->setCollisionFlags(flags);
     object->setActivationState(body.motion == Motion::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);

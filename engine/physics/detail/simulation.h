@@ -109,7 +109,7 @@ public:
 private:
     struct ColliderEntry {
         Collider* collider = nullptr;
-        Body* body = nullptr;  // null while it has no place (its object is leaving the world)
+        Body* body = nullptr;     // null while it has no place (its object is leaving the world)
         Body* follows = nullptr;  // the body of the Rigidbody it belongs to, if any (it may ride in another)
         ShapeSignature signature;
     };
@@ -172,7 +172,7 @@ private:
     std::vector<std::unique_ptr<JointEntry>> joints_;  // in the order they came: the order they are built
     std::unordered_map<const Joint*, JointEntry*> jointEntries_;
     bool removedJoints_ = false;
-    bool jointsDirty_ = false;    // a joint or a body came or went: waiting joints are tried again
+    bool jointsDirty_ = false;  // a joint or a body came or went: waiting joints are tried again
     bool bodiesDirty_ = false;
     bool groupingDirty_ = false;  // some Rigidbody may ride in another or stop riding
     // Added since the last step: code sets fields right after adding a component, so these are

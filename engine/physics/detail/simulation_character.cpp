@@ -35,7 +35,8 @@ int Simulation::moveCharacter(CharacterController& controller, const glm::vec3& 
         object.setPosition(object.position() + motion);  // nothing to collide with
         return CollisionNone;
     }
-    const BulletCapsuleSpace space(*world_, *capsule, QueryFilter{layers_.mask(object.layer()), QueryTriggers::Ignore, body});
+    const BulletCapsuleSpace space(*world_, *capsule,
+                                   QueryFilter{layers_.mask(object.layer()), QueryTriggers::Ignore, body});
     MotorSettings settings;
     settings.radius = std::max(controller.radius * horizontalScale(object), 0.001f);
     settings.footOffset = std::max(controller.height * std::abs(object.lossyScale().y) * 0.5f, settings.radius);
@@ -66,7 +67,8 @@ bool Simulation::characterFits(const CharacterController& controller, float heig
     const BuiltShape probe = buildShape(shape, object.lossyScale(), object.name());
     auto* capsule = dynamic_cast<btConvexShape*>(probe.shape.get());
     if (!capsule) return true;
-    const BulletCapsuleSpace space(*world_, *capsule, QueryFilter{layers_.mask(object.layer()), QueryTriggers::Ignore, body});
+    const BulletCapsuleSpace space(*world_, *capsule,
+                                   QueryFilter{layers_.mask(object.layer()), QueryTriggers::Ignore, body});
     return !space.blocked(object.position() + center * object.lossyScale());
 }
 

@@ -56,8 +56,8 @@ void Simulation::rebuildCompound(Body& body) {
         BuiltShape shape = buildShape(description, scale, collider->gameObject().name());
         if (!shape.shape) continue;
         const auto entry = colliders_.find(collider);
-        Rigidbody* own = entry != colliders_.end() && entry->second.follows ? entry->second.follows->rigidbody
-                                                                            : body.rigidbody;
+        Rigidbody* own =
+            entry != colliders_.end() && entry->second.follows ? entry->second.follows->rigidbody : body.rigidbody;
         const Pose placed = partPose(*collider, ownerPose);
         const Pose world = colliderPose(*collider, false);
         placements.push_back(toBullet(placed));

@@ -68,7 +68,8 @@ void Simulation::setUpRigid(Body& body) {
 
     const bool wasKinematic = body.motion == Motion::Kinematic;
     body.motion = s.kinematic ? Motion::Kinematic : Motion::Dynamic;
-    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags =
+        rigid.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (s.kinematic) {
         rigid.setMassProps(0.0f, btVector3(0, 0, 0));
         // Kinematic, not static: Bullet then works out its velocity from how it was moved.

@@ -205,13 +205,16 @@ void Simulation::gatherAndDeliverContacts() {
     std::vector<std::pair<Held, Held>> enters;
     for (const ColliderPair& pair : changes.triggerEnters) enters.push_back(triggerFirst(pair));
     std::vector<std::pair<Held, Held>> hits;
-    for (const ContactSample& sample : changes.collisionEnters) hits.emplace_back(Held(sample.pair.a), Held(sample.pair.b));
+    for (const ContactSample& sample : changes.collisionEnters)
+        hits.emplace_back(Held(sample.pair.a), Held(sample.pair.b));
 
     deliverTriggerExits(changes.triggerExits);
     for (const auto& [a, b] : enters) {
         const ColliderPair pair = ColliderPair::of(a.collider, b.collider);
-        if (a.valid() && b.valid() && contacts_.overlapping(pair)) notifyTrigger(*a.collider, *b.collider, TriggerEvent::Enter);
-        if (a.valid() && b.valid() && contacts_.overlapping(pair)) notifyTrigger(*b.collider, *a.collider, TriggerEvent::Enter);
+        if (a.valid() && b.valid() && contacts_.overlapping(pair))
+            notifyTrigger(*a.collider, *b.collider, TriggerEvent::Enter);
+        if (a.valid() && b.valid() && contacts_.overlapping(pair))
+            notifyTrigger(*b.collider, *a.collider, TriggerEvent::Enter);
     }
     for (std::size_t i = 0; i < hits.size(); ++i) {
         const auto& [a, b] = hits[i];

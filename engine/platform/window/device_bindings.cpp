@@ -8,18 +8,30 @@ namespace aegis {
 
 KeyBinding keyBindingOf(std::string_view k) {
     KeyBinding b;
-    if (k == "w" || k == "up") b.direction = MoveDirection::Forward;
-    else if (k == "s" || k == "down") b.direction = MoveDirection::Back;
-    else if (k == "q" || k == "left") b.direction = MoveDirection::Left;
-    else if (k == "e" || k == "right") b.direction = MoveDirection::Right;
-    else if (k == "space") b.button = LookButton::Jump;
-    else if (k == "ctrl") b.button = LookButton::Crouch;
-    else if (k == "shift") b.button = LookButton::Sprint;
-    else if (k == "r") b.button = LookButton::Reload;
-    else if (k == "g") b.button = LookButton::Grenade;
-    else if (k == "f") b.button = LookButton::Flashbang;
-    else if (k == "escape") b.button = LookButton::Pause;
-    else if (k == "m") b.togglesMouseLook = true;
+    if (k == "w" || k == "up")
+        b.direction = MoveDirection::Forward;
+    else if (k == "s" || k == "down")
+        b.direction = MoveDirection::Back;
+    else if (k == "q" || k == "left")
+        b.direction = MoveDirection::Left;
+    else if (k == "e" || k == "right")
+        b.direction = MoveDirection::Right;
+    else if (k == "space")
+        b.button = LookButton::Jump;
+    else if (k == "ctrl")
+        b.button = LookButton::Crouch;
+    else if (k == "shift")
+        b.button = LookButton::Sprint;
+    else if (k == "r")
+        b.button = LookButton::Reload;
+    else if (k == "g")
+        b.button = LookButton::Grenade;
+    else if (k == "f")
+        b.button = LookButton::Flashbang;
+    else if (k == "escape")
+        b.button = LookButton::Pause;
+    else if (k == "m")
+        b.togglesMouseLook = true;
     return b;
 }
 
@@ -58,7 +70,9 @@ void PadState::setAxis(PadAxis axis, float value, LookInput& look) {
     case PadAxis::LeftY: move_.y = stickFromTravel(value); break;
     case PadAxis::RightX: look_.x = stickFromTravel(value); break;
     case PadAxis::RightY: look_.y = stickFromTravel(value); break;
-    case PadAxis::RightTrigger: look.setButton(LookButton::Fire, InputSource::Gamepad, value > triggerThreshold); return;
+    case PadAxis::RightTrigger:
+        look.setButton(LookButton::Fire, InputSource::Gamepad, value > triggerThreshold);
+        return;
     case PadAxis::LeftTrigger: look.setButton(LookButton::Zoom, InputSource::Gamepad, value > triggerThreshold); return;
     }
 }

@@ -85,7 +85,8 @@ bool Gamepads::handle(const void* sdlEvent, LookInput& look) {
         impl_->pads.erase(id);
         impl_->feedSticks(look);
         if (impl_->open.empty())
-            for (int b = 0; b < lookButtonCount; ++b) look.setButton(static_cast<LookButton>(b), InputSource::Gamepad, false);
+            for (int b = 0; b < lookButtonCount; ++b)
+                look.setButton(static_cast<LookButton>(b), InputSource::Gamepad, false);
         return true;
     }
     case SDL_CONTROLLERAXISMOTION: {
@@ -100,8 +101,10 @@ bool Gamepads::handle(const void* sdlEvent, LookInput& look) {
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
-            if (const auto b = padButtonBinding(name)) look.setButton(*b, InputSource::Gamepad, e.type == SDL_CONTROLLERBUTTONDOWN);
+        if (const char* name =
+                SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+            if (const auto b = padButtonBinding(name))
+                look.setButton(*b, InputSource::Gamepad, e.type == SDL_CONTROLLERBUTTONDOWN);
         return true;
     default: return false;
     }

@@ -32,7 +32,9 @@ void LookInput::setButton(LookButton button, InputSource source, bool held) {
     if (!wasDown && b.sources != 0 && !b.held) b.pressPending = true;
 }
 
-void LookInput::setDirection(MoveDirection direction, bool held) { directions_[static_cast<std::size_t>(direction)] = held; }
+void LookInput::setDirection(MoveDirection direction, bool held) {
+    directions_[static_cast<std::size_t>(direction)] = held;
+}
 
 void LookInput::releaseAll() {
     for (auto& b : buttons_) b.sources = 0;
@@ -49,7 +51,8 @@ void LookInput::beginFrame() {
         b.pressPending = false;
     }
     const auto on = [this](MoveDirection d) { return directions_[static_cast<std::size_t>(d)] ? 1.0f : 0.0f; };
-    const glm::vec2 keys{on(MoveDirection::Right) - on(MoveDirection::Left), on(MoveDirection::Forward) - on(MoveDirection::Back)};
+    const glm::vec2 keys{on(MoveDirection::Right) - on(MoveDirection::Left),
+                         on(MoveDirection::Forward) - on(MoveDirection::Back)};
     move_ = clampedToUnit(keys + moveStick_);
     lookStickNow_ = lookStick_;
     lookDelta_ = fedLookDelta_;
@@ -60,7 +63,8 @@ std::string_view LookInput::nameOf(LookButton button) { return buttonNames[stati
 
 std::optional<LookButton> LookInput::buttonNamed(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto it = std::find(buttonNames.begin(), buttonNames.end(), lower);
     if (it == buttonNames.end()) return std::nullopt;
     return static_cast<LookButton>(it - buttonNames.begin());

@@ -69,7 +69,8 @@ void MouseRouter::button(MouseButton which, bool down, glm::vec2 at) {
     auto* look = engine_.service<LookInput>();
     refresh(at);
     if (looking() && which != MouseButton::Middle) {
-        if (look) look->setButton(which == MouseButton::Left ? LookButton::Fire : LookButton::Zoom, InputSource::Mouse, down);
+        if (look)
+            look->setButton(which == MouseButton::Left ? LookButton::Fire : LookButton::Zoom, InputSource::Mouse, down);
         return;
     }
     auto* mouse = engine_.service<Mouse>();

@@ -41,11 +41,11 @@ private:
 
     Engine& engine_;
     std::function<void(bool)> onCapture_;
-    bool mouseLook_ = false;   // toggled with M
-    bool rightLook_ = false;   // the right button is held to look, with mouse look off
-    bool leftIsTouch_ = false; // the left button is down as finger 0
-    bool wasLooking_ = false;  // looking() when the capture was last set
-    bool wasCaptured_ = false; // captured() then
+    bool mouseLook_ = false;    // toggled with M
+    bool rightLook_ = false;    // the right button is held to look, with mouse look off
+    bool leftIsTouch_ = false;  // the left button is down as finger 0
+    bool wasLooking_ = false;   // looking() when the capture was last set
+    bool wasCaptured_ = false;  // captured() then
 };
 
 }  // namespace aegis

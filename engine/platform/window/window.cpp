@@ -98,7 +98,8 @@ std::unique_ptr<Window::Impl> tryOpen(const WindowSettings& settings, const char
     }
     // Offscreen frames are never shown, so they wait for no display refresh.
     const bool vsync = settings.vsync && settings.kind == WindowKind::Desktop;
-    if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync) Log::write("This display cannot wait for vsync; frames are not synchronised");
+    if (SDL_GL_SetSwapInterval(vsync ? 1 : 0) != 0 && vsync)
+        Log::write("This display cannot wait for vsync; frames are not synchronised");
     return impl;
 }
 

@@ -28,7 +28,9 @@ struct WindowInput::Impl {
         : engine(e), window(w), keys(k), mouse(e, [&w](bool captured) { w.setRelativeMouse(captured); }) {}
 
     template <class T>
-    T* get() const { return engine.service<T>(); }
+    T* get() const {
+        return engine.service<T>();
+    }
 
     void screenChanged() {
         const glm::ivec2 size = window.drawableSize();
@@ -40,7 +42,8 @@ struct WindowInput::Impl {
         const bool alt = (e.keysym.mod & KMOD_ALT) != 0;
         const KeyAction action = mapKey(e.keysym.sym, alt, keys);
         if (down && action.command == WindowCommand::ToggleFullscreen) window.toggleFullscreen();
-        if (down && action.command == WindowCommand::ToggleMouseLook) mouse.setMouseLook(!mouse.mouseLook(), currentPointer());
+        if (down && action.command == WindowCommand::ToggleMouseLook)
+            mouse.setMouseLook(!mouse.mouseLook(), currentPointer());
         if (auto* keyboard = get<Keyboard>(); keyboard && !action.keyName.empty())
             down ? keyboard->keyDown(action.keyName) : keyboard->keyUp(action.keyName);
         if (auto* look = get<LookInput>()) {
@@ -58,7 +61,8 @@ struct WindowInput::Impl {
     void motion(const SDL_MouseMotionEvent& e) {
         if (e.which == SDL_TOUCH_MOUSEID) return;
         // Pixels of the picture, y up, whatever the display's density.
-        const glm::vec2 scale = glm::vec2(window.drawableSize()) / glm::max(glm::vec2(window.windowSize()), glm::vec2(1.0f));
+        const glm::vec2 scale =
+            glm::vec2(window.drawableSize()) / glm::max(glm::vec2(window.windowSize()), glm::vec2(1.0f));
         mouse.motion({e.xrel * scale.x, -e.yrel * scale.y},
                      window.toScreenPixels({static_cast<float>(e.x), static_cast<float>(e.y)}));
     }
@@ -144,9 +148,7 @@ WindowInput::WindowInput(Engine& engine, Window& window, const KeyMappingOptions
     impl_->screenChanged();
 }
 
-WindowInput::~WindowInput() {
-    impl_->window.setRelativeMouse(false);
-}
+WindowInput::~WindowInput() { impl_->window.setRelativeMouse(false); }
 
 void WindowInput::pollEvents() {
     SDL_Event e;

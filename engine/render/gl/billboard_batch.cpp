@@ -59,7 +59,9 @@ int BillboardBatch::draw(const std::vector<const BillboardEffect*>& effects, con
     if (effects.empty()) return 0;
     std::vector<const BillboardEffect*> see, glow;
     for (const BillboardEffect* e : effects) (e->blend == BillboardBlend::Alpha ? see : glow).push_back(e);
-    auto depthOf = [&view](const BillboardEffect* e) { return glm::dot(e->gameObject().position() - view.eye, view.forward); };
+    auto depthOf = [&view](const BillboardEffect* e) {
+        return glm::dot(e->gameObject().position() - view.eye, view.forward);
+    };
     std::sort(see.begin(), see.end(), [&](auto* a, auto* b) { return depthOf(a) > depthOf(b); });
     alpha_.clear();
     additive_.clear();
@@ -76,7 +78,8 @@ int BillboardBatch::draw(const std::vector<const BillboardEffect*>& effects, con
     glDisable(GL_CULL_FACE);
     auto drawList = [](const std::vector<Vertex>& list) {
         if (list.empty()) return;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Vertex)), list.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Vertex)), list.data(),
+                     GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(list.size()));
     };
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -27,7 +27,8 @@ bool shadowMapReady(GlRenderer::State& s, int size) {
 }
 
 // The billboard program is built only once there is an effect to draw.
-int drawBillboards(GlRenderer::State& s, const std::vector<const BillboardEffect*>& effects, const BillboardView& view) {
+int drawBillboards(GlRenderer::State& s, const std::vector<const BillboardEffect*>& effects,
+                   const BillboardView& view) {
     if (effects.empty()) return 0;
     ShaderProgram* program = s.billboard.get();
     return program ? s.billboards.draw(effects, view, *program) : 0;
@@ -93,15 +94,15 @@ void drawCamera(GlRenderer::State& s, const SceneSnapshot& scene, const Camera& 
         glClear(GL_DEPTH_BUFFER_BIT);
         const glm::mat4 weaponViewProjection = camera.weaponProjectionMatrix(aspect) * view;
         s.opaque.clear();
-        collectVisible(scene.meshes, s.library, Frustum(weaponViewProjection), camera.cullingMask & camera.weaponLayerMask,
-                       false, s.opaque, counts);
+        collectVisible(scene.meshes, s.library, Frustum(weaponViewProjection),
+                       camera.cullingMask & camera.weaponLayerMask, false, s.opaque, counts);
         LitView weaponView = lit;
         weaponView.viewProjection = weaponViewProjection;
         drawLit(s, s.opaque, weaponView, lights, scene.settings);
         BillboardView weaponBillboards = billboardView;
         weaponBillboards.viewProjection = weaponViewProjection;
-        s.stats.billboards += drawBillboards(s, billboardsOn(scene.billboards, camera.cullingMask & camera.weaponLayerMask),
-                                             weaponBillboards);
+        s.stats.billboards += drawBillboards(
+            s, billboardsOn(scene.billboards, camera.cullingMask & camera.weaponLayerMask), weaponBillboards);
     }
     s.stats.meshesCulled += counts.culled;
 }

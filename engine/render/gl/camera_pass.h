@@ -12,7 +12,8 @@ class Camera;
 namespace aegis::gl {
 
 // Into `frame` (the renderer's target, or the smaller one of a scaled world) of `size` pixels.
-void drawCamera(GlRenderer::State& state, const SceneSnapshot& scene, const Camera& camera, GLuint frame, glm::ivec2 size);
+void drawCamera(GlRenderer::State& state, const SceneSnapshot& scene, const Camera& camera, GLuint frame,
+                glm::ivec2 size);
 // Only the camera's clear (colour, or depth alone): what a camera shows before it can be drawn.
 void clearTarget(const Camera& camera);
 

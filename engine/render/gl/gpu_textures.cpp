@@ -15,7 +15,8 @@ GLuint GpuTextures::textureFor(const std::shared_ptr<const Texture>& texture) {
     if (!texture) return white_.get();
     auto it = textures_.find(texture.get());
     if (it != textures_.end() && it->second.asset.lock() == texture) return it->second.texture.get();
-    Entry entry{texture, uploadTexture(texture->size(), GL_RGBA8, GL_RGBA, texture->rgba().data(), TextureWrap::Repeat, true)};
+    Entry entry{texture,
+                uploadTexture(texture->size(), GL_RGBA8, GL_RGBA, texture->rgba().data(), TextureWrap::Repeat, true)};
     const GLuint name = entry.texture.get();
     textures_.insert_or_assign(texture.get(), std::move(entry));
     return name;

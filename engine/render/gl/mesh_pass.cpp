@@ -16,7 +16,8 @@ struct PointUniformNames {
     const char* radiance;
     const char* range;
 };
-#define AEGIS_POINT_UNIFORMS(i) {"uPointPosition[" #i "]", "uPointRadiance[" #i "]", "uPointRange[" #i "]"}
+#define AEGIS_POINT_UNIFORMS(i) \
+    { "uPointPosition[" #i "]", "uPointRadiance[" #i "]", "uPointRange[" #i "]" }
 constexpr PointUniformNames pointUniforms[MaxPointLights] = {
     AEGIS_POINT_UNIFORMS(0), AEGIS_POINT_UNIFORMS(1), AEGIS_POINT_UNIFORMS(2), AEGIS_POINT_UNIFORMS(3),
     AEGIS_POINT_UNIFORMS(4), AEGIS_POINT_UNIFORMS(5), AEGIS_POINT_UNIFORMS(6), AEGIS_POINT_UNIFORMS(7)};
@@ -30,7 +31,9 @@ void setCulling(bool on) { on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE)
 
 constexpr glm::vec3 DefaultAmbient{0.35f, 0.37f, 0.42f};
 
-SunLight sunOrNone(const FrameLights& lights) { return lights.sun.value_or(SunLight{glm::vec3(0, -1, 0), glm::vec3(0.0f)}); }
+SunLight sunOrNone(const FrameLights& lights) {
+    return lights.sun.value_or(SunLight{glm::vec3(0, -1, 0), glm::vec3(0.0f)});
+}
 
 // The air's colour and the sun, which the lit and the sky programs both use to match fog and haze.
 void setAir(ShaderProgram& p, const SunLight& sun, const RenderSettings* settings) {
@@ -162,8 +165,8 @@ void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitVi
     state.stats.meshesDrawn += static_cast<int>(items.size());
 }
 
-void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye, const RenderSettings& settings,
-             const FrameLights& lights) {
+void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye,
+             const RenderSettings& settings, const FrameLights& lights) {
     ShaderProgram* program = state.sky.get();
     if (!program) return;
     ShaderProgram& sky = *program;

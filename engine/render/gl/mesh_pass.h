@@ -27,7 +27,7 @@ void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& ca
 void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitView& view, const FrameLights& lights,
              const RenderSettings* settings, const std::function<void()>& afterOpaque = {});
 // The sky on the far plane, behind what is already drawn: sun disc and glow, haze at the horizon.
-void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye, const RenderSettings& settings,
-             const FrameLights& lights);
+void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye,
+             const RenderSettings& settings, const FrameLights& lights);
 
 }  // namespace aegis::gl

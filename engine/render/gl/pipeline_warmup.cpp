@@ -124,8 +124,12 @@ constexpr std::array<Step, 11> steps{
     [](GlRenderer::State& s, const PipelineWarmup::Set& set) { draw(s, set.scene({set.plain})); },
     [](GlRenderer::State& s, const PipelineWarmup::Set& set) { draw(s, set.scene({set.seeThrough})); },
     [](GlRenderer::State& s, const PipelineWarmup::Set& set) { draw(s, set.scene({}, {}, true)); },
-    [](GlRenderer::State& s, const PipelineWarmup::Set& set) { draw(s, set.scene({}, {set.smoke, set.flash})); },
-    [](GlRenderer::State& s, const PipelineWarmup::Set& set) { draw(s, set.scene({set.weaponPiece}, {set.weaponFlash})); },
+    [](GlRenderer::State& s, const PipelineWarmup::Set& set) {
+        draw(s, set.scene({}, {set.smoke, set.flash}));
+    },
+    [](GlRenderer::State& s, const PipelineWarmup::Set& set) {
+        draw(s, set.scene({set.weaponPiece}, {set.weaponFlash}));
+    },
     [](GlRenderer::State& s, const PipelineWarmup::Set&) { s.ui.warmUp(); },
 };
 constexpr std::size_t worldSteps = steps.size() - 1;

@@ -51,7 +51,7 @@ struct GlRenderer::State {
     gl::WorldTarget worldTarget;  // the world below full resolution
     gl::PipelineWarmup warmup;
 
-    GLuint target = 0;        // the framebuffer the last frame was drawn into
+    GLuint target = 0;  // the framebuffer the last frame was drawn into
     glm::ivec2 lastSize{0};
     RenderStats stats;
     bool warnedNoCamera = false;
@@ -59,7 +59,7 @@ struct GlRenderer::State {
     long framesDrawn = 0;
     std::chrono::steady_clock::duration lastDrawTime{};  // the last frame's drawing, warm-up left out
     std::chrono::steady_clock::duration warmupBudget = std::chrono::milliseconds(12);
-    std::vector<DrawItem> opaque;      // reused every pass
+    std::vector<DrawItem> opaque;  // reused every pass
     std::vector<DrawItem> translucent;
 };
 

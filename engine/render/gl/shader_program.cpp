@@ -7,7 +7,8 @@ namespace {
 
 std::string infoLog(GLuint object, bool isProgram) {
     GLint length = 0;
-    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    isProgram ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+              : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
     std::vector<char> text(static_cast<std::size_t>(length > 1 ? length : 1), '\0');
     isProgram ? glGetProgramInfoLog(object, length, nullptr, text.data())
               : glGetShaderInfoLog(object, length, nullptr, text.data());
@@ -30,8 +31,9 @@ ShaderObject compile(GLenum stage, const std::string& source, std::string& error
 
 }  // namespace
 
-std::optional<ShaderProgram> ShaderProgram::build(ShaderDialect dialect, const char* vertexBody, const char* fragmentBody,
-                                                  const std::string& label, std::string& error) {
+std::optional<ShaderProgram> ShaderProgram::build(ShaderDialect dialect, const char* vertexBody,
+                                                  const char* fragmentBody, const std::string& label,
+                                                  std::string& error) {
     ShaderObject vertex = compile(GL_VERTEX_SHADER, shaderSourceFor(dialect, vertexBody), error);
     if (!vertex) {
         error = label + " " + error;

@@ -8,7 +8,9 @@
 namespace aegis::gl {
 
 glm::ivec2 scaledWorldSize(glm::ivec2 frameSize, float scale) {
-    const auto scaled = [scale](int pixels) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale))); };
+    const auto scaled = [scale](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) * scale)));
+    };
     return {scaled(frameSize.x), scaled(frameSize.y)};
 }
 
@@ -31,7 +33,8 @@ bool WorldTarget::prepare(glm::ivec2 size) {
     complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (!complete_ && !warned_) {
-        Log::line("Renderer: a ", size.x, "x", size.y, " target for the scaled world could not be made; drawing at full resolution");
+        Log::line("Renderer: a ", size.x, "x", size.y,
+                  " target for the scaled world could not be made; drawing at full resolution");
         warned_ = true;
     }
     return complete_;

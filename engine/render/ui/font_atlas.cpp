@@ -84,18 +84,19 @@ bool fitsIn(const std::vector<stbtt_fontinfo>& infos, glm::ivec2 size) {
     std::vector<stbrp_rect> rects(chars.size());
     for (std::size_t f = 0; f < infos.size() && fits; ++f) {
         std::vector<stbtt_pack_range> ranges = rangesInto(chars);
-        const int placed = stbtt_PackFontRangesGatherRects(&context, &infos[f], ranges.data(), static_cast<int>(ranges.size()),
-                                                           rects.data());
+        const int placed = stbtt_PackFontRangesGatherRects(&context, &infos[f], ranges.data(),
+                                                           static_cast<int>(ranges.size()), rects.data());
         stbtt_PackFontRangesPackRects(&context, rects.data(), placed);
-        fits = std::all_of(rects.begin(), rects.begin() + placed, [](const stbrp_rect& r) { return r.was_packed != 0; });
+        fits =
+            std::all_of(rects.begin(), rects.begin() + placed, [](const stbrp_rect& r) { return r.was_packed != 0; });
     }
     stbtt_PackEnd(&context);
     return fits;
 }
 
 // Packs every face at every size into `coverage`; false when they do not fit.
-bool packAll(const std::vector<FontFile>& files, glm::ivec2 size,
-             std::vector<std::uint8_t>& coverage, std::vector<PackedChars>& packed) {
+bool packAll(const std::vector<FontFile>& files, glm::ivec2 size, std::vector<std::uint8_t>& coverage,
+             std::vector<PackedChars>& packed) {
     coverage.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0);
     stbtt_pack_context context;
     if (!stbtt_PackBegin(&context, coverage.data(), size.x, size.y - whiteRows, size.x, glyphPadding, nullptr))
@@ -105,7 +106,8 @@ bool packAll(const std::vector<FontFile>& files, glm::ivec2 size,
     packed.assign(files.size(), PackedChars(static_cast<std::size_t>(sizeCount * latinCount)));
     for (std::size_t f = 0; f < files.size() && fits; ++f) {
         std::vector<stbtt_pack_range> ranges = rangesInto(packed[f]);
-        fits = stbtt_PackFontRanges(&context, files[f].data.data(), 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
+        fits = stbtt_PackFontRanges(&context, files[f].data.data(), 0, ranges.data(),
+                                    static_cast<int>(ranges.size())) != 0;
     }
     stbtt_PackEnd(&context);
     return fits;
@@ -218,8 +220,9 @@ std::optional<FontAtlas> FontAtlas::load(const std::filesystem::path& folder, st
         FileReadError readError;
         std::optional<std::string> bytes = readWholeFile(path, readError);
         if (!bytes) {
-            error = readError.kind == FileReadError::Kind::Missing ? path.string() + ": font '" + name + "' was not found"
-                                                                  : readError.message;
+            error = readError.kind == FileReadError::Kind::Missing
+                        ? path.string() + ": font '" + name + "' was not found"
+                        : readError.message;
             return std::nullopt;
         }
         files.push_back({name, {bytes->begin(), bytes->end()}});

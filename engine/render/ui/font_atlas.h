@@ -49,13 +49,13 @@ private:
 
     std::string name_;
     float ascent_ = 0.0f, descent_ = 0.0f, lineGap_ = 0.0f;
-    std::vector<Glyph> glyphs_;  // by Latin index (see font_atlas.cpp)
+    std::vector<Glyph> glyphs_;                         // by Latin index (see font_atlas.cpp)
     std::unordered_map<std::uint32_t, float> kerning_;  // left << 16 | right, pairs that are not 0
 };
 
 struct FontFile {
-    std::string name;                   // what Text::font names it by
-    std::vector<unsigned char> data;    // the TrueType file
+    std::string name;                 // what Text::font names it by
+    std::vector<unsigned char> data;  // the TrueType file
 };
 
 class FontAtlas {

@@ -61,8 +61,7 @@ std::vector<FillPiece> fillPieces(const UiRect& rect, const UvRect& uv, FillMeth
         return {mapped(rect, uv, {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(amount, 1), glm::vec2(amount, 0)})};
     case FillMethod::Vertical:
         return {mapped(rect, uv, {glm::vec2(0, 0), glm::vec2(0, amount), glm::vec2(1, amount), glm::vec2(1, 0)})};
-    case FillMethod::Radial360:
-        return radialPieces(rect, uv, amount);
+    case FillMethod::Radial360: return radialPieces(rect, uv, amount);
     }
     return {};
 }

@@ -39,7 +39,8 @@ std::optional<RgbaPicture> readSpritePicture(const std::filesystem::path& conten
         return std::nullopt;
     }
     RgbaPicture picture{{width, height}, {}};
-    picture.rgba.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    picture.rgba.assign(pixels.get(),
+                        pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     return picture;
 }
 

@@ -48,7 +48,11 @@ std::u32string decodeUtf8(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+        const int extra = lead < 0x80           ? 0
+                          : (lead >> 5) == 0x6  ? 1
+                          : (lead >> 4) == 0xE  ? 2
+                          : (lead >> 3) == 0x1E ? 3
+                                                : -1;
         if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
             out.push_back(replacementCharacter);
             ++i;
@@ -94,14 +98,18 @@ std::vector<PlacedGlyph> layoutText(std::string_view text, const FontFace& face,
     const float lineStep = face.lineHeight() * size;
     const float blockHeight = (face.ascent() - face.descent()) * size + lineStep * static_cast<float>(lines.size() - 1);
     const int row = rowOf(style.alignment);
-    const float top = row == 0 ? rect.max.y : row == 1 ? rect.center().y + blockHeight * 0.5f : rect.min.y + blockHeight;
+    const float top = row == 0   ? rect.max.y
+                      : row == 1 ? rect.center().y + blockHeight * 0.5f
+                                 : rect.min.y + blockHeight;
     const float pixelSize = size * style.pixelsPerUnit;
 
     float baseline = top - face.ascent() * size;
     for (const std::u32string_view line : lines) {
         const float width = lineWidth(line, face, size);
         const int column = columnOf(style.alignment);
-        glm::vec2 pen{column == 0 ? rect.min.x : column == 1 ? rect.center().x - width * 0.5f : rect.max.x - width,
+        glm::vec2 pen{column == 0   ? rect.min.x
+                      : column == 1 ? rect.center().x - width * 0.5f
+                                    : rect.max.x - width,
                       baseline};
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (const GlyphImage* image = face.image(line[i], pixelSize))

@@ -17,7 +17,7 @@ class Sprite;
 struct UiVertex {
     glm::vec2 position;  // screen pixels, origin bottom-left
     glm::vec2 uv;
-    glm::vec4 color;     // straight (not premultiplied) alpha
+    glm::vec4 color;  // straight (not premultiplied) alpha
 };
 
 // Texture coordinates of a quad: `min` at its top-left corner. Pictures are stored top row first,

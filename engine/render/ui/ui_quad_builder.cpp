@@ -105,19 +105,20 @@ void addText(UiMesh& mesh, const Text& text, const Placement& placement, float g
 void buildUiMesh(const World& world, glm::vec2 screenSize, const FontAtlas& fonts, UiMesh& mesh) {
     mesh.clear();
     const UvRect white = fonts.whiteUv();
-    forEachElementInDrawOrder(world, screenSize, [&](GameObject& element, const Placement& placement,
-                                                     const GroupState& groups) {
-        if (groups.alpha <= 0.0f) return;
-        const std::vector<MeshEffect*> effects = element.getComponents<MeshEffect>();
-        for (const Graphic* graphic : element.getComponents<Graphic>()) {
-            const std::size_t first = mesh.vertices().size();
-            if (const auto* image = dynamic_cast<const Image*>(graphic))
-                addImage(mesh, *image, placement, groups.alpha, white);
-            else if (const auto* text = dynamic_cast<const Text*>(graphic))
-                addText(mesh, *text, placement, groups.alpha, fonts);
-            if (!effects.empty()) applyMeshEffects(mesh.verticesFrom(first), effects, groups.alpha);
-        }
-    });
+    forEachElementInDrawOrder(world, screenSize,
+                              [&](GameObject& element, const Placement& placement, const GroupState& groups) {
+                                  if (groups.alpha <= 0.0f) return;
+                                  const std::vector<MeshEffect*> effects = element.getComponents<MeshEffect>();
+                                  for (const Graphic* graphic : element.getComponents<Graphic>()) {
+                                      const std::size_t first = mesh.vertices().size();
+                                      if (const auto* image = dynamic_cast<const Image*>(graphic))
+                                          addImage(mesh, *image, placement, groups.alpha, white);
+                                      else if (const auto* text = dynamic_cast<const Text*>(graphic))
+                                          addText(mesh, *text, placement, groups.alpha, fonts);
+                                      if (!effects.empty())
+                                          applyMeshEffects(mesh.verticesFrom(first), effects, groups.alpha);
+                                  }
+                              });
 }
 
 }  // namespace aegis

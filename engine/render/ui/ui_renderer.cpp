@@ -35,7 +35,9 @@ std::filesystem::path contentRootOf(const World& world) {
 class SavedDrawState {
 public:
     SavedDrawState()
-        : depth_(glIsEnabled(GL_DEPTH_TEST)), cull_(glIsEnabled(GL_CULL_FACE)), blend_(glIsEnabled(GL_BLEND)),
+        : depth_(glIsEnabled(GL_DEPTH_TEST)),
+          cull_(glIsEnabled(GL_CULL_FACE)),
+          blend_(glIsEnabled(GL_BLEND)),
           scissor_(glIsEnabled(GL_SCISSOR_TEST)) {
         glGetIntegerv(GL_BLEND_SRC_RGB, &srcRgb_);
         glGetIntegerv(GL_BLEND_DST_RGB, &dstRgb_);
@@ -75,11 +77,13 @@ struct UiRenderer::Gpu {
         glBindBuffer(GL_ARRAY_BUFFER, vertices.get());
         const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, position)));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(UiVertex, color)));
         glBindVertexArray(0);
     }
 };
@@ -141,8 +145,8 @@ void UiRenderer::draw(const World& world, glm::ivec2 framebufferSize) {
 
     const std::filesystem::path contentRoot = contentRootOf(world);
     for (const UiBatch& batch : gpu.mesh.batches()) {
-        glBindTexture(GL_TEXTURE_2D, batch.sprite ? gpu.textures.spriteTexture(batch.sprite, contentRoot)
-                                                  : gpu.textures.atlas());
+        glBindTexture(GL_TEXTURE_2D,
+                      batch.sprite ? gpu.textures.spriteTexture(batch.sprite, contentRoot) : gpu.textures.atlas());
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
         ++stats_.drawCalls;
     }
@@ -156,7 +160,8 @@ void UiRenderer::warmUp() {
     Gpu& gpu = *gpu_;
     const SavedDrawState saved;
     // One triangle over the single pixel of a 1x1 viewport.
-    const std::vector<UiVertex> cover{{{0, 0}, {0, 0}, glm::vec4(1)}, {{2, 0}, {1, 0}, glm::vec4(1)}, {{0, 2}, {0, 1}, glm::vec4(1)}};
+    const std::vector<UiVertex> cover{
+        {{0, 0}, {0, 0}, glm::vec4(1)}, {{2, 0}, {1, 0}, glm::vec4(1)}, {{0, 2}, {0, 1}, glm::vec4(1)}};
     beginPass(gpu, {1, 1}, cover);
     for (const GLuint texture : gpu.textures.everyKind()) {
         glBindTexture(GL_TEXTURE_2D, texture);

@@ -38,7 +38,8 @@ UiTextures::UiTextures(glm::ivec2 atlasSize, const std::vector<std::uint8_t>& at
     white_ = upload({1, 1}, GL_RGBA8, GL_RGBA, white);
 }
 
-GLuint UiTextures::spriteTexture(const std::shared_ptr<const Sprite>& sprite, const std::filesystem::path& contentRoot) {
+GLuint UiTextures::spriteTexture(const std::shared_ptr<const Sprite>& sprite,
+                                 const std::filesystem::path& contentRoot) {
     auto it = sprites_.find(sprite.get());
     if (sprite->hasPixels()) {
         // Painted in code: uploaded again whenever its pixels change.

@@ -33,7 +33,8 @@ Routine EnemyTakePositionController::moveToTargetPosition() {
     initialPos = self.position();
     setWalkWhileAiming(animator, moveRight, true);
     while (glm::distance(self.position(), positionToTake) > Arrived) {
-        self.setPosition(math::moveTowards(self.position(), positionToTake, movementSpeed * engine().clock().deltaTime()));
+        self.setPosition(
+            math::moveTowards(self.position(), positionToTake, movementSpeed * engine().clock().deltaTime()));
         co_await nextFrame();
     }
     setWalkWhileAiming(animator, true, false);

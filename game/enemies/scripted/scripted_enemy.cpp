@@ -32,7 +32,8 @@ void ScriptedEnemy::awake() {
     // Levels keep their enemies in groups ("Level5/Enemies/Guard"): the level is the nearest
     // ancestor that has a controller, not necessarily the parent.
     if (!levelController) {
-        if (GameObject* parent = gameObject().parent()) levelController = parent->getComponentInParent<LevelController>();
+        if (GameObject* parent = gameObject().parent())
+            levelController = parent->getComponentInParent<LevelController>();
     }
 }
 

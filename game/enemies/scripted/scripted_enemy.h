@@ -28,11 +28,11 @@ class LevelController;
 class ScriptedEnemy : public Component, public ShotReceiver {
 public:
     bool hasRagdoll = false;
-    std::vector<Ref<Collider>> colliders;  // off at start with a ragdoll, and at death
-    bool isAboveGround = false;            // aims with pitch and fires from `centerPoint`
-    float fireSpeed = 1.0f;                // seconds between shots
+    std::vector<Ref<Collider>> colliders;                         // off at start with a ragdoll, and at death
+    bool isAboveGround = false;                                   // aims with pitch and fires from `centerPoint`
+    float fireSpeed = 1.0f;                                       // seconds between shots
     int enemyShootLayerMask = AllLayers & ~layerBit(EnemyLayer);  // its own body is not in the way
-    Ref<GameObject> bulletPoint;           // the muzzle; its first child is the muzzle flash
+    Ref<GameObject> bulletPoint;                                  // the muzzle; its first child is the muzzle flash
     std::shared_ptr<const AudioClip> fireSound;
     int HP = 100;
     Ref<Animator> animator;
@@ -73,11 +73,11 @@ protected:
     virtual bool firesAtAnythingAboveGround() const { return false; }
     // Longest random delay between a flash-bang and the blindness showing.
     virtual float flashDelayMax() const = 0;
-    virtual void activate() = 0;         // woken: the script starts
-    virtual void stopForFlash() = 0;     // blinded: the script stops
-    virtual void showFlashed() {}        // the blindness shows (after the short delay)
-    virtual void recover() = 0;          // the blindness is over
-    virtual void stopForDeath() = 0;     // dead: the script stops for good
+    virtual void activate() = 0;      // woken: the script starts
+    virtual void stopForFlash() = 0;  // blinded: the script stops
+    virtual void showFlashed() {}     // the blindness shows (after the short delay)
+    virtual void recover() = 0;       // the blindness is over
+    virtual void stopForDeath() = 0;  // dead: the script stops for good
 
     GameObject* playerObject() const;  // the player's body the mission holds, else the one it saw, else the scene's
 

@@ -14,7 +14,8 @@ TerroristController* EnemyDamageRelay::owner() {
     if (!damageManager) damageManager = gameObject().getComponentInParent<TerroristController>();
     if (!damageManager && !toldMissing_) {
         toldMissing_ = true;
-        Log::line("EnemyDamageRelay on '", gameObject().path(), "': no TerroristController on it or above it; hits here do nothing");
+        Log::line("EnemyDamageRelay on '", gameObject().path(),
+                  "': no TerroristController on it or above it; hits here do nothing");
     }
     return damageManager.get();
 }
@@ -22,7 +23,8 @@ TerroristController* EnemyDamageRelay::owner() {
 void EnemyDamageRelay::ApplyDamage(float damage, const glm::vec3& attackDir, const glm::vec3& attackerPos,
                                    GameObject* attacker, bool /*isPlayer*/, bool isExplosion, bool isHeadHit) {
     if (TerroristController* terrorist = owner())
-        terrorist->damageHit(damage * damageMultiplier, attackDir, attackerPos, attacker, false, isExplosion, isHeadHit);
+        terrorist->damageHit(damage * damageMultiplier, attackDir, attackerPos, attacker, false, isExplosion,
+                             isHeadHit);
 }
 
 void EnemyDamageRelay::receiveShot(const Shot& shot) {
@@ -30,10 +32,12 @@ void EnemyDamageRelay::receiveShot(const Shot& shot) {
     if (!terrorist) return;
     if (shot.explosion) {
         if (terrorist->alreadyHitBy(shot)) return;
-        terrorist->damageHit(shot.damage, shot.direction, shot.attackerPosition, shot.attacker.get(), false, true, false);
+        terrorist->damageHit(shot.damage, shot.direction, shot.attackerPosition, shot.attacker.get(), false, true,
+                             false);
         return;
     }
-    ApplyDamage(shot.damage, shot.direction, shot.attackerPosition, shot.attacker.get(), shot.fromPlayer, false, isHead);
+    ApplyDamage(shot.damage, shot.direction, shot.attackerPosition, shot.attacker.get(), shot.fromPlayer, false,
+                isHead);
 }
 
 void EnemyDamageRelay::receiveFlash(float /*seconds*/) {

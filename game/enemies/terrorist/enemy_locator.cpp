@@ -66,8 +66,7 @@ void EnemyLocator::follow() {
     const glm::vec3 own = gameObject().position();
     const Screen* screen = engine().service<Screen>();
     const glm::vec2 pixels = screen ? screen->size() : glm::vec2(Screen::defaultWidth, Screen::defaultHeight);
-    const glm::vec3 onScreen =
-        View->worldToScreenPoint(glm::vec3(own.x, own.y + healthPanelOffset, own.z), pixels);
+    const glm::vec3 onScreen = View->worldToScreenPoint(glm::vec3(own.x, own.y + healthPanelOffset, own.z), pixels);
     // Behind the camera the projection mirrors it: such a bar is not drawn at all.
     const bool inFront = onScreen.z > View->nearClip;
     if (HP->activeSelf() != inFront) HP->setActive(inFront);

@@ -64,7 +64,9 @@ struct FieldCodec<game::WholeRange> {
             return Error{"expected [minimum, maximum] with the maximum above the minimum, got " + describeJson(j)};
         return {};
     }
-    static Json write(const game::WholeRange& v, WriteContext& ctx) { return FieldCodec<std::vector<int>>::write(v, ctx); }
+    static Json write(const game::WholeRange& v, WriteContext& ctx) {
+        return FieldCodec<std::vector<int>>::write(v, ctx);
+    }
 };
 
 }  // namespace aegis
@@ -77,7 +79,8 @@ void registerController(TypeRegistry& registry) {
     using T = TerroristController;
     registry.add<T>("TerroristController")
         .needs([](const T& t) -> Status {
-            if (const std::string missing = t.missingParts(); !missing.empty()) return Error{"a terrorist needs " + missing};
+            if (const std::string missing = t.missingParts(); !missing.empty())
+                return Error{"a terrorist needs " + missing};
             if (std::string patterns = t.missingPatterns(); !patterns.empty()) return Error{std::move(patterns)};
             return {};
         })

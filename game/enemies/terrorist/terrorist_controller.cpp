@@ -23,16 +23,16 @@ namespace aegis::game {
 
 std::string typeLabel(Enemies type) {
     switch (type) {
-        case Enemies::Chief: return "Chiefs";
-        case Enemies::Commandor: return "Commandors";
-        case Enemies::Soldier: return "Soldiers";
-        case Enemies::Ranger: return "Rangers";
-        case Enemies::Roof: return "RoofTarget";
-        case Enemies::rocketLauncher: return "rocketLauncher";
-        case Enemies::Tactical: return "Tactical";
-        case Enemies::TacticalExpert: return "TacticalExpert";
-        case Enemies::Select:
-        case Enemies::CustomCover: break;
+    case Enemies::Chief: return "Chiefs";
+    case Enemies::Commandor: return "Commandors";
+    case Enemies::Soldier: return "Soldiers";
+    case Enemies::Ranger: return "Rangers";
+    case Enemies::Roof: return "RoofTarget";
+    case Enemies::rocketLauncher: return "rocketLauncher";
+    case Enemies::Tactical: return "Tactical";
+    case Enemies::TacticalExpert: return "TacticalExpert";
+    case Enemies::Select:
+    case Enemies::CustomCover: break;
     }
     return {};
 }
@@ -95,28 +95,28 @@ void TerroristController::setup() {
     if (alerted_) return;
     canAlertOther = true;
     switch (CurrentBehave) {
-        case Behave::STANDING: standing(); break;
-        case Behave::AIMING_RANDOM: aiming(); break;
-        case Behave::WALKING: _roaming(); break;
-        case Behave::RUNING: runing("Alert"); break;
-        case Behave::AIMING_WALKING:
-            aiming();
-            walking();
-            break;
-        case Behave::AIMING_WALKING_PLAYER:
-            aimingToPlayer();
-            walking();
-            break;
-        case Behave::AIMING_RUNING:
-            aiming();
-            runing("Alert");
-            break;
-        case Behave::AIMING_RUNING_PLAYER:
-            aimingToPlayer();
-            runing("Alert");
-            break;
-        case Behave::StandingRoof: aiming(); break;
-        default: break;
+    case Behave::STANDING: standing(); break;
+    case Behave::AIMING_RANDOM: aiming(); break;
+    case Behave::WALKING: _roaming(); break;
+    case Behave::RUNING: runing("Alert"); break;
+    case Behave::AIMING_WALKING:
+        aiming();
+        walking();
+        break;
+    case Behave::AIMING_WALKING_PLAYER:
+        aimingToPlayer();
+        walking();
+        break;
+    case Behave::AIMING_RUNING:
+        aiming();
+        runing("Alert");
+        break;
+    case Behave::AIMING_RUNING_PLAYER:
+        aimingToPlayer();
+        runing("Alert");
+        break;
+    case Behave::StandingRoof: aiming(); break;
+    default: break;
     }
 }
 
@@ -134,61 +134,61 @@ bool TerroristController::arrived() const { return !navAgent || navAgent->remain
 
 void TerroristController::behaviourStep() {
     switch (CurrentBehave) {
-        case Behave::AIMING_RANDOM: standing(); break;
-        case Behave::AIMING_PLAYER:
-            if (!arrived()) {
-                setBool("IsShoot", false);
-            } else {
-                stopAgent();
-                stoped();
-                aimingToPlayer();
-            }
-            break;
-        case Behave::Crouching: StandingAimingToPlayer(); break;
-        case Behave::WALKING:
-            if (arrived()) {
-                stopAgent();
-                stoped();
-                IsPlayerWalking = false;
-            }
-            break;
-        case Behave::StandingRoof: Standing_Roof_Aiming(); break;
-        case Behave::AggressiveBeh:
-            if (arrived()) {
-                stopAgent();
-                stoped();
-            }
-            aimingToPlayer();
-            break;
-        case Behave::TacticalShoot:
-            if (arrived()) {
-                stopAgent();
-                stoped();
-                WaitForAttackDelay = false;
-                MoveAndFireWaitNext = false;
-                aimingToPlayer();
-            } else if (!WaitForAttackDelay) {
-                aimingToPlayer();
-            }
-            break;
-        case Behave::TacticalMove:
+    case Behave::AIMING_RANDOM: standing(); break;
+    case Behave::AIMING_PLAYER:
+        if (!arrived()) {
             setBool("IsShoot", false);
-            if (arrived()) {
-                WaitForCoverDelay = false;
-                stopAgent();
-                stoped();
-            }
-            break;
-        case Behave::TacticalMoveAndFire:
-            if (arrived()) {
-                stopAgent();
-                stoped();
-                WaitForAttackDelay = false;
-                MoveAndFireWaitNext = true;
-            }
+        } else {
+            stopAgent();
+            stoped();
             aimingToPlayer();
-            break;
-        default: break;
+        }
+        break;
+    case Behave::Crouching: StandingAimingToPlayer(); break;
+    case Behave::WALKING:
+        if (arrived()) {
+            stopAgent();
+            stoped();
+            IsPlayerWalking = false;
+        }
+        break;
+    case Behave::StandingRoof: Standing_Roof_Aiming(); break;
+    case Behave::AggressiveBeh:
+        if (arrived()) {
+            stopAgent();
+            stoped();
+        }
+        aimingToPlayer();
+        break;
+    case Behave::TacticalShoot:
+        if (arrived()) {
+            stopAgent();
+            stoped();
+            WaitForAttackDelay = false;
+            MoveAndFireWaitNext = false;
+            aimingToPlayer();
+        } else if (!WaitForAttackDelay) {
+            aimingToPlayer();
+        }
+        break;
+    case Behave::TacticalMove:
+        setBool("IsShoot", false);
+        if (arrived()) {
+            WaitForCoverDelay = false;
+            stopAgent();
+            stoped();
+        }
+        break;
+    case Behave::TacticalMoveAndFire:
+        if (arrived()) {
+            stopAgent();
+            stoped();
+            WaitForAttackDelay = false;
+            MoveAndFireWaitNext = true;
+        }
+        aimingToPlayer();
+        break;
+    default: break;
     }
 }
 

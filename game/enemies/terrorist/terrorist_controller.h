@@ -249,7 +249,7 @@ private:
     bool complete_ = false;
     bool alerted_ = false;
     bool destinationSet_ = false;  // the agent has been given a destination of the point lists
-    bool stepped_ = true;  // the per-frame step runs: false once dead without a body to leave behind
+    bool stepped_ = true;          // the per-frame step runs: false once dead without a body to leave behind
     int shotsFired_ = 0;
     int rocketsFired_ = 0;
     std::int64_t lastBlastFrame_ = -1;

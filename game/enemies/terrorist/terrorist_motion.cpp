@@ -45,8 +45,9 @@ void TerroristController::standing() {
     const int count = static_cast<int>(StandingAnim.size());
     const int k = randomStanding ? Random::Range(0, count) : indexOfStandingAnim;
     if (k < 0 || k >= count) {
-        problems_.line("indexOfStandingAnim", "TerroristController on '" + gameObject().path() + "': indexOfStandingAnim " +
-                                                  std::to_string(k) + " is not an entry of StandingAnim");
+        problems_.line("indexOfStandingAnim", "TerroristController on '" + gameObject().path() +
+                                                  "': indexOfStandingAnim " + std::to_string(k) +
+                                                  " is not an entry of StandingAnim");
         return;
     }
     setFloat("StandingPose", StandingAnim[static_cast<std::size_t>(k)]);

@@ -26,7 +26,8 @@ int TerroristController::nextIndexOf(const std::vector<int>& pattern, int index)
 }
 
 std::string TerroristController::missingPatterns() const {
-    const bool tactical = TypeOfEnemies == Enemies::Tactical || (typeLabel(TypeOfEnemies).empty() && MyName == "Tactical");
+    const bool tactical =
+        TypeOfEnemies == Enemies::Tactical || (typeLabel(TypeOfEnemies).empty() && MyName == "Tactical");
     if (!tactical) return {};
     std::string missing;
     const auto need = [&missing](bool given, const char* what) {

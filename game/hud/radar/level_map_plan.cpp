@@ -17,8 +17,8 @@
 namespace aegis::game {
 namespace {
 
-constexpr float floorTop = 0.05f;     // a piece no higher than this is floor
-constexpr float lowCoverTop = 2.0f;   // up to this it is cover a player sees over from the map
+constexpr float floorTop = 0.05f;       // a piece no higher than this is floor
+constexpr float lowCoverTop = 2.0f;     // up to this it is cover a player sees over from the map
 constexpr float overheadBottom = 2.5f;  // a piece starting above this is overhead
 
 struct Footprint {
@@ -35,17 +35,33 @@ bool footprintOf(const MeshRenderer& piece, Footprint& out) {
     glm::vec3 low, high;
     const glm::vec3 s = piece.size;
     switch (piece.shape) {
-    case MeshShape::Box: low = -s / 2.0f; high = s / 2.0f; break;
-    case MeshShape::Ramp: low = {-s.x / 2.0f, 0.0f, -s.z / 2.0f}; high = {s.x / 2.0f, s.y, s.z / 2.0f}; break;
+    case MeshShape::Box:
+        low = -s / 2.0f;
+        high = s / 2.0f;
+        break;
+    case MeshShape::Ramp:
+        low = {-s.x / 2.0f, 0.0f, -s.z / 2.0f};
+        high = {s.x / 2.0f, s.y, s.z / 2.0f};
+        break;
     case MeshShape::Cylinder:
-    case MeshShape::Capsule: low = {-s.x / 2.0f, -s.y / 2.0f, -s.x / 2.0f}; high = {s.x / 2.0f, s.y / 2.0f, s.x / 2.0f}; break;
-    case MeshShape::Sphere: low = glm::vec3(-s.x / 2.0f); high = glm::vec3(s.x / 2.0f); break;
-    case MeshShape::Plane: low = {-s.x / 2.0f, 0.0f, -s.z / 2.0f}; high = {s.x / 2.0f, 0.0f, s.z / 2.0f}; break;
+    case MeshShape::Capsule:
+        low = {-s.x / 2.0f, -s.y / 2.0f, -s.x / 2.0f};
+        high = {s.x / 2.0f, s.y / 2.0f, s.x / 2.0f};
+        break;
+    case MeshShape::Sphere:
+        low = glm::vec3(-s.x / 2.0f);
+        high = glm::vec3(s.x / 2.0f);
+        break;
+    case MeshShape::Plane:
+        low = {-s.x / 2.0f, 0.0f, -s.z / 2.0f};
+        high = {s.x / 2.0f, 0.0f, s.z / 2.0f};
+        break;
     default: return false;
     }
     const glm::mat4 toWorld = piece.gameObject().localToWorld();
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y, (corner & 4) ? high.z : low.z);
+        const glm::vec3 local((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                              (corner & 4) ? high.z : low.z);
         out.add(glm::vec3(toWorld * glm::vec4(local + piece.center, 1.0f)));
     }
     return true;

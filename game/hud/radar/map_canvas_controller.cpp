@@ -14,7 +14,9 @@
 namespace aegis::game {
 namespace {
 
-glm::quat aboutScreenAxis(float degrees) { return glm::angleAxis(degrees * math::Deg2Rad, glm::vec3(0.0f, 0.0f, 1.0f)); }
+glm::quat aboutScreenAxis(float degrees) {
+    return glm::angleAxis(degrees * math::Deg2Rad, glm::vec3(0.0f, 0.0f, 1.0f));
+}
 
 }  // namespace
 

@@ -23,9 +23,9 @@ class EnemyBodyPart;
 class PackageEnemy : public Component, public ShotReceiver {
 public:
     float Health = 100.0f;
-    bool friendly = false;        // an ally dressed as an enemy: its death is no kill of the mission
-    float firingRange = 12.0f;    // metres: closer than this, with the player in sight, it stands and shoots
-    float deathImpulse = 40.0f;   // newton-seconds along the killing shot
+    bool friendly = false;       // an ally dressed as an enemy: its death is no kill of the mission
+    float firingRange = 12.0f;   // metres: closer than this, with the player in sight, it stands and shoots
+    float deathImpulse = 40.0f;  // newton-seconds along the killing shot
 
     // Damage of a package enemy, as the rest of the game hands it: enough of it kills.
     void damage(float amount, const glm::vec3& direction, const glm::vec3& attackerPosition, GameObject* attacker,

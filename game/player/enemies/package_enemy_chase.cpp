@@ -65,8 +65,7 @@ void PackageEnemyChase::retarget() {
     const glm::vec3 playerFeet = player->body->position();
     const PhysicsWorld* physics = physicsOf(*this);
     const bool inRange = groundDistance(feet, playerFeet) <= enemy->firingRange;
-    const bool inSight =
-        physics && clearLineOfSight(*physics, feet + glm::vec3(0.0f, eyeHeight, 0.0f), *player);
+    const bool inSight = physics && clearLineOfSight(*physics, feet + glm::vec3(0.0f, eyeHeight, 0.0f), *player);
     holding_ = inRange && inSight;
     if (holding_) {
         agent->stop();

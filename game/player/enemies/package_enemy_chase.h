@@ -17,10 +17,10 @@ class PackageEnemy;
 
 class PackageEnemyChase : public Component {
 public:
-    float walkSpeed = 3.0f;          // metres per second
-    float retargetInterval = 0.5f;   // seconds between new destinations
-    float turnSpeed = 360.0f;        // degrees per second while facing the player
-    float eyeHeight = 1.6f;          // metres above its feet it looks from
+    float walkSpeed = 3.0f;         // metres per second
+    float retargetInterval = 0.5f;  // seconds between new destinations
+    float turnSpeed = 360.0f;       // degrees per second while facing the player
+    float eyeHeight = 1.6f;         // metres above its feet it looks from
 
     // Standing within range with the player in sight.
     bool holdingPosition() const { return holding_; }

@@ -21,7 +21,8 @@ namespace aegis::game {
 
 float PackageEnemyGun::hitChance(float distance, bool playerMoving) const {
     const float span = farDistance - nearDistance;
-    const float t = span > 0.0f ? std::clamp((distance - nearDistance) / span, 0.0f, 1.0f) : (distance > nearDistance ? 1.0f : 0.0f);
+    const float t = span > 0.0f ? std::clamp((distance - nearDistance) / span, 0.0f, 1.0f)
+                                : (distance > nearDistance ? 1.0f : 0.0f);
     const float chance = hitChanceNear + (hitChanceFar - hitChanceNear) * t;
     return std::clamp(chance * (playerMoving ? movingHitFactor : 1.0f), 0.0f, 1.0f);
 }
@@ -75,7 +76,8 @@ void PackageEnemyGun::fire() {
     Random& random = Random::global();
     if (random.value() >= hitChance(distance, playerSpeed_ > movingSpeed)) {
         // Aimed to miss: beside the player, to one side or the other.
-        const glm::vec3 side = glm::normalize(glm::cross(aim / distance, glm::vec3(0.0f, 1.0f, 0.0f)) + glm::vec3(0.0f, 1e-4f, 0.0f));
+        const glm::vec3 side =
+            glm::normalize(glm::cross(aim / distance, glm::vec3(0.0f, 1.0f, 0.0f)) + glm::vec3(0.0f, 1e-4f, 0.0f));
         aim += side * (random.value() < 0.5f ? -missOffset : missOffset);
     }
     const float u = random.value();

@@ -37,7 +37,7 @@ public:
     float reactionTime = 0.8f;   // seconds from coming to fire to the first shot
     float hitChanceNear = 0.5f;  // chance a shot is aimed true at nearDistance or closer
     float nearDistance = 5.0f;
-    float hitChanceFar = 0.1f;   // at farDistance or beyond
+    float hitChanceFar = 0.1f;  // at farDistance or beyond
     float farDistance = 40.0f;
     float movingHitFactor = 0.5f;  // the chance is multiplied by this while the player moves
     float movingSpeed = 1.5f;      // metres per second above which the player counts as moving
