@@ -29,8 +29,7 @@ void MouseRouter::releaseLookButtons() {
 
 void MouseRouter::setMouseLook(bool on, glm::vec2 at) {
     mouseLook_ = on;
-    refresh(at);
-    updateCapture();
+    refresh(at);  // captures or frees the pointer if this changes whether the mouse looks
 }
 
 void MouseRouter::refresh(glm::vec2 at) {
