@@ -5,6 +5,7 @@
 
 #include "app/game_session.h"
 #include "engine/platform/application.h"
+#include "engine/platform/display_modes.h"
 #include "engine/platform/window/window.h"
 #include "engine/platform/window/window_display_modes.h"
 #include "engine/platform/window/window_input.h"
@@ -33,9 +34,15 @@ float clampFrameSeconds(double realSeconds) {
     return static_cast<float>(std::clamp(realSeconds, 0.0, longestFrameSeconds));
 }
 
-std::chrono::nanoseconds frameBudget(std::optional<int> fpsCap) {
-    if (!fpsCap || *fpsCap <= 0) return std::chrono::nanoseconds(0);
-    return std::chrono::nanoseconds(1'000'000'000LL / *fpsCap);
+std::chrono::nanoseconds frameBudget(std::optional<int> fpsCap, bool vsync, int refreshHz) {
+    constexpr int assumedRefreshHz = 60;
+    int perSecond = 0;
+    if (fpsCap && *fpsCap > 0)
+        perSecond = *fpsCap;
+    else if (vsync)
+        perSecond = refreshHz > 0 ? refreshHz : assumedRefreshHz;
+    if (perSecond <= 0) return std::chrono::nanoseconds(0);
+    return std::chrono::nanoseconds(1'000'000'000LL / perSecond);
 }
 
 namespace {
@@ -108,7 +115,6 @@ bool attachOffscreen(GameSession& session, OffscreenFrame& frame, std::string& e
 
 void runWindowed(GameSession& session, WindowInput& input, const LoopSettings& settings,
                  const std::function<bool()>& stopRequested) {
-    const auto budget = frameBudget(settings.fpsCap);
     const auto start = Clock::now();
     auto last = start;
     while (!stopRequested() && !quitRequested(session) && !timeIsUp(start, settings.runSeconds)) {
@@ -122,6 +128,9 @@ void runWindowed(GameSession& session, WindowInput& input, const LoopSettings& s
         if (auto* scale = session.engine().service<ResolutionScale>())
             scale->frameTook(std::chrono::duration<double>(Clock::now() - now).count());
         last = now;
+        // Read every frame: the settings screen turns vsync on and off while the game runs.
+        const DisplayModes* modes = session.engine().service<DisplayModes>();
+        const auto budget = frameBudget(settings.fpsCap, modes && modes->wantsVSync(), settings.refreshHz);
         if (budget.count() > 0) std::this_thread::sleep_until(now + budget);
     }
 }

@@ -25,8 +25,11 @@ inline constexpr double longestFrameSeconds = 0.1;
 
 // The frame time handed to the engine for `realSeconds` since the last frame.
 float clampFrameSeconds(double realSeconds);
-// The shortest time a frame may take under a cap of `fpsCap` frames a second; zero without a cap.
-std::chrono::nanoseconds frameBudget(std::optional<int> fpsCap);
+// The shortest time a frame may take: under a cap of `fpsCap` frames a second; else, with vsync asked for,
+// one refresh of a display of `refreshHz` (60 when it does not say). Where the swap itself waits for
+// the display that leaves nothing to sleep; where it cannot wait (a virtual display, some drivers)
+// a still screen would otherwise be drawn as fast as the processor goes. Zero without either.
+std::chrono::nanoseconds frameBudget(std::optional<int> fpsCap, bool vsync = false, int refreshHz = 0);
 
 // Makes the GL renderer on the window's context and has the session draw every frame into the window.
 // False with the reason in `error` when the renderer cannot start.
@@ -63,6 +66,7 @@ bool attachOffscreen(GameSession& session, OffscreenFrame& frame, std::string& e
 
 struct LoopSettings {
     std::optional<int> fpsCap;
+    int refreshHz = 0;                // the window's display, for pacing frames while vsync is on
     std::optional<float> runSeconds;  // stop after this much real time
     // Called every frame after the window's events were handled, before the frame runs.
     std::function<void()> afterEvents;

@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
                                               KeyMappingOptions{.developerKeys = options.developerKeys});
     app::LoopSettings loop;
     loop.fpsCap = options.fpsCap;
+    if (window) loop.refreshHz = window->refreshRate();
     loop.runSeconds = options.runSeconds;
 
     if (options.autoplayLevel) {

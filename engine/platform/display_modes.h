@@ -15,6 +15,9 @@ public:
     virtual void setVSync(bool on) = 0;
     virtual bool fullscreen() const = 0;
     virtual bool vsync() const = 0;
+    // The settings ask for vsync and the command line allows it, whether or not the display can
+    // wait: where it cannot, the window's loop paces frames to the display's rate instead.
+    virtual bool wantsVSync() const = 0;
 };
 
 // Headless and offscreen runs: nothing is shown, so nothing changes; each change asked for is one log
@@ -25,6 +28,7 @@ public:
     void setVSync(bool on) override;
     bool fullscreen() const override { return fullscreen_; }
     bool vsync() const override { return vsync_; }
+    bool wantsVSync() const override { return vsync_; }
 
 private:
     bool fullscreen_ = false;

@@ -185,6 +185,13 @@ void Window::setRelativeMouse(bool on) {
 
 bool Window::isRelativeMouse() const { return SDL_GetRelativeMouseMode() == SDL_TRUE; }
 
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(impl_->window.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 std::string Window::videoDriver() const {
     const char* name = SDL_GetCurrentVideoDriver();
     return name ? name : "";

@@ -53,6 +53,8 @@ public:
     // Waits for the display between frames, or not; true when vsync is on afterwards (an offscreen
     // window, or a display that cannot wait, leaves it off).
     bool setVSync(bool on);
+    // Refreshes a second of the display the window is on; 0 when the display does not say.
+    int refreshRate() const;
     // Relative mouse mode: the pointer is hidden and held, and motion arrives as deltas.
     void setRelativeMouse(bool on);
     bool isRelativeMouse() const;

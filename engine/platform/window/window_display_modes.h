@@ -17,6 +17,7 @@ public:
     void setVSync(bool on) override;
     bool fullscreen() const override;
     bool vsync() const override { return vsync_; }
+    bool wantsVSync() const override { return vsyncAllowed_ && askedVSync_.value_or(false); }
 
 private:
     Window& window_;  // outlives the game that holds this
