@@ -156,21 +156,38 @@ Figures fight(Kind kind, int enemies, int frames) {
             medianOf(other),         reloadMs};
 }
 
+// The median of each figure over `runs` fights of the same count, each from a fresh session.
+Figures medianOfRuns(Kind kind, int enemies, int frames, int runs) {
+    std::vector<Figures> all;
+    for (int r = 0; r < runs; ++r) all.push_back(fight(kind, enemies, frames));
+    const auto median = [&all](double Figures::*field) {
+        std::vector<double> values;
+        for (const Figures& f : all) values.push_back(f.*field);
+        return medianOf(std::move(values));
+    };
+    return {median(&Figures::medianMs), median(&Figures::p99Ms),        median(&Figures::physicsMs),
+            median(&Figures::logicMs),  median(&Figures::navigationMs), median(&Figures::audioMs),
+            median(&Figures::otherMs),  median(&Figures::reloadMs)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
     aegis::Log::setEcho(false);
-    const std::string only = argc > 2 ? argv[2] : "";
-    std::printf("enemy fight, headless, %d frames per count (median / p99 ms per frame)\n", frames);
-    const Figures empty = fight(Kind::PackageEnemy, 0, frames);
+    std::string only = argc > 2 ? argv[2] : "";
+    if (only == "all") only.clear();
+    const int runs = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, 99) : 3;
+    std::printf("enemy fight, headless, %d frames per count, medians of %d runs (median / p99 ms per frame)\n", frames,
+                runs);
+    const Figures empty = medianOfRuns(Kind::PackageEnemy, 0, frames, runs);
     std::printf("%4d enemies: %7.3f / %7.3f ms; reload after it %.1f ms\n", 0, empty.medianMs, empty.p99Ms,
                 empty.reloadMs);
     for (const auto& [kind, label] :
          {std::pair{Kind::PackageEnemy, "package enemies"}, std::pair{Kind::Terrorist, "alerted terrorists"}}) {
         if (!only.empty() && only != (kind == Kind::Terrorist ? "terrorists" : "package")) continue;
         for (const int n : {50, 100, 200, 400}) {
-            const Figures f = fight(kind, n, frames);
+            const Figures f = medianOfRuns(kind, n, frames, runs);
             std::printf(
                 "%4d %s: %7.3f / %7.3f ms, %6.1f us per enemy; physics %.3f, logic and animation %.3f, "
                 "navigation %.3f, audio and interface %.3f, other %.3f ms; reload after it %.1f ms\n",
