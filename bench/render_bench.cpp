@@ -7,7 +7,10 @@
 // same with the world's resolution scale automatic, steered by the measured frames.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <regex>
@@ -83,6 +86,33 @@ double processCpuMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+// CPU time of the calling thread alone: what the frame cost the main thread (gathering the scene,
+// issuing draws, the driver's vertex work), apart from the rasteriser's own threads.
+double threadCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// With RENDER_BENCH_FRAMES set to a folder, every case writes one line per measured frame there
+// (`<case>.csv`): to see which frames are the slow ones and what they drew.
+struct FrameLog {
+    explicit FrameLog(const std::string& caseName) {
+        const char* folder = std::getenv("RENDER_BENCH_FRAMES");
+        if (!folder || !*folder) return;
+        std::string file = caseName;
+        std::replace(file.begin(), file.end(), '/', '_');
+        out.open(std::filesystem::path(folder) / (file + ".csv"));
+        if (out) out << "frame,wall_ms,main_cpu_ms,process_cpu_ms,draw_calls,meshes_drawn,shadow_casters\n";
+    }
+    void add(int frame, double wall, double mainCpu, double processCpu, const RenderStats& stats) {
+        if (!out) return;
+        out << frame << ',' << wall << ',' << mainCpu << ',' << processCpu << ',' << stats.drawCalls << ','
+            << stats.meshesDrawn << ',' << stats.shadowCasters << '\n';
+    }
+    std::ofstream out;
+};
+
 struct GlTarget {
     std::unique_ptr<OffscreenGlContext> context;
     std::unique_ptr<GlRenderer> renderer;
@@ -104,12 +134,13 @@ GlTarget openTarget(benchmark::State& state) {
 }
 
 // Draws `world` once per iteration, `turn` moving the view first, and reports the frame figures.
+// The warm-up is finished first, as the game's loading screen does.
 // The first frame, which uploads the meshes and textures and has the driver build its shader
 // variants, is reported on its own: it is the start-up's cost (startup_bench measures it), and
 // left in it would be the p99 of every short run.
 // With `automaticScale`, each frame's time steers the world's resolution as the game's window loop does.
 template <class Turn>
-void measureFrames(benchmark::State& state, GlTarget& target, World& world, Turn turn,
+void measureFrames(benchmark::State& state, const std::string& caseName, GlTarget& target, World& world, Turn turn,
                    ResolutionScale* automaticScale = nullptr) {
     target.renderer->setResolutionScale(automaticScale);
     const auto drawOne = [&] {
@@ -119,12 +150,21 @@ void measureFrames(benchmark::State& state, GlTarget& target, World& world, Turn
         target.context->finish();
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
+    // The game finishes the renderer's warm-up (it compiles every pipeline it can draw) while the
+    // loading screen shows, before a mission's first frame; left to run between measured frames,
+    // its compiles would be the slowest frames of every level.
+    target.context->bindFramebuffer();
+    target.renderer->finishWarmup();
     state.counters["first_frame_ms"] = drawOne();
     std::vector<double> milliseconds;
+    FrameLog log(caseName);
     const double cpuBefore = processCpuMilliseconds();
     for (auto _ : state) {
         turn();
+        const double mainBefore = threadCpuMilliseconds(), processBefore = processCpuMilliseconds();
         milliseconds.push_back(drawOne());
+        log.add(static_cast<int>(milliseconds.size()), milliseconds.back(), threadCpuMilliseconds() - mainBefore,
+                processCpuMilliseconds() - processBefore, target.renderer->lastStats());
         if (automaticScale) automaticScale->frameTook(milliseconds.back() / 1000.0);
     }
     const double cpuTotal = processCpuMilliseconds() - cpuBefore;
@@ -153,7 +193,9 @@ void RenderBusyYard(benchmark::State& state) {
     GameObject& camera = *engine.world().find("Main Camera");
     float yaw = 0.0f;
     // Turning, so culling and shadows change every frame.
-    measureFrames(state, target, engine.world(), [&] { camera.setEulerAngles({-5, yaw += 0.5f, 0}); });
+    measureFrames(state, "RenderBusyYard", target, engine.world(), [&] {
+        camera.setEulerAngles({-5, yaw += 0.5f, 0});
+    });
     target.renderer.reset();  // while its context is current
 }
 BENCHMARK(RenderBusyYard)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
@@ -188,7 +230,8 @@ void drawLevel(benchmark::State& state, bool automaticScale) {
         float yaw = 0.0f;
         ResolutionScale scale;
         measureFrames(
-            state, target, session.engine().world(),
+            state, (automaticScale ? "AutoScaleLevel_" : "RenderLevel_") + std::to_string(state.range(0)), target,
+            session.engine().world(),
             [&] {
                 player->setEulerAngles({start.x, start.y + (yaw += 1.5f), start.z});
             },
