@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/gl/shader_sources.h"
 #include "engine/render/material.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/resolution_scale.h"
@@ -75,6 +76,57 @@ TEST_F(GlFrame, ADirectionalLightCastsShadows) {
     const glm::u8vec4 shaded = under.pixel(Size.x / 8, Size.y / 2);
     EXPECT_GT(sunny.r, shaded.r + 80) << +sunny.r << " vs " << +shaded.r;
     EXPECT_GT(renderer->lastStats().shadowCasters, 0);
+}
+
+// More copies of one mesh than one instanced draw takes: each is drawn where its own object is,
+// in its own colour, and the copies cost a call per full run rather than one each.
+TEST_F(GlFrame, CopiesOfOneMeshEachShowInTheirOwnPlaceAndColour) {
+    constexpr int Columns = 6, Rows = 4, Copies = Columns * Rows;
+    std::vector<glm::vec3> places, colours;
+    for (int i = 0; i < Copies; ++i) {
+        const glm::vec3 at{-3.25f + 1.3f * static_cast<float>(i % Columns),
+                           -1.8f + 1.2f * static_cast<float>(i / Columns), 0};
+        const glm::vec3 colour{static_cast<float>(i + 1) / Copies, 1.0f - static_cast<float>(i) / Copies,
+                               i % 2 ? 0.2f : 0.8f};
+        // Black under no light: what shows is the glow alone.
+        addShape(world, "Crate", MeshShape::Box, at, glm::vec3(0.5f), {0, 0, 0, 1}).emissive = colour;
+        places.push_back(at);
+        colours.push_back(colour);
+    }
+    const CapturedFrame frame = draw();
+    for (int i = 0; i < Copies; ++i) {
+        SCOPED_TRACE("copy " + std::to_string(i));
+        const glm::vec3 p = camera->worldToScreenPoint(places[i] + glm::vec3(0, 0, 0.25f), Size);
+        EXPECT_TRUE(near(frame.pixel(static_cast<int>(p.x), Size.y - 1 - static_cast<int>(p.y)), colours[i]));
+    }
+    EXPECT_EQ(renderer->lastStats().meshesDrawn, Copies);
+    EXPECT_EQ(renderer->lastStats().drawCalls, (Copies + gl::MaxInstances - 1) / gl::MaxInstances);
+}
+
+// The shadow map draws copies of one mesh together too: every slab of a grid overhead shades the
+// floor under itself, and the floor between them stays in the sun.
+TEST_F(GlFrame, EveryCopyOfAMeshCastsItsOwnShadow) {
+    camera->gameObject().setPosition({0, 1.5f, 0});  // between the floor and the slabs, looking down
+    camera->gameObject().setEulerAngles({-90, 0, 0});
+    addShape(world, "Floor", MeshShape::Plane, {0, 0, 0}, {20, 0, 20}, {1, 1, 1, 1});
+    std::vector<glm::vec3> slabs;
+    for (float x : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f})
+        for (float z : {-0.6f, -0.2f, 0.2f, 0.6f}) {
+            addShape(world, "Slab", MeshShape::Box, {x, 2, z}, {0.3f, 0.05f, 0.3f}, {1, 1, 1, 1});
+            slabs.push_back({x, 0, z});
+        }
+    addSun(world, {-90, 0, 0});
+    const CapturedFrame frame = draw();
+    const auto floorAt = [&](const glm::vec3& p) {
+        const glm::vec3 s = camera->worldToScreenPoint(p, Size);
+        return frame.pixel(static_cast<int>(s.x), Size.y - 1 - static_cast<int>(s.y));
+    };
+    const glm::u8vec4 sunny = floorAt({0.25f, 0, 0});  // between two columns of slabs
+    for (const glm::vec3& under : slabs) {
+        SCOPED_TRACE("under the slab at " + std::to_string(under.x) + ", " + std::to_string(under.z));
+        EXPECT_GT(sunny.r, floorAt(under).r + 80) << +sunny.r << " vs " << +floorAt(under).r;
+    }
+    EXPECT_EQ(renderer->lastStats().shadowCasters, static_cast<int>(slabs.size()) + 1);
 }
 
 TEST_F(GlFrame, FogHidesFarObjectsInItsColour) {

@@ -1,7 +1,11 @@
 #include "engine/render/gl/mesh_pass.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
 
+#include "engine/render/draw_batches.h"
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
@@ -49,7 +53,7 @@ float squaredDistance(const DrawItem& item, const glm::vec3& eye) {
 
 }  // namespace
 
-void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& casters, const glm::mat4& shadowMatrix) {
+void drawShadowCasters(GlRenderer::State& state, std::vector<DrawItem>& casters, const glm::mat4& shadowMatrix) {
     state.shadowMap->begin();
     ShaderProgram* depth = casters.empty() ? nullptr : state.depth.get();
     if (!depth) return;
@@ -58,15 +62,84 @@ void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& ca
     glPolygonOffset(2.0f, 4.0f);
     depth->use();
     depth->set("uViewProjection", shadowMatrix);
-    for (const DrawItem& item : casters) {
-        depth->set("uModel", item.model);
-        const GLsizei count = state.meshes.bind(state.library, item.mesh);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    state.batchKeys.clear();
+    for (const DrawItem& item : casters) state.batchKeys.push_back({item.mesh});
+    std::array<glm::mat4, MaxInstances> models;
+    for (const DrawBatch& batch : state.batcher.group(casters, state.batchKeys, MaxInstances)) {
+        for (std::size_t k = 0; k < batch.count; ++k) models[k] = casters[batch.first + k].model;
+        depth->set("uModel", std::span<const glm::mat4>(models.data(), batch.count));
+        const GLsizei count = state.meshes.bind(state.library, casters[batch.first].mesh);
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
         ++state.stats.drawCalls;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     state.stats.shadowCasters += static_cast<int>(casters.size());
 }
+
+namespace {
+
+// The program's switches as the last batch left them, so a batch sets only what differs.
+struct LitSwitches {
+    int shadowsOn = -1;
+    int textured = -1;
+    int groundShade = -1;
+    bool culling = true;
+    GLuint texture = 0;
+};
+
+enum BatchFlag : std::uint32_t { ReceivesShadows = 1, Culled = 2, GroundShaded = 4 };
+
+BatchKey litKey(const DrawItem& item, bool shadowMapDrawn) {
+    const MeshRenderer& r = *item.renderer;
+    std::uint32_t flags = 0;
+    if (shadowMapDrawn && r.receiveShadows) flags |= ReceivesShadows;
+    if (closedShape(r.shape)) flags |= Culled;
+    if (r.groundShaded()) flags |= GroundShaded;
+    return {item.mesh, r.drawnTexture().get(), flags};
+}
+
+// `count` items of one mesh and one way of drawing, in one instanced call.
+void drawLitBatch(GlRenderer::State& state, ShaderProgram& p, const DrawItem* items, std::size_t count,
+                  bool shadowMapDrawn, LitSwitches& now) {
+    const MeshRenderer& first = *items[0].renderer;
+    const int wantShadows = shadowMapDrawn && first.receiveShadows ? 1 : 0;
+    if (wantShadows != now.shadowsOn) p.set("uShadowsOn", now.shadowsOn = wantShadows);
+    if (closedShape(first.shape) != now.culling) setCulling(now.culling = closedShape(first.shape));
+    // Untextured surfaces skip the texture fetch altogether.
+    const auto& drawnTexture = first.drawnTexture();
+    if ((drawnTexture ? 1 : 0) != now.textured) p.set("uTextured", now.textured = drawnTexture ? 1 : 0);
+    if (drawnTexture) {
+        const GLuint texture = state.textures.textureFor(drawnTexture);
+        if (texture != now.texture) glBindTexture(GL_TEXTURE_2D, now.texture = texture);
+    }
+    if ((first.groundShaded() ? 1 : 0) != now.groundShade)
+        p.set("uGroundShade", now.groundShade = first.groundShaded() ? 1 : 0);
+
+    std::array<glm::mat4, MaxInstances> models;
+    std::array<glm::mat3, MaxInstances> normals;
+    std::array<glm::vec4, MaxInstances> colors;
+    std::array<glm::vec3, MaxInstances> emissives;
+    std::array<glm::vec2, MaxInstances> surfaces;
+    for (std::size_t k = 0; k < count; ++k) {
+        const DrawItem& item = items[k];
+        const MeshRenderer& r = *item.renderer;
+        models[k] = item.model;
+        normals[k] = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        colors[k] = r.drawnColor();
+        emissives[k] = r.emissive;
+        surfaces[k] = {r.drawnTextureScale(), item.worldBounds.min.y};
+    }
+    p.set("uModel", std::span<const glm::mat4>(models.data(), count));
+    p.set("uNormalMatrix", std::span<const glm::mat3>(normals.data(), count));
+    p.set("uColor", std::span<const glm::vec4>(colors.data(), count));
+    p.set("uEmissive", std::span<const glm::vec3>(emissives.data(), count));
+    p.set("uSurface", std::span<const glm::vec2>(surfaces.data(), count));
+    const GLsizei indices = state.meshes.bind(state.library, items[0].mesh);
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+    ++state.stats.drawCalls;
+}
+
+}  // namespace
 
 void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitView& view, const FrameLights& lights,
              const RenderSettings* settings, const std::function<void()>& afterOpaque) {
@@ -111,6 +184,7 @@ void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitVi
         p.set(pointUniforms[i].range, lights.points[i].range);
     }
 
+    state.stats.meshesDrawn += static_cast<int>(items.size());
     auto translucentStart = std::partition(items.begin(), items.end(),
                                            [](const DrawItem& d) { return d.renderer->drawnColor().a >= 0.999f; });
     const auto nearer = [&view](const DrawItem& a, const DrawItem& b) {
@@ -118,51 +192,33 @@ void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitVi
     };
     std::sort(items.begin(), translucentStart, nearer);
     std::sort(translucentStart, items.end(), [&nearer](const DrawItem& a, const DrawItem& b) { return nearer(b, a); });
+    // See-through ones are blended in their own order, one at a time; the opaque ones are grouped.
+    state.translucent.assign(translucentStart, items.end());
+    items.erase(translucentStart, items.end());
+    const bool shadowMapDrawn = view.shadowMatrix.has_value();
+    state.batchKeys.clear();
+    for (const DrawItem& item : items) state.batchKeys.push_back(litKey(item, shadowMapDrawn));
 
-    int shadowsOn = -1, textured = -1, groundShade = -1;
-    bool culling = true;
-    GLuint boundTexture = 0;
+    LitSwitches now;
     glEnable(GL_CULL_FACE);
     glBindTexture(GL_TEXTURE_2D, 0);
-    for (auto it = items.begin();; ++it) {
-        if (it == translucentStart && afterOpaque) {
-            afterOpaque();
-            p.use();
-            glBindTexture(GL_TEXTURE_2D, boundTexture);
-            setCulling(culling);
-        }
-        if (it == items.end()) break;
-        if (it == translucentStart) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        }
-        const MeshRenderer& r = *it->renderer;
-        const int wantShadows = view.shadowMatrix && r.receiveShadows ? 1 : 0;
-        if (wantShadows != shadowsOn) p.set("uShadowsOn", shadowsOn = wantShadows);
-        if (closedShape(r.shape) != culling) setCulling(culling = closedShape(r.shape));
-        // Untextured surfaces skip the texture fetch altogether.
-        const auto& drawnTexture = r.drawnTexture();
-        if ((drawnTexture ? 1 : 0) != textured) p.set("uTextured", textured = drawnTexture ? 1 : 0);
-        if (drawnTexture) {
-            const GLuint texture = state.textures.textureFor(drawnTexture);
-            if (texture != boundTexture) glBindTexture(GL_TEXTURE_2D, boundTexture = texture);
-        }
-        if ((r.groundShaded() ? 1 : 0) != groundShade) p.set("uGroundShade", groundShade = r.groundShaded() ? 1 : 0);
-        p.set("uModel", it->model);
-        p.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(it->model))));
-        p.set("uColor", r.drawnColor());
-        p.set("uEmissive", r.emissive);
-        p.set("uTextureScale", r.drawnTextureScale());
-        p.set("uBaseHeight", it->worldBounds.min.y);
-        const GLsizei count = state.meshes.bind(state.library, it->mesh);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
-        ++state.stats.drawCalls;
+    for (const DrawBatch& batch : state.batcher.group(items, state.batchKeys, MaxInstances))
+        drawLitBatch(state, p, &items[batch.first], batch.count, shadowMapDrawn, now);
+    if (afterOpaque) {
+        afterOpaque();
+        p.use();
+        glBindTexture(GL_TEXTURE_2D, now.texture);
+        setCulling(now.culling);
+    }
+    if (!state.translucent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const DrawItem& item : state.translucent) drawLitBatch(state, p, &item, 1, shadowMapDrawn, now);
     }
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-    state.stats.meshesDrawn += static_cast<int>(items.size());
 }
 
 void drawSky(GlRenderer::State& state, const glm::mat4& viewProjection, const glm::vec3& eye,

@@ -21,9 +21,12 @@ struct LitView {
     std::optional<glm::mat4> shadowMatrix;  // set when the sun's shadow map was drawn this frame
 };
 
-void drawShadowCasters(GlRenderer::State& state, const std::vector<DrawItem>& casters, const glm::mat4& shadowMatrix);
-// Opaque items near to far (so hidden pixels fail the depth test before they are shaded), then
-// `afterOpaque` (the sky), then translucent ones (colour alpha below 1) far to near, blended.
+// Copies of one mesh go in one instanced draw (`casters` is reordered).
+void drawShadowCasters(GlRenderer::State& state, std::vector<DrawItem>& casters, const glm::mat4& shadowMatrix);
+// Opaque items near to far (so hidden pixels fail the depth test before they are shaded), copies of
+// one mesh drawn the same way together, in one instanced draw where the nearest of them comes;
+// then `afterOpaque` (the sky), then translucent ones (colour alpha below 1) far to near, blended,
+// one by one. `items` is reordered and left holding the opaque ones.
 void drawLit(GlRenderer::State& state, std::vector<DrawItem>& items, const LitView& view, const FrameLights& lights,
              const RenderSettings* settings, const std::function<void()>& afterOpaque = {});
 // The sky on the far plane, behind what is already drawn: sun disc and glow, haze at the horizon.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/draw_batches.h"
 #include "engine/render/gl/billboard_batch.h"
 #include "engine/render/gl/gl_handles.h"
 #include "engine/render/gl/gpu_meshes.h"
@@ -61,6 +62,9 @@ struct GlRenderer::State {
     std::chrono::steady_clock::duration warmupBudget = std::chrono::milliseconds(12);
     std::vector<DrawItem> opaque;  // reused every pass
     std::vector<DrawItem> translucent;
+    std::vector<DrawItem> casters;
+    DrawBatcher batcher;  // groups a pass's copies of a mesh into instanced draws
+    std::vector<BatchKey> batchKeys;
 };
 
 }  // namespace aegis

@@ -18,29 +18,36 @@ vec3 airColour(vec3 viewDirection) {
 }
 )";
 
-// MaxPointLights is spelt out as 8 in the array sizes below.
+// MaxPointLights is spelt out as 8 and MaxInstances as 16 in the array sizes below. Each copy of an
+// instanced draw takes its transform, colour and surface from the arrays at its instance number.
 const char* const litVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+uniform mat4 uModel[16];
+uniform mat3 uNormalMatrix[16];
+uniform vec4 uColor[16];
+uniform vec3 uEmissive[16];
+uniform vec2 uSurface[16];   // texture repeats, world height of the object's lowest point
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowBias;
-uniform float uTextureScale;
-uniform float uBaseHeight;   // world height of the object's lowest point
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadowPosition;
 out float vAboveBase;
+flat out vec4 vColor;
+flat out vec3 vEmissive;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    int i = gl_InstanceID;
+    vec4 world = uModel[i] * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
-    vUv = aUv * uTextureScale;
-    vAboveBase = world.y - uBaseHeight;
+    vNormal = normalize(uNormalMatrix[i] * aNormal);
+    vUv = aUv * uSurface[i].x;
+    vAboveBase = world.y - uSurface[i].y;
+    vColor = uColor[i];
+    vEmissive = uEmissive[i];
     // Looked up a little off the surface, so a face does not shadow itself.
     vShadowPosition = uShadowMatrix * vec4(world.xyz + vNormal * uShadowBias, 1.0);
     gl_Position = uViewProjection * world;
@@ -53,8 +60,8 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadowPosition;
 in float vAboveBase;
-uniform vec4 uColor;
-uniform vec3 uEmissive;
+flat in vec4 vColor;
+flat in vec3 vEmissive;
 uniform int uTextured;
 uniform sampler2D uTexture;
 uniform vec3 uAmbientSky;
@@ -95,7 +102,7 @@ float sunVisibility() {
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
-    vec4 albedo = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
+    vec4 albedo = uTextured != 0 ? vColor * texture(uTexture, vUv) : vColor;
     // Walls and crates darken toward where they stand: the ground and the object hide each
     // other's sky. Only on upright faces; a roof seen from above stays open.
     float occlusion = 1.0;
@@ -111,7 +118,7 @@ void main() {
         float fade = clamp(1.0 - d / max(uPointRange[i], 0.001), 0.0, 1.0);
         light += uPointRadiance[i] * max(dot(n, toLight / max(d, 0.0001)), 0.0) * fade * fade;
     }
-    vec3 color = albedo.rgb * light + uEmissive;
+    vec3 color = albedo.rgb * light + vEmissive;
     if (uFogOn != 0) {
         vec3 toFragment = vWorldPosition - uCameraPosition;
         float d = length(toFragment);
@@ -127,10 +134,10 @@ const char* const oneShadowTapLitFragmentShader = oneTapLitFragmentSource.c_str(
 
 const char* const depthVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+uniform mat4 uModel[16];
 uniform mat4 uViewProjection;
 void main() {
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * uModel[gl_InstanceID] * vec4(aPosition, 1.0);
 }
 )";
 

@@ -13,5 +13,7 @@ extern const char* const billboardVertexShader;
 extern const char* const billboardFragmentShader;
 
 constexpr int MaxPointLights = 8;
+// Copies of a mesh one instanced draw of the lit or the shadow program takes (their arrays' size).
+constexpr int MaxInstances = 16;
 
 }  // namespace aegis::gl
