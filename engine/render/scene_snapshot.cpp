@@ -48,7 +48,9 @@ std::vector<const BillboardEffect*> billboardsOn(const std::vector<const Billboa
 }
 
 void collectVisible(const std::vector<const MeshRenderer*>& meshes, MeshLibrary& library, const Frustum& frustum,
-                    int layerMask, bool shadowCasters, std::vector<DrawItem>& out, CullCounts& counts) {
+                    int layerMask, bool shadowCasters, std::vector<DrawItem>& out, CullCounts& counts,
+                    const OutlineTolerance& tolerance) {
+    const bool coarser = tolerance.metres > 0.0f || tolerance.perMetreAway > 0.0f;
     for (const MeshRenderer* r : meshes) {
         const GameObject& object = r->gameObject();
         if (!maskContains(layerMask, object.layer())) continue;
@@ -61,6 +63,12 @@ void collectVisible(const std::vector<const MeshRenderer*>& meshes, MeshLibrary&
         if (!frustum.intersects(item.worldBounds)) {
             ++counts.culled;
             continue;
+        }
+        if (coarser) {
+            // Culled and sorted by the usual mesh's box; the coarser outline lies within it.
+            const float away = std::max(
+                0.0f, glm::length(item.worldBounds.center() - tolerance.eye) - glm::length(item.worldBounds.extents()));
+            item.mesh = library.meshFor(*r, tolerance.metres + tolerance.perMetreAway * away);
         }
         ++counts.drawn;
         out.push_back(item);

@@ -46,9 +46,19 @@ struct CullCounts {
 // The effects on layers of `layerMask` (a muzzle flash on the weapon's layers draws in the weapon pass).
 std::vector<const BillboardEffect*> billboardsOn(const std::vector<const BillboardEffect*>& effects, int layerMask);
 
+// How far a round shape's outline may sit from its usual one, in metres: `metres` anywhere, plus
+// `perMetreAway` for each metre from `eye` to the shape's nearest point (a pixel covers more the
+// farther it looks). Both zero: every shape in its usual detail.
+struct OutlineTolerance {
+    float metres = 0.0f;
+    float perMetreAway = 0.0f;
+    glm::vec3 eye{0.0f};
+};
+
 // Meshes on layers of `layerMask` whose world bounds meet the frustum; with `shadowCasters` only
-// those that cast shadows.
+// those that cast shadows. Round shapes take the fewest sides `tolerance` allows.
 void collectVisible(const std::vector<const MeshRenderer*>& meshes, MeshLibrary& library, const Frustum& frustum,
-                    int layerMask, bool shadowCasters, std::vector<DrawItem>& out, CullCounts& counts);
+                    int layerMask, bool shadowCasters, std::vector<DrawItem>& out, CullCounts& counts,
+                    const OutlineTolerance& tolerance = {});
 
 }  // namespace aegis

@@ -9,5 +9,7 @@ namespace aegis {
 // `lightDirection` is where the light shines to (need not be unit length; zero falls back to straight down).
 glm::mat4 fitShadowMatrix(const glm::vec3& lightDirection, const glm::vec3& cameraPosition,
                           const glm::vec3& cameraForward, float distance, int mapSize);
+// The width in metres of one texel of that map.
+float shadowTexelSize(float distance, int mapSize);
 
 }  // namespace aegis

@@ -110,6 +110,43 @@ TEST_F(VisibleMeshes, FollowTheLayerMaskAndTheShadowFlag) {
     EXPECT_EQ(visible(~0, true), (std::vector<std::string>{"World", "Weapon"}));
 }
 
+// A round shape far off may give its outline a little more room than one up close: a head across
+// the yard is drawn with fewer triangles, the same head at arm's length as usual; boxes never change.
+TEST_F(VisibleMeshes, DrawRoundShapesFarOffWithFewerSides) {
+    const auto head = [&](const char* name, float away) -> MeshRenderer& {
+        MeshRenderer& r = prop(name, {0, 0, -away});
+        r.shape = MeshShape::Sphere;
+        r.size = glm::vec3(0.24f);
+        return r;
+    };
+    const MeshRenderer& near = head("Near", 1.0f);
+    const MeshRenderer& far = head("Far", 60.0f);
+    const MeshRenderer& crate = prop("Crate", {2, 0, -60});
+    const std::size_t usualHead = library.meshFor(near);
+    const SceneSnapshot scene = gatherScene(engine.world());
+    const auto meshOf = [](const std::vector<DrawItem>& items, const MeshRenderer& r) {
+        for (const DrawItem& item : items)
+            if (item.renderer == &r) return item.mesh;
+        ADD_FAILURE() << r.gameObject().name() << " was not collected";
+        return std::size_t{0};
+    };
+    std::vector<DrawItem> usual, coarser;
+    CullCounts counts;
+    collectVisible(scene.meshes, library, view, ~0, false, usual, counts);
+    // Half a millimetre of room for each metre away.
+    collectVisible(scene.meshes, library, view, ~0, false, coarser, counts, OutlineTolerance{0.0f, 0.0005f, {}});
+    EXPECT_EQ(meshOf(usual, far), usualHead);
+    EXPECT_EQ(meshOf(coarser, near), usualHead);
+    EXPECT_LT(library.mesh(meshOf(coarser, far)).indices.size(), library.mesh(usualHead).indices.size());
+    EXPECT_EQ(meshOf(coarser, crate), library.meshFor(crate));
+    // Culled and placed by the usual outline's box either way.
+    ASSERT_EQ(usual.size(), coarser.size());
+    for (std::size_t i = 0; i < usual.size(); ++i) {
+        EXPECT_EQ(usual[i].worldBounds.min, coarser[i].worldBounds.min);
+        EXPECT_EQ(usual[i].worldBounds.max, coarser[i].worldBounds.max);
+    }
+}
+
 TEST(SceneSnapshot, OrdersCamerasByDepthAndSkipsDisabledOnes) {
     Engine engine;
     auto camera = [&](const char* name, int depth) -> Camera& {

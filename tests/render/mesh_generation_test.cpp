@@ -133,6 +133,52 @@ TEST_F(MeshLibraryTest, SharesOneMeshPerShapeAndSize) {
     EXPECT_EQ(library.size(), 3u);
 }
 
+// Where a round shape may stand a coarser outline (far off, or in the shadow map) it gets fewer
+// sides, never one whose outline strays further than allowed.
+TEST_F(MeshLibraryTest, RoundShapesTakeFewerSidesOnlyAsFarAsTheirOutlineMayGiveWay) {
+    for (MeshShape shape : {MeshShape::Sphere, MeshShape::Capsule, MeshShape::Cylinder}) {
+        for (float diameter : {0.1f, 0.24f, 1.0f}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(shape)) + " of " + std::to_string(diameter) + " m");
+            const MeshRenderer& r = renderer(shape, {diameter, 0.5f, diameter});
+            const std::size_t usual = library.meshFor(r);
+            EXPECT_EQ(library.meshFor(r, 0.0f), usual);
+            EXPECT_EQ(library.meshFor(r, 1e-6f), usual);
+            const float radius = diameter * 0.5f;
+            // How far inside the circle the middles of the outline's edges come (the outline: edges
+            // between two points on the circle about the shape's axis).
+            const auto deepestEdge = [radius](const MeshData& mesh) {
+                const auto radial = [](const glm::vec3& p) { return std::hypot(p.x, p.z); };
+                float deepest = 0.0f;
+                for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
+                    for (int e = 0; e < 3; ++e) {
+                        const glm::vec3 p = mesh.vertices[mesh.indices[t + e]].position;
+                        const glm::vec3 q = mesh.vertices[mesh.indices[t + (e + 1) % 3]].position;
+                        if (std::abs(radial(p) - radius) > 1e-4f || std::abs(radial(q) - radius) > 1e-4f) continue;
+                        deepest = std::max(deepest, radius - radial((p + q) * 0.5f));
+                    }
+                return deepest;
+            };
+            const float usualDepth = deepestEdge(library.mesh(usual));
+            std::size_t lastCount = library.mesh(usual).indices.size();
+            for (float error : {0.001f, 0.004f, 0.01f, 0.03f, 1.0f}) {
+                const MeshData& mesh = library.mesh(library.meshFor(r, error));
+                EXPECT_LE(mesh.indices.size(), lastCount) << error;
+                lastCount = mesh.indices.size();
+                EXPECT_LE(deepestEdge(mesh), std::max(error, usualDepth) + 1e-5f) << error;
+            }
+            // Room of more than the usual outline's own leaves out triangles.
+            EXPECT_LT(library.mesh(library.meshFor(r, usualDepth * 4.0f)).indices.size(),
+                      library.mesh(usual).indices.size());
+        }
+    }
+    // A figure's head within a centimetre: a third of the usual triangles or fewer.
+    const MeshRenderer& head = renderer(MeshShape::Sphere, {0.24f, 0.24f, 0.24f});
+    EXPECT_LE(library.mesh(library.meshFor(head, 0.01f)).indices.size() * 3,
+              library.mesh(library.meshFor(head)).indices.size());
+    const MeshRenderer& crate = renderer(MeshShape::Box, {1, 1, 1});
+    EXPECT_EQ(library.meshFor(crate, 0.5f), library.meshFor(crate));
+}
+
 TEST_F(MeshLibraryTest, TriangleListsAreKeyedByContent) {
     MeshRenderer& a = renderer(MeshShape::Mesh, {1, 1, 1});
     a.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, -1}};

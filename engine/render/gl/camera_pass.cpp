@@ -1,5 +1,6 @@
 #include "engine/render/gl/camera_pass.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <epoxy/gl.h>
@@ -34,6 +35,15 @@ int drawBillboards(GlRenderer::State& s, const std::vector<const BillboardEffect
     return program ? s.billboards.draw(effects, view, *program) : 0;
 }
 
+// Round shapes whose outline moves by less than half a pixel with fewer sides: a figure across the
+// yard draws its head and joints with a third of the triangles and looks the same.
+OutlineTolerance withinAPixel(const glm::mat4& projection, const glm::vec3& eye, glm::ivec2 size) {
+    constexpr float PixelShare = 0.5f;
+    // One pixel at one metre away, in metres: the view is 2 / projection[1][1] high there.
+    const float pixel = 2.0f / (projection[1][1] * static_cast<float>(std::max(size.y, 1)));
+    return {0.0f, PixelShare * pixel, eye};
+}
+
 }  // namespace
 
 void clearTarget(const Camera& camera) {
@@ -51,7 +61,8 @@ void drawCamera(GlRenderer::State& s, const SceneSnapshot& scene, const Camera& 
     const GameObject& eyeObject = camera.gameObject();
     const glm::vec3 eye = eyeObject.position();
     const glm::mat4 view = camera.viewMatrix();
-    const glm::mat4 viewProjection = camera.projectionMatrix(aspect) * view;
+    const glm::mat4 projection = camera.projectionMatrix(aspect);
+    const glm::mat4 viewProjection = projection * view;
     const FrameLights lights = selectLights(scene.lights, eye, gl::MaxPointLights);
     const int worldMask = camera.cullingMask & ~camera.weaponLayerMask;
     // Set here, not left from whatever drew last: the warm-up's draws must match the frame's.
@@ -65,10 +76,13 @@ void drawCamera(GlRenderer::State& s, const SceneSnapshot& scene, const Camera& 
         shadowMapReady(s, shadowMapSizeFor(lights.sun->shadowMapSize, s.softwareRasteriser))) {
         const glm::mat4 shadow = fitShadowMatrix(lights.sun->direction, eye, eyeObject.forward(),
                                                  lights.sun->shadowDistance, s.shadowMap->size());
-        std::vector<DrawItem> casters;
+        s.casters.clear();
         CullCounts ignored;
-        collectVisible(scene.meshes, s.library, Frustum(shadow), worldMask, true, casters, ignored);
-        drawShadowCasters(s, casters, shadow);
+        // A quarter of a texel is far below what the map can show of a round outline.
+        const OutlineTolerance withinTheMap{0.25f * shadowTexelSize(lights.sun->shadowDistance, s.shadowMap->size()),
+                                            0.0f, eye};
+        collectVisible(scene.meshes, s.library, Frustum(shadow), worldMask, true, s.casters, ignored, withinTheMap);
+        drawShadowCasters(s, s.casters, shadow);
         lit.shadowMatrix = shadow;
     }
 
@@ -78,7 +92,8 @@ void drawCamera(GlRenderer::State& s, const SceneSnapshot& scene, const Camera& 
 
     CullCounts counts;
     s.opaque.clear();
-    collectVisible(scene.meshes, s.library, Frustum(viewProjection), worldMask, false, s.opaque, counts);
+    collectVisible(scene.meshes, s.library, Frustum(viewProjection), worldMask, false, s.opaque, counts,
+                   withinAPixel(projection, eye, size));
     std::function<void()> sky;
     if (scene.settings && camera.drawSky && !camera.clearDepthOnly)
         sky = [&] { drawSky(s, viewProjection, eye, *scene.settings, lights); };
