@@ -40,11 +40,13 @@ struct BodySettings {
 
 struct CompoundPart {
     Collider* collider = nullptr;
+    GameObject* object = nullptr;    // the collider's, read at every step without going through it
     Rigidbody* rigidbody = nullptr;  // the collider's own: the body's, or that of a limb riding in it
     BuiltShape shape;
-    Pose placed;            // the collider's pose in the owner's frame, as the child was last set
-    Pose world, before;     // its world pose at the latest step and at the one before: its velocity
-    glm::vec3 scale{1.0f};  // its object's scale when its shape was built
+    glm::vec3 center{0.0f};  // the collider's centre when its shape was built (edits come with a refresh)
+    Pose placed;             // the collider's pose in the owner's frame, as the child was last set
+    Pose world, before;      // its world pose at the latest step and at the one before: its velocity
+    glm::vec3 scale{1.0f};   // its object's scale when its shape was built
 };
 
 struct Body {
@@ -57,12 +59,13 @@ struct Body {
     int layer = 0;          // the owner's layer when pairs were last filtered
     std::size_t index = 0;  // its slot in the simulation's list
 
-    std::unique_ptr<btCollisionObject> object;           // a btRigidBody for a Rigidbody's body
-    std::unique_ptr<btCompoundShape> compound;           // a Rigidbody's shape
-    std::vector<Collider*> members;                      // a Rigidbody's colliders, as they should be
-    std::vector<CompoundPart> parts;                     // ... and as they were built, by child index
-    BuiltShape shape;                                    // a one-collider body's shape
-    btTransform principal = btTransform::getIdentity();  // body frame (centre of mass) in the owner's frame
+    std::unique_ptr<btCollisionObject> object;             // a btRigidBody for a Rigidbody's body
+    std::unique_ptr<btCompoundShape> compound;             // a Rigidbody's shape
+    std::vector<Collider*> members;                        // a Rigidbody's colliders, as they should be
+    std::vector<CompoundPart> parts;                       // ... and as they were built, by child index
+    BuiltShape shape;                                      // a one-collider body's shape
+    btTransform principal = btTransform::getIdentity();    // body frame (centre of mass) in the owner's frame
+    btTransform toPrincipal = btTransform::getIdentity();  // its inverse: owner's frame to body frame
     BodySettings settings;
     glm::vec3 inertiaPerKg{0.1f};       // of the compound as built, for any mass
     std::vector<JointEntry*> joints;    // the simulation's built joints holding this body

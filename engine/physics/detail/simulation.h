@@ -145,7 +145,8 @@ private:
 
     // The step.
     void pushTransforms();
-    bool followBones(Body& body);
+    bool followBones(Body& body, const Pose& owner);
+    static void prefetchParts(const Body& body);
     void rememberVelocities();
     void writeBack();
     void gatherAndDeliverContacts();
@@ -180,6 +181,7 @@ private:
     // setKinematic(), so nothing is polled at every step.
     std::vector<const Collider*> fresh_;
     std::vector<const Rigidbody*> freshBodies_;
+    std::vector<Collider*> rescaled_;  // found while pushing: rebuilt once the walk is done
 };
 
 }  // namespace aegis::physics_detail

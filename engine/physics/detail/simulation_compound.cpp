@@ -62,7 +62,8 @@ void Simulation::rebuildCompound(Body& body) {
         const Pose world = colliderPose(*collider, false);
         placements.push_back(toBullet(placed));
         volumes.push_back(shapeVolume(description, scale));
-        parts.push_back({collider, own, std::move(shape), placed, world, world, scale});
+        parts.push_back(
+            {collider, &collider->gameObject(), own, std::move(shape), collider->center, placed, world, world, scale});
     }
     for (std::size_t i = 0; i < parts.size(); ++i) compound->addChildShape(placements[i], parts[i].shape.shape.get());
 
@@ -86,6 +87,7 @@ void Simulation::rebuildCompound(Body& body) {
     body.compound = std::move(compound);  // the old shape goes only once nothing points at it
     body.parts = std::move(parts);
     body.principal = principal;
+    body.toPrincipal = principal.inverse();
     body.inertiaPerKg = toGlm(inertia);
     body.builtScale = body.owner->lossyScale();
     body.synced = ownerPose;

@@ -16,6 +16,8 @@ namespace {
 // Contacts this far apart still count as touching: resting bodies hover around zero.
 constexpr float TouchSlop = 0.01f;
 
+constexpr std::size_t CacheLine = 64;
+
 int depthOf(const GameObject& object) {
     int depth = 0;
     for (const GameObject* o = object.parent(); o; o = o->parent()) ++depth;
@@ -57,9 +59,10 @@ void Simulation::step(float seconds) {
 }
 
 void Simulation::pushTransforms() {
-    std::vector<Collider*> rescaled;
-    for (Body* bodyInWorld : inWorld_) {
-        Body& body = *bodyInWorld;
+    rescaled_.clear();
+    for (std::size_t i = 0; i < inWorld_.size(); ++i) {
+        if (i + 1 < inWorld_.size()) prefetchParts(*inWorld_[i + 1]);
+        Body& body = *inWorld_[i];
         if (!body.owner->alive()) continue;
         btCollisionObject& object = *body.object;
         if (body.owner->layer() != body.layer) {
@@ -72,10 +75,10 @@ void Simulation::pushTransforms() {
                 bodiesDirty_ = true;
                 continue;
             }
+            const Pose pose = objectPose(*body.owner);
             // A kinematic body's parts follow their bones (a figure's limbs); a dynamic one carries
             // its parts as they were placed.
-            if (body.motion == Motion::Kinematic && followBones(body)) continue;
-            const Pose pose = objectPose(*body.owner);
+            if (body.motion == Motion::Kinematic && followBones(body, pose)) continue;
             if (samePose(pose, body.synced)) continue;
             body.synced = pose;
             const btTransform transform = toBullet(pose) * body.principal;
@@ -89,7 +92,7 @@ void Simulation::pushTransforms() {
             continue;
         }
         if (body.owner->lossyScale() != body.builtScale) {
-            rescaled.push_back(body.collider);
+            rescaled_.push_back(body.collider);
             continue;
         }
         const Pose pose = colliderPose(*body.collider, body.character);
@@ -98,29 +101,41 @@ void Simulation::pushTransforms() {
         object.setWorldTransform(toBullet(pose));
         world_->updateSingleAabb(&object);
     }
-    for (Collider* collider : rescaled) refreshCollider(*collider);
+    for (Collider* collider : rescaled_) refreshCollider(*collider);
 }
 
-// Sets each part of a kinematic compound where its collider now is relative to the body's object;
-// true when a part was rescaled and the body is to be built again.
-bool Simulation::followBones(Body& body) {
-    const Pose owner = objectPose(*body.owner);
-    const btTransform toPrincipal = body.principal.inverse();
+// The limbs' objects lie apart on the heap and each is read once a step: fetched while the body
+// before is worked on, they are there when their turn comes instead of each stalling the step.
+void Simulation::prefetchParts(const Body& body) {
+    if (body.motion != Motion::Kinematic) return;
+    for (const CompoundPart& part : body.parts) {
+        const char* object = reinterpret_cast<const char*>(part.object);
+        for (std::size_t offset = 0; offset < sizeof(GameObject); offset += CacheLine)
+            __builtin_prefetch(object + offset);
+    }
+}
+
+// Sets each part of a kinematic compound where its collider now is relative to the body's object
+// (at `owner`); true when a part was rescaled and the body is to be built again.
+bool Simulation::followBones(Body& body, const Pose& owner) {
+    const glm::quat toOwner = glm::conjugate(owner.rotation);
     bool moved = false;
     for (std::size_t i = 0; i < body.parts.size(); ++i) {
         CompoundPart& part = body.parts[i];
-        if (!part.collider || !part.collider->gameObject().alive()) continue;
-        if (part.collider->gameObject().lossyScale() != part.scale) {
+        if (!part.collider || !part.object->alive()) continue;
+        const glm::vec3 scale = part.object->lossyScale();
+        if (scale != part.scale) {
             body.dirty = true;
             bodiesDirty_ = true;
             return true;
         }
+        const glm::quat rotation = part.object->rotation();
         part.before = part.world;
-        part.world = colliderPose(*part.collider, false);
-        const Pose placed = partPose(*part.collider, owner);
+        part.world = {part.object->position() + rotation * (part.center * scale), rotation};
+        const Pose placed{toOwner * (part.world.position - owner.position), toOwner * part.world.rotation};
         if (samePose(placed, part.placed)) continue;
         part.placed = placed;
-        body.compound->updateChildTransform(static_cast<int>(i), toPrincipal * toBullet(placed), false);
+        body.compound->updateChildTransform(static_cast<int>(i), body.toPrincipal * toBullet(placed), false);
         moved = true;
     }
     if (moved) body.compound->recalculateLocalAabb();
@@ -147,7 +162,7 @@ void Simulation::writeBack() {
     // Parents first: moving a parent carries its children, whose own poses are then set over it.
     std::stable_sort(moving.begin(), moving.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
     for (auto& [depth, body] : moving) {
-        const Pose pose = toPose(body->rigid()->getWorldTransform() * body->principal.inverse());
+        const Pose pose = toPose(body->rigid()->getWorldTransform() * body->toPrincipal);
         body->owner->setPosition(pose.position);
         body->owner->setRotation(pose.rotation);
         body->synced = objectPose(*body->owner);  // as read back, so round-off is not a teleport
