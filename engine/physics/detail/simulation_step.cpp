@@ -108,11 +108,15 @@ void Simulation::pushTransforms() {
 // before is worked on, they are there when their turn comes instead of each stalling the step.
 void Simulation::prefetchParts(const Body& body) {
     if (body.motion != Motion::Kinematic) return;
+    bool any = false;
     for (const CompoundPart& part : body.parts) {
+        if (!part.collider) continue;  // taken out: its object may be gone
+        any |= part.object->alive();
         const char* object = reinterpret_cast<const char*>(part.object);
-        for (std::size_t offset = 0; offset < sizeof(GameObject); offset += CacheLine)
+        for (std::size_t offset = CacheLine; offset < sizeof(GameObject); offset += CacheLine)
             __builtin_prefetch(object + offset);
     }
+    asm volatile("" : : "r"(any));
 }
 
 // Sets each part of a kinematic compound where its collider now is relative to the body's object
