@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -181,7 +182,10 @@ private:
     // setKinematic(), so nothing is polled at every step.
     std::vector<const Collider*> fresh_;
     std::vector<const Rigidbody*> freshBodies_;
-    std::vector<Collider*> rescaled_;  // found while pushing: rebuilt once the walk is done
+    // Kept from step to step so a step allocates nothing: colliders found rescaled while pushing
+    // (rebuilt once the walk is done), and the dynamic bodies to write back with their depth.
+    std::vector<Collider*> rescaled_;
+    std::vector<std::pair<int, Body*>> moving_;
 };
 
 }  // namespace aegis::physics_detail

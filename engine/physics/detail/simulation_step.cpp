@@ -147,9 +147,11 @@ bool Simulation::followBones(Body& body, const Pose& owner) {
 }
 
 void Simulation::rememberVelocities() {
+    // The motion is asked first: it is in the body, the Bullet object of a figure is not looked at.
     for (Body* body : inWorld_) {
+        if (body->motion != Motion::Dynamic) continue;
         const btRigidBody* rigid = body->rigid();
-        if (!rigid || body->motion != Motion::Dynamic) continue;
+        if (!rigid) continue;
         body->lastVelocity = toGlm(rigid->getLinearVelocity());
         body->lastSpin = toGlm(rigid->getAngularVelocity());
         body->lastCentre = toGlm(rigid->getCenterOfMassPosition());
@@ -157,15 +159,15 @@ void Simulation::rememberVelocities() {
 }
 
 void Simulation::writeBack() {
-    std::vector<std::pair<int, Body*>> moving;
+    moving_.clear();
     for (Body* body : inWorld_) {
+        if (body->motion != Motion::Dynamic) continue;
         const btRigidBody* rigid = body->rigid();
-        if (rigid && body->motion == Motion::Dynamic && rigid->isActive() && body->owner->alive())
-            moving.emplace_back(depthOf(*body->owner), body);
+        if (rigid && rigid->isActive() && body->owner->alive()) moving_.emplace_back(depthOf(*body->owner), body);
     }
     // Parents first: moving a parent carries its children, whose own poses are then set over it.
-    std::stable_sort(moving.begin(), moving.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
-    for (auto& [depth, body] : moving) {
+    std::stable_sort(moving_.begin(), moving_.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    for (auto& [depth, body] : moving_) {
         const Pose pose = toPose(body->rigid()->getWorldTransform() * body->toPrincipal);
         body->owner->setPosition(pose.position);
         body->owner->setRotation(pose.rotation);
