@@ -224,6 +224,41 @@ TEST_F(RagdollTest, ALivingFigureIsOneBodyWhoseRaysTellTheLimbTheyStrike) {
     EXPECT_EQ(raised->gameObject->name(), "ForearmR");
 }
 
+// A limb's shape may sit off its bone: rays find it where the centre offset, turned and scaled
+// with the bone, puts it, and where a centre edited later (with a refresh) moves it.
+TEST_F(RagdollTest, ALimbsShapeSitsWhereItsCentreTurnedAndScaledWithTheBonePutsIt) {
+    struct Case {
+        const char* name;
+        float turnDegrees;  // the arm about Z (negative: its far end down)
+        float scale;
+        glm::vec3 centre;
+        glm::vec3 expectedOffset;  // of the shape from the arm's object, in the world
+    };
+    const Case cases[] = {
+        {"as built", 0.0f, 1.0f, {0, 0.3f, 0}, {0, 0.3f, 0}},
+        {"the bone turned", -90.0f, 1.0f, {0, 0.3f, 0}, {0.3f, 0, 0}},
+        {"turned and grown", -90.0f, 2.0f, {0, 0.3f, 0}, {0.6f, 0, 0}},
+        {"centre edited back at rest", 0.0f, 1.0f, {0, -0.3f, 0}, {0, -0.3f, 0}},
+    };
+    GameObject& arm = bodies.at("ArmR")->gameObject();
+    auto* shape = arm.getComponent<CapsuleCollider>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        arm.setLocalRotation(glm::angleAxis(glm::radians(c.turnDegrees), glm::vec3(0, 0, 1)));
+        arm.setLocalScale(glm::vec3(c.scale));
+        shape->center = c.centre;
+        shape->refresh();
+        run(0.05f);
+        const glm::vec3 bone = arm.position();
+        const auto onShape = physics.raycast(bone + c.expectedOffset + glm::vec3(0, 0, 3), {0, 0, -1}, 10.0f);
+        ASSERT_TRUE(onShape);
+        EXPECT_EQ(onShape->gameObject, &arm);
+        EXPECT_EQ(onShape->rigidbody, bodies.at("ArmR"));
+        EXPECT_NEAR(onShape->point.z, 0.05f * c.scale, 1e-3f) << "the capsule's front, at its radius";
+        EXPECT_FALSE(physics.raycast(bone + glm::vec3(0, 0, 3), {0, 0, -1}, 10.0f)) << "nothing left at the bone";
+    }
+}
+
 // At death the figure's one body becomes the ragdoll's limbs and joints, each limb moving as it
 // moved when the figure ran; destroyed, it leaves nothing behind.
 TEST_F(RagdollTest, DeathSplitsTheFigureIntoJointedLimbsThatKeepItsMotionAndFall) {
