@@ -104,8 +104,9 @@ void Simulation::pushTransforms() {
     for (Collider* collider : rescaled_) refreshCollider(*collider);
 }
 
-// The limbs' objects lie apart on the heap and each is read once a step: fetched while the body
-// before is worked on, they are there when their turn comes instead of each stalling the step.
+// The limbs' objects lie apart on the heap and each is read once a step. Read while the body
+// before is worked on, their cache misses overlap instead of each stalling the step in turn: the
+// first line of each is loaded for real (hints alone measured no faster), the rest hinted.
 void Simulation::prefetchParts(const Body& body) {
     if (body.motion != Motion::Kinematic) return;
     bool any = false;
@@ -116,7 +117,7 @@ void Simulation::prefetchParts(const Body& body) {
         for (std::size_t offset = CacheLine; offset < sizeof(GameObject); offset += CacheLine)
             __builtin_prefetch(object + offset);
     }
-    asm volatile("" : : "r"(any));
+    asm volatile("" : : "r"(any));  // the loads are wanted for their effect alone: kept
 }
 
 // Sets each part of a kinematic compound where its collider now is relative to the body's object
