@@ -104,12 +104,17 @@ void OffscreenFrame::finish() const {
     if (context_) context_->finish();
 }
 
+void OffscreenFrame::endFrame() {
+    if (context_) context_->endFrame();
+}
+
 std::string OffscreenFrame::method() const { return context_ ? "egl" : window_->videoDriver(); }
 
 bool attachOffscreen(GameSession& session, OffscreenFrame& frame, std::string& error) {
     FrameTarget target;
     target.framebufferSize = [&frame] { return frame.size(); };
     target.bind = [&frame] { frame.bindFramebuffer(); };
+    target.present = [&frame] { frame.endFrame(); };
     return attachTarget(session, std::move(target), error);
 }
 

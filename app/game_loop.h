@@ -52,6 +52,9 @@ public:
     // Waits until everything drawn so far is finished (timing frames); the hidden-window fallback
     // does not wait.
     void finish() const;
+    // The end of a frame, as a window's swap: waits until the frame before is drawn, so drawn
+    // frames do not queue up in the driver (see OffscreenGlContext::endFrame).
+    void endFrame();
     // "egl" or the hidden window's video driver.
     std::string method() const;
 

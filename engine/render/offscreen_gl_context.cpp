@@ -3,6 +3,8 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <utility>
+
 #include "engine/render/gl/gl_handles.h"
 
 namespace aegis {
@@ -13,9 +15,11 @@ struct OffscreenGlContext::Impl {
     gl::Framebuffer framebuffer;
     gl::Renderbuffer color;
     gl::Renderbuffer depth;
+    GLsync lastFrame = nullptr;  // signalled once the last frame ended is drawn
 
     ~Impl() {
         if (context == EGL_NO_CONTEXT) return;
+        if (lastFrame) glDeleteSync(lastFrame);
         // GL objects go while their context is still current.
         framebuffer.reset();
         color.reset();
@@ -107,5 +111,13 @@ OffscreenGlContext::~OffscreenGlContext() = default;
 void OffscreenGlContext::bindFramebuffer() const { glBindFramebuffer(GL_FRAMEBUFFER, impl_->framebuffer.get()); }
 
 void OffscreenGlContext::finish() const { glFinish(); }
+
+void OffscreenGlContext::endFrame() {
+    GLsync previous = std::exchange(impl_->lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    glFlush();
+    if (!previous) return;
+    glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(previous);
+}
 
 }  // namespace aegis

@@ -27,6 +27,11 @@ public:
     void bindFramebuffer() const;
     // Waits until everything drawn so far is finished (timing frames).
     void finish() const;
+    // Ends a frame as a window's swap does: its drawing goes to the driver at once, and the call
+    // waits until the frame before it is drawn. A software driver draws on threads of its own and
+    // keeps every frame handed to it in memory until it is drawn; a run that never waited would
+    // queue frames (tens of megabytes) for as long as it outpaces them.
+    void endFrame();
 
     struct Impl;
 
