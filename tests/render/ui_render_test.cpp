@@ -185,6 +185,64 @@ TEST_F(UiRenderTest, SpritesShowTheirPicture) {
     EXPECT_TRUE(Log::contains("no_such_picture"));
 }
 
+// Pictures of every kind of side (powers of two or not, a single texel) are stored alike, some of
+// them padded; each must still look as its own texels filtered and clamped at its edges would:
+// compared with a reference bilinear sampler at a grid of pixels over the image.
+TEST_F(UiRenderTest, PicturesOfAnySizeAreSampledAsTheirOwnTexels) {
+    const ::aegis::testing::TempFolder folder("aegis-ui-picture-sizes");
+    const std::filesystem::path& contentRoot = folder.path();
+    std::filesystem::create_directories(contentRoot / "ui");
+    engine.install(std::make_unique<AssetRegistry>(contentRoot));
+    // Red steps up halfway across, green halfway down; a bad scale or padding moves or smears a step.
+    const auto texel = [](glm::ivec2 size, int x, int y) {
+        return glm::vec2(x >= size.x / 2 && size.x > 1 ? 255.0f : 0.0f, y >= size.y / 2 && size.y > 1 ? 255.0f : 0.0f);
+    };
+    // Bilinear filtering with clamped edges at (u, v), v from the top.
+    const auto reference = [&texel](glm::ivec2 size, float u, float v) {
+        const glm::vec2 at = glm::vec2(u, v) * glm::vec2(size) - 0.5f;
+        const glm::ivec2 base(glm::floor(at));
+        const glm::vec2 f = at - glm::floor(at);
+        const auto clamped = [&](int x, int y) {
+            return texel(size, std::clamp(x, 0, size.x - 1), std::clamp(y, 0, size.y - 1));
+        };
+        const glm::vec2 top = glm::mix(clamped(base.x, base.y), clamped(base.x + 1, base.y), f.x);
+        const glm::vec2 bottom = glm::mix(clamped(base.x, base.y + 1), clamped(base.x + 1, base.y + 1), f.x);
+        return glm::mix(top, bottom, f.y);
+    };
+    for (const glm::ivec2 size : {glm::ivec2(8, 8), glm::ivec2(6, 10), glm::ivec2(16, 5), glm::ivec2(1, 4),
+                                  glm::ivec2(4, 1), glm::ivec2(2, 2), glm::ivec2(3, 64)}) {
+        SCOPED_TRACE("a picture of " + std::to_string(size.x) + "x" + std::to_string(size.y));
+        const std::string name = "steps_" + std::to_string(size.x) + "x" + std::to_string(size.y);
+        std::vector<std::uint8_t> picture;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                const glm::vec2 rg = texel(size, x, y);
+                picture.insert(picture.end(), {std::uint8_t(rg.x), std::uint8_t(rg.y), 128, 255});
+            }
+        stbi_flip_vertically_on_write(0);
+        ASSERT_TRUE(stbi_write_png((contentRoot / "ui" / (name + ".png")).c_str(), size.x, size.y, 4, picture.data(),
+                                   size.x * 4));
+        engine.world().clear();
+        GameObject& root = pixelCanvas();
+        // 80 pixels a side from (120, 50): pixel (i, j) samples u = (i + 0.5) / 80, v from the top.
+        solid(root, "Steps", {160, 90}, {80, 80}, {1, 1, 1, 1}).getComponent<Image>()->sprite =
+            std::make_shared<Sprite>(name, size);
+        const Pixels pixels = draw();
+        int wrong = 0;
+        for (int i = 0; i < 80; i += 3)
+            for (int j = 0; j < 80; j += 3) {
+                const glm::vec2 expected = reference(size, (i + 0.5f) / 80.0f, 1.0f - (j + 0.5f) / 80.0f);
+                const glm::ivec3 got = pixels.at(120 + i, 50 + j);
+                const bool close = std::abs(got.r - expected.x) <= 6 && std::abs(got.g - expected.y) <= 6 &&
+                                   std::abs(got.b - 128) <= 2;
+                if (!close && wrong++ < 3)
+                    ADD_FAILURE() << "pixel (" << i << ", " << j << ") of the image: got (" << got.r << ", " << got.g
+                                  << ", " << got.b << "), expected (" << expected.x << ", " << expected.y << ", 128)";
+            }
+        EXPECT_EQ(wrong, 0) << "pixels unlike the picture's own texels";
+    }
+}
+
 // A main menu as the game shows one: title, three buttons with labels, a half-filled loading bar
 // a see-through panel over part of it and a turned badge, on a 1280x720 canvas.
 class UiMenuRenderTest : public UiRenderTest {

@@ -100,12 +100,31 @@ void beginPass(UiRenderer::Gpu& gpu, glm::ivec2 framebufferSize, const std::vect
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gpu.program.use();
     gpu.program.set("u_screenSize", glm::vec2(framebufferSize));
-    gpu.program.set("u_texture", 0);
+    gpu.program.set("u_picture", 0);
+    gpu.program.set("u_coverage", 1);
+    gpu.program.set("u_whiteUv", gpu.fonts.whiteUv().min);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, gpu.textures.coverage());
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(gpu.vao.get());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
                  GL_STREAM_DRAW);
+}
+
+// A run's picture on unit 0; glyphs and solid quads take their coverage from the atlas.
+void usePicture(UiRenderer::Gpu& gpu, const UiPicture& picture, bool text) {
+    glBindTexture(GL_TEXTURE_2D, picture.texture);
+    gpu.program.set("u_pictureScale", picture.uvScale);
+    gpu.program.set("u_text", text ? 1.0f : 0.0f);
+}
+
+// Unit 1 back to no texture, as the other passes expect to find it.
+void endPass() {
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(0);
 }
 
 }  // namespace
@@ -145,13 +164,15 @@ void UiRenderer::draw(const World& world, glm::ivec2 framebufferSize) {
 
     const std::filesystem::path contentRoot = contentRootOf(world);
     for (const UiBatch& batch : gpu.mesh.batches()) {
-        glBindTexture(GL_TEXTURE_2D,
-                      batch.sprite ? gpu.textures.spriteTexture(batch.sprite, contentRoot) : gpu.textures.atlas());
+        if (batch.sprite)
+            usePicture(gpu, gpu.textures.spriteTexture(batch.sprite, contentRoot), false);
+        else
+            usePicture(gpu, gpu.textures.white(), true);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
         ++stats_.drawCalls;
     }
     stats_.quads = static_cast<int>(vertices.size() / 6);
-    glBindVertexArray(0);
+    endPass();
     gpu.textures.sweep();
 }
 
@@ -163,11 +184,10 @@ void UiRenderer::warmUp() {
     const std::vector<UiVertex> cover{
         {{0, 0}, {0, 0}, glm::vec4(1)}, {{2, 0}, {1, 0}, glm::vec4(1)}, {{0, 2}, {0, 1}, glm::vec4(1)}};
     beginPass(gpu, {1, 1}, cover);
-    for (const GLuint texture : gpu.textures.everyKind()) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-    }
-    glBindVertexArray(0);
+    // Text and pictures are one pipeline (see ui_textures.h): one draw warms both.
+    usePicture(gpu, gpu.textures.white(), true);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    endPass();
 }
 
 }  // namespace aegis

@@ -33,8 +33,8 @@ public:
     // Into the bound framebuffer, over what it holds. Leaves depth testing, face culling and
     // blending as it found them.
     void draw(const World& world, glm::ivec2 framebufferSize);
-    // One triangle with each kind of texture into the bottom-left pixel of the bound framebuffer,
-    // so the first frames that show such pictures find their pipelines compiled.
+    // One triangle into the bottom-left pixel of the bound framebuffer, so the first frame that
+    // shows the interface finds its pipeline compiled (text and pictures are one pipeline).
     void warmUp();
 
     UiDrawStats lastStats() const { return stats_; }

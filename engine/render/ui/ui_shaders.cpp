@@ -16,13 +16,22 @@ void main() {
 }
 )";
 
+// Every draw samples a picture and the font atlas's coverage: a sprite's picture with the coverage
+// of the atlas's white block (1), or a white picture with the coverage of the glyphs at v_uv. So
+// text, solid quads and pictures are all one kind of draw to the driver.
 const char* const fragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
-uniform sampler2D u_texture;
+uniform sampler2D u_picture;
+uniform sampler2D u_coverage;
+uniform vec2 u_pictureScale;
+uniform float u_text;
+uniform vec2 u_whiteUv;
 out vec4 fragColor;
 void main() {
-    fragColor = texture(u_texture, v_uv) * v_color;
+    vec4 picture = texture(u_picture, v_uv * u_pictureScale);
+    float coverage = texture(u_coverage, u_text > 0.5 ? v_uv : u_whiteUv).r;
+    fragColor = vec4(picture.rgb, picture.a * coverage) * v_color;
 }
 )";
 

@@ -1,5 +1,6 @@
 #pragma once
-// The user interface's one program: screen pixels in, a texture times the vertex colour out. The
+// The user interface's one program: screen pixels in, a picture times the font atlas's coverage
+// times the vertex colour out. The
 // bodies keep to what OpenGL 3.3 core and OpenGL ES 3.0 both accept; shaderSourceFor adds the
 // version line.
 namespace aegis::ui_shaders {

@@ -1,5 +1,6 @@
 #include "engine/render/ui/ui_textures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -26,50 +27,55 @@ gl::TextureObject upload(glm::ivec2 size, GLint internalFormat, GLenum format, c
 
 }  // namespace
 
-UiTextures::UiTextures(glm::ivec2 atlasSize, const std::vector<std::uint8_t>& atlasCoverage) {
-    atlas_ = upload(atlasSize, GL_R8, GL_RED, atlasCoverage.data());
-    // The atlas holds coverage only: sampled as white with the coverage as alpha.
-    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
-    const std::uint8_t white[4] = {255, 255, 255, 255};
-    white_ = upload({1, 1}, GL_RGBA8, GL_RGBA, white);
+int storedPictureSide(int side) {
+    if (side <= 1) return 3;
+    return (side & (side - 1)) == 0 ? side + 1 : side;
 }
 
-GLuint UiTextures::spriteTexture(const std::shared_ptr<const Sprite>& sprite,
-                                 const std::filesystem::path& contentRoot) {
+gl::TextureObject uploadUiPicture(glm::ivec2 size, const std::uint8_t* rgba, glm::vec2& uvScale) {
+    const glm::ivec2 stored{storedPictureSide(size.x), storedPictureSide(size.y)};
+    uvScale = glm::vec2(size) / glm::vec2(stored);
+    if (stored == size) return upload(size, GL_RGBA8, GL_RGBA, rgba);
+    // The padding repeats the last column and row: the picture is still clamped at its own edges.
+    std::vector<std::uint8_t> padded(static_cast<std::size_t>(stored.x) * static_cast<std::size_t>(stored.y) * 4u);
+    for (int y = 0; y < stored.y; ++y) {
+        const std::uint8_t* from = rgba + static_cast<std::size_t>(std::min(y, size.y - 1)) * size.x * 4u;
+        std::uint8_t* to = padded.data() + static_cast<std::size_t>(y) * stored.x * 4u;
+        std::copy_n(from, static_cast<std::size_t>(size.x) * 4u, to);
+        for (int x = size.x; x < stored.x; ++x) std::copy_n(from + (size.x - 1) * 4, 4, to + x * 4);
+    }
+    return upload(stored, GL_RGBA8, GL_RGBA, padded.data());
+}
+
+UiTextures::UiTextures(glm::ivec2 atlasSize, const std::vector<std::uint8_t>& atlasCoverage) {
+    atlas_ = upload(atlasSize, GL_R8, GL_RED, atlasCoverage.data());
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glm::vec2 scale;
+    white_ = uploadUiPicture({1, 1}, white, scale);
+}
+
+UiPicture UiTextures::spriteTexture(const std::shared_ptr<const Sprite>& sprite,
+                                    const std::filesystem::path& contentRoot) {
     auto it = sprites_.find(sprite.get());
     if (sprite->hasPixels()) {
         // Painted in code: uploaded again whenever its pixels change.
         if (it == sprites_.end() || it->second.asset.lock() != sprite || it->second.revision != sprite->revision()) {
-            Entry entry{sprite, upload(sprite->size(), GL_RGBA8, GL_RGBA, sprite->pixels().data()), sprite->revision()};
+            Entry entry{sprite, {}, glm::vec2(1.0f), sprite->revision()};
+            entry.texture = uploadUiPicture(sprite->size(), sprite->pixels().data(), entry.uvScale);
             it = sprites_.insert_or_assign(sprite.get(), std::move(entry)).first;
         }
-        return it->second.texture.get();
+        return {it->second.texture.get(), it->second.uvScale};
     }
     if (it == sprites_.end() || it->second.asset.lock() != sprite) {
-        Entry entry{sprite, {}, 0};
+        Entry entry{sprite, {}, glm::vec2(1.0f), 0};
         std::string error;
         if (const auto picture = readSpritePicture(contentRoot, sprite->name(), error))
-            entry.texture = upload(picture->size, GL_RGBA8, GL_RGBA, picture->rgba.data());
+            entry.texture = uploadUiPicture(picture->size, picture->rgba.data(), entry.uvScale);
         else
             Log::line("UI renderer: ", error, "; drawn in its colour alone");
         it = sprites_.insert_or_assign(sprite.get(), std::move(entry)).first;
     }
-    return it->second.texture ? it->second.texture.get() : white_.get();
-}
-
-std::vector<GLuint> UiTextures::everyKind() {
-    if (kinds_.empty()) {
-        const std::vector<std::uint8_t> pixels(3 * 3 * 4, 255);
-        for (const glm::ivec2 size : {glm::ivec2(2, 3), glm::ivec2(3, 2), glm::ivec2(3, 3)})
-            kinds_.push_back(upload(size, GL_RGBA8, GL_RGBA, pixels.data()));
-    }
-    std::vector<GLuint> names{atlas_.get(), white_.get()};
-    for (const auto& texture : kinds_) names.push_back(texture.get());
-    return names;
+    return it->second.texture ? UiPicture{it->second.texture.get(), it->second.uvScale} : white();
 }
 
 void UiTextures::sweep() {
