@@ -1,6 +1,8 @@
 #include "engine/render/ui/font_atlas.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -94,8 +96,10 @@ bool fitsIn(const std::vector<stbtt_fontinfo>& infos, glm::ivec2 size) {
     return fits;
 }
 
-// Packs every face at every size into `coverage`; false when they do not fit.
-bool packAll(const std::vector<FontFile>& files, glm::ivec2 size, std::vector<std::uint8_t>& coverage,
+// Packs every face at every size into `coverage`; false when they do not fit. The places are found
+// first, face after face as before; then the glyphs, most of the work, are drawn by a few threads,
+// one face at one size at a time (the largest first), each into its own places of the picture.
+bool packAll(const std::vector<stbtt_fontinfo>& infos, glm::ivec2 size, std::vector<std::uint8_t>& coverage,
              std::vector<PackedChars>& packed) {
     coverage.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y), 0);
     stbtt_pack_context context;
@@ -103,11 +107,41 @@ bool packAll(const std::vector<FontFile>& files, glm::ivec2 size, std::vector<st
         return false;
     stbtt_PackSetSkipMissingCodepoints(&context, 1);
     bool fits = true;
-    packed.assign(files.size(), PackedChars(static_cast<std::size_t>(sizeCount * latinCount)));
-    for (std::size_t f = 0; f < files.size() && fits; ++f) {
-        std::vector<stbtt_pack_range> ranges = rangesInto(packed[f]);
-        fits = stbtt_PackFontRanges(&context, files[f].data.data(), 0, ranges.data(),
-                                    static_cast<int>(ranges.size())) != 0;
+    packed.assign(infos.size(), PackedChars(static_cast<std::size_t>(sizeCount * latinCount)));
+    std::vector<std::vector<stbtt_pack_range>> ranges(infos.size());
+    std::vector<std::vector<stbrp_rect>> rects(infos.size());
+    for (std::size_t f = 0; f < infos.size() && fits; ++f) {
+        ranges[f] = rangesInto(packed[f]);
+        rects[f].resize(packed[f].size());
+        const int placed = stbtt_PackFontRangesGatherRects(&context, &infos[f], ranges[f].data(),
+                                                           static_cast<int>(ranges[f].size()), rects[f].data());
+        stbtt_PackFontRangesPackRects(&context, rects[f].data(), placed);
+        fits = std::all_of(rects[f].begin(), rects[f].begin() + placed,
+                           [](const stbrp_rect& r) { return r.was_packed != 0; });
+    }
+    if (fits) {
+        constexpr int rangesPerSize = static_cast<int>(std::size(latinRanges));
+        const int jobs = static_cast<int>(infos.size()) * sizeCount;
+        std::atomic<int> nextJob{0};
+        std::atomic<bool> drawn{true};
+        const auto drawJobs = [&] {
+            for (int job; (job = nextJob.fetch_add(1)) < jobs;) {
+                const auto f = static_cast<std::size_t>(job % static_cast<int>(infos.size()));
+                const int s = sizeCount - 1 - job / static_cast<int>(infos.size());
+                // Drawing changes the context's oversampling as it goes: each job has a copy.
+                stbtt_pack_context own = context;
+                if (!stbtt_PackFontRangesRenderIntoRects(
+                        &own, &infos[f], &ranges[f][static_cast<std::size_t>(s * rangesPerSize)], rangesPerSize,
+                        &rects[f][static_cast<std::size_t>(s * latinCount)]))
+                    drawn = false;
+            }
+        };
+        const int helpers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3);
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < helpers; ++t) threads.emplace_back(drawJobs);
+        drawJobs();
+        threads.clear();  // joined
+        fits = drawn;
     }
     stbtt_PackEnd(&context);
     return fits;
@@ -154,7 +188,7 @@ std::optional<FontAtlas> FontAtlas::build(std::vector<FontFile> files, std::stri
     const glm::ivec2 candidates[] = {{1024, 1024}, {2048, 1024}, {2048, 2048}, {4096, 2048}, {4096, 4096}};
     bool fits = false;
     for (const glm::ivec2 size : candidates) {
-        if (fitsIn(infos, size) && packAll(files, size, atlas.coverage_, packed)) {
+        if (fitsIn(infos, size) && packAll(infos, size, atlas.coverage_, packed)) {
             atlas.size_ = size;
             fits = true;
             break;
@@ -201,11 +235,16 @@ std::optional<FontAtlas> FontAtlas::build(std::vector<FontFile> files, std::stri
                 glyph.images.emplace_back(image);
             }
         }
+        // Every pair of characters: their glyphs are looked up once, not once a pair.
+        std::vector<int> glyphIndex(latinCount);
+        for (int i = 0; i < latinCount; ++i)
+            glyphIndex[static_cast<std::size_t>(i)] = stbtt_FindGlyphIndex(&info, static_cast<int>(latinCharacter(i)));
         for (int a = 0; a < latinCount; ++a)
             for (int b = 0; b < latinCount; ++b) {
-                const char32_t left = latinCharacter(a), right = latinCharacter(b);
-                const int kern = stbtt_GetCodepointKernAdvance(&info, static_cast<int>(left), static_cast<int>(right));
-                if (kern != 0) face.kerning_[pairKey(left, right)] = static_cast<float>(kern) * perUnit;
+                const int kern = stbtt_GetGlyphKernAdvance(&info, glyphIndex[static_cast<std::size_t>(a)],
+                                                           glyphIndex[static_cast<std::size_t>(b)]);
+                if (kern != 0)
+                    face.kerning_[pairKey(latinCharacter(a), latinCharacter(b))] = static_cast<float>(kern) * perUnit;
             }
         atlas.faces_.push_back(std::move(face));
     }
