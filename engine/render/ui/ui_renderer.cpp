@@ -102,7 +102,6 @@ void beginPass(UiRenderer::Gpu& gpu, glm::ivec2 framebufferSize, const std::vect
     gpu.program.set("u_screenSize", glm::vec2(framebufferSize));
     gpu.program.set("u_picture", 0);
     gpu.program.set("u_coverage", 1);
-    gpu.program.set("u_whiteUv", gpu.fonts.whiteUv().min);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, gpu.textures.coverage());
     glActiveTexture(GL_TEXTURE0);

@@ -16,9 +16,9 @@ void main() {
 }
 )";
 
-// Every draw samples a picture and the font atlas's coverage: a sprite's picture with the coverage
-// of the atlas's white block (1), or a white picture with the coverage of the glyphs at v_uv. So
-// text, solid quads and pictures are all one kind of draw to the driver.
+// Text and solid quads (u_text 1) take the font atlas's coverage, pictures their own texels: both
+// textures are bound for every draw, so text and pictures are one kind of draw to the driver, and
+// the branch on a uniform leaves each pixel one texture read.
 const char* const fragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
@@ -26,12 +26,14 @@ uniform sampler2D u_picture;
 uniform sampler2D u_coverage;
 uniform vec2 u_pictureScale;
 uniform float u_text;
-uniform vec2 u_whiteUv;
 out vec4 fragColor;
 void main() {
-    vec4 picture = texture(u_picture, v_uv * u_pictureScale);
-    float coverage = texture(u_coverage, u_text > 0.5 ? v_uv : u_whiteUv).r;
-    fragColor = vec4(picture.rgb, picture.a * coverage) * v_color;
+    vec4 texel;
+    if (u_text > 0.5)
+        texel = vec4(1.0, 1.0, 1.0, texture(u_coverage, v_uv).r);
+    else
+        texel = texture(u_picture, v_uv * u_pictureScale);
+    fragColor = texel * v_color;
 }
 )";
 
