@@ -12,6 +12,7 @@
 // 1280x720 when a GL context can be had, else headless (and it says so).
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +43,14 @@ constexpr double missionSeconds = 3.0;  // of drawn mission frames before the pe
 
 double msBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Processor time of the calling thread so far, in ms: on a shared machine the wall clock also counts
+// other processes' turns on the core, this does not.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
 }
 
 long long ticks(Clock::time_point t) { return static_cast<long long>(t.time_since_epoch().count()); }
@@ -77,6 +86,7 @@ int playRound(long long spawnedAt, const fs::path& storeFile) {
     // The frame that swapped the menu in drew it; it is shown once the rasteriser is done with it.
     if (frame) frame->finish();
     const auto menuShown = Clock::now();
+    const double menuCpuMs = threadCpuMs();
 
     while (msBetween(menuShown, Clock::now()) < menuSeconds * 1000.0) session.runFrames(1);
 
@@ -100,14 +110,16 @@ int playRound(long long spawnedAt, const fs::path& storeFile) {
     if (scenes.activeSceneName() != "GamePlay") return 1;
     while (msBetween(missionShown, Clock::now()) < missionSeconds * 1000.0) session.runFrames(1);
 
-    std::printf("%d %.1f %.1f %.1f %.1f %d\n", frame ? 1 : 0, msBetween(start, menuShown),
-                msBetween(frameStart, missionShown), msBetween(pressed, missionShown), peakResidentMb(), loadingFrames);
+    std::printf("%d %.1f %.1f %.1f %.1f %d %.1f\n", frame ? 1 : 0, msBetween(start, menuShown),
+                msBetween(frameStart, missionShown), msBetween(pressed, missionShown), peakResidentMb(), loadingFrames,
+                menuCpuMs);
     return 0;
 }
 
 struct Figures {
     bool drawn = false;
     double firstMenuFrameMs = 0;
+    double firstMenuFrameCpuMs = 0;  // the main thread's processor time until then
     double firstGameplayFrameMs = 0;
     double pressToGameplayMs = 0;
     double peakMb = 0;
@@ -151,8 +163,8 @@ bool spawnRound(const fs::path& self, const fs::path& cacheDir, const fs::path& 
     waitpid(child, &status, 0);
     int drawn = 0;
     const bool read =
-        std::sscanf(text.c_str(), "%d %lf %lf %lf %lf %d", &drawn, &out.firstMenuFrameMs, &out.firstGameplayFrameMs,
-                    &out.pressToGameplayMs, &out.peakMb, &out.loadingFrames) == 6;
+        std::sscanf(text.c_str(), "%d %lf %lf %lf %lf %d %lf", &drawn, &out.firstMenuFrameMs, &out.firstGameplayFrameMs,
+                    &out.pressToGameplayMs, &out.peakMb, &out.loadingFrames, &out.firstMenuFrameCpuMs) == 7;
     out.drawn = drawn != 0;
     return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -176,17 +188,18 @@ double median(std::vector<double> v) {
 }
 
 void printSummary(const char* kind, const std::vector<Figures>& rounds) {
-    std::vector<double> menu, frame, press, peak;
+    std::vector<double> menu, menuCpu, frame, press, peak;
     for (const Figures& f : rounds) {
         menu.push_back(f.firstMenuFrameMs);
+        menuCpu.push_back(f.firstMenuFrameCpuMs);
         frame.push_back(f.firstGameplayFrameMs);
         press.push_back(f.pressToGameplayMs);
         peak.push_back(f.peakMb);
     }
     std::printf(
-        "%s medians: process start to first menu frame %.1f ms; first gameplay frame %.1f ms (%.1f ms from Play); "
-        "peak memory %.0f MB\n",
-        kind, median(menu), median(frame), median(press), median(peak));
+        "%s medians: process start to first menu frame %.1f ms (main thread's processor time %.1f ms); first gameplay "
+        "frame %.1f ms (%.1f ms from Play); peak memory %.0f MB\n",
+        kind, median(menu), median(menuCpu), median(frame), median(press), median(peak));
 }
 
 }  // namespace
@@ -221,10 +234,10 @@ int main(int argc, char** argv) {
             if (isCold) fs::remove_all(cache);
             drawn = f.drawn;
             std::printf(
-                "round %d %s: first menu frame %7.1f ms after start; first gameplay frame %6.1f ms, %7.1f ms from "
-                "Play (%d loading frames); peak memory %5.0f MB\n",
-                i, isCold ? "cold" : "warm", f.firstMenuFrameMs, f.firstGameplayFrameMs, f.pressToGameplayMs,
-                f.loadingFrames, f.peakMb);
+                "round %d %s: first menu frame %7.1f ms after start (main thread %6.1f ms of processor time); first "
+                "gameplay frame %6.1f ms, %7.1f ms from Play (%d loading frames); peak memory %5.0f MB\n",
+                i, isCold ? "cold" : "warm", f.firstMenuFrameMs, f.firstMenuFrameCpuMs, f.firstGameplayFrameMs,
+                f.pressToGameplayMs, f.loadingFrames, f.peakMb);
             (isCold ? cold : warm).push_back(f);
         }
     }
