@@ -36,16 +36,14 @@ void BoneBinding::apply(const std::vector<LayerPose>& layers) const {
         glm::quat rotation = bones_[i].restRotation;
         glm::vec3 position = bones_[i].restPosition;
         for (const LayerPose& layer : layers) layPose(layer.pose.bone(i), layer.weight, rotation, position);
-        object->setLocalRotation(rotation);
-        object->setLocalPosition(position);
+        object->setLocalPose(position, rotation);
     }
 }
 
 void BoneBinding::release() {
     for (const Bone& bone : bones_) {
         if (GameObject* object = bone.object.get()) {
-            object->setLocalRotation(bone.restRotation);
-            object->setLocalPosition(bone.restPosition);
+            object->setLocalPose(bone.restPosition, bone.restRotation);
         }
     }
     bones_.clear();
