@@ -1,8 +1,9 @@
 #pragma once
-// How often figures are animated, by their distance from the viewer: near ones every frame,
-// distant ones every second or fourth frame with the game time of the frames between, so they
-// move as far and call every event their clips pass, only in coarser steps. Installed in the
-// engine as a service; without one, or without a viewpoint, every figure animates every frame.
+// How often figures are posed, by their distance from the viewer: near ones every frame, distant
+// ones every second or fourth frame. Their states move on every frame all the same, so every event
+// their clips pass is called on its own frame and each pose shows all the time played; only the
+// bones move in coarser steps. Installed in the engine as a service; without one, or without a
+// viewpoint, every figure is posed every frame.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,7 +23,7 @@ public:
     float quarterRateBeyond = 35.0f;  // every fourth frame
 
     void setViewpoint(Viewpoint viewpoint) { viewpoint_ = std::move(viewpoint); }
-    // Whether a figure at `position`, first animated `phase` frames into a cycle, animates in
+    // Whether a figure at `position`, first animated `phase` frames into a cycle, is posed in
     // `frame`: figures sharing a rate take turns, so each frame carries its share of them.
     bool animatesNow(const glm::vec3& position, std::uint32_t phase, std::int64_t frame);
     // A figure's place among the ones taking turns, handed out in the order they first animate.

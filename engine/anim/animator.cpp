@@ -107,24 +107,37 @@ void Animator::play(const std::string& stateName, int layer, float normalizedTim
                                                  "; ignored");
 }
 
+void Animator::refreshServices() {
+    const std::uint64_t version = engine().servicesVersion();
+    if (servicesSeen_ == version) return;
+    servicesSeen_ = version;
+    detail_ = engine().service<AnimationDetail>();
+    types_ = engine().service<TypeRegistry>();
+}
+
 void Animator::update() {
     if (!playback()) return;
-    unplayedSeconds_ += engine().clock().deltaTime() * std::max(speed, 0.0f);
-    if (AnimationDetail* detail = engine().service<AnimationDetail>()) {
-        if (!detailPhase_) detailPhase_ = detail->nextPhase();
-        if (!detail->animatesNow(gameObject().position(), *detailPhase_, engine().clock().frameCount()) &&
-            bones_.bound())
-            return;
-    }
-    const float seconds = std::exchange(unplayedSeconds_, 0.0f);
+    const float seconds = engine().clock().deltaTime() * std::max(speed, 0.0f);
     if (seconds > 0.0f) {
         // The events are called after the step: they may set parameters, play states, change the
         // controller or destroy the figure. Holding the controller keeps their clips alive meanwhile.
         const std::shared_ptr<const AnimatorController> playing = controller;
         std::vector<const AnimationEvent*> passed;
         playback_->step(seconds, passed);
-        if (!passed.empty()) dispatchAnimationEvents(*this, engine().service<TypeRegistry>(), passed, problems_);
+        if (!passed.empty()) {
+            refreshServices();
+            dispatchAnimationEvents(*this, types_, passed, problems_);
+        }
         if (!alive() || !playback()) return;
+    }
+    // Far from the viewer only the posing waits for the figure's turn: its states, and so its
+    // events, move on every frame, and the pose it takes shows all the time played.
+    refreshServices();
+    if (detail_) {
+        if (!detailPhase_) detailPhase_ = detail_->nextPhase();
+        if (!detail_->animatesNow(gameObject().position(), *detailPhase_, engine().clock().frameCount()) &&
+            bones_.bound())
+            return;
     }
     if (!bones_.bound()) bones_.bind(gameObject(), playback_->controller().bones);
     bones_.apply(playback_->layerPoses());

@@ -2,7 +2,7 @@
 // Plays a controller on a figure: each frame of game time it takes the transitions whose conditions
 // hold, moves its states on, calls the events their clips pass and poses the bones (descendants named
 // like the controller's bones). A time scale of 0 holds it still; a disabled Animator does nothing.
-// Far from the viewer it steps every second or fourth frame (animation_detail.h).
+// Far from the viewer it is posed only every second or fourth frame (animation_detail.h).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +15,9 @@
 #include "engine/core/component.h"
 
 namespace aegis {
+
+class AnimationDetail;
+class TypeRegistry;
 
 class Animator : public Component {
 public:
@@ -54,11 +57,15 @@ private:
     bool validLayer(int layer) const;
     std::string describe() const;
 
+    // The engine's services this uses every frame, looked up again only when the engine's set changed.
+    void refreshServices();
+
     std::unique_ptr<AnimatorPlayback> playback_;
     BoneBinding bones_;
-    // Game time not yet played: a distant figure plays the frames it skipped in its next step.
-    float unplayedSeconds_ = 0.0f;
     std::optional<std::uint32_t> detailPhase_;  // its turn among distant figures (animation_detail.h)
+    std::optional<std::uint64_t> servicesSeen_;
+    AnimationDetail* detail_ = nullptr;
+    TypeRegistry* types_ = nullptr;
     mutable OnceLog problems_;
 };
 

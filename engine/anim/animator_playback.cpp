@@ -8,7 +8,8 @@ AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimatorController> con
 }
 
 void AnimatorPlayback::step(float seconds, std::vector<const AnimationEvent*>& passed) {
-    std::vector<const AnimatorTransition*> chosen;
+    std::vector<const AnimatorTransition*>& chosen = chosen_;
+    chosen.clear();
     for (const LayerPlayback& layer : layers_) chosen.push_back(layer.chooseTransition(values_));
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         if (!chosen[i]) continue;
@@ -31,13 +32,17 @@ bool AnimatorPlayback::play(std::string_view stateName, int layer, float normali
     return false;
 }
 
-std::vector<LayerPose> AnimatorPlayback::layerPoses() const {
-    std::vector<LayerPose> poses;
-    for (std::size_t i = 0; i < layers_.size(); ++i) {
-        poses.push_back(LayerPose{Pose(controller_->bones.size()), controller_->layers[i].weight});
-        layers_[i].addPose(poses.back().pose, values_);
+const std::vector<LayerPose>& AnimatorPlayback::layerPoses() {
+    if (poses_.size() != layers_.size()) {
+        poses_.clear();
+        for (const AnimatorLayer& layer : controller_->layers)
+            poses_.push_back(LayerPose{Pose(controller_->bones.size()), layer.weight});
     }
-    return poses;
+    for (std::size_t i = 0; i < layers_.size(); ++i) {
+        poses_[i].pose.clear();
+        layers_[i].addPose(poses_[i].pose, values_);
+    }
+    return poses_;
 }
 
 }  // namespace aegis

@@ -34,13 +34,16 @@ public:
     // False when there is no such state.
     bool play(std::string_view stateName, int layer, float normalizedTime);
 
-    // Each layer's pose with its weight, in layer order.
-    std::vector<LayerPose> layerPoses() const;
+    // Each layer's pose with its weight, in layer order; valid until the next call.
+    const std::vector<LayerPose>& layerPoses();
 
 private:
     std::shared_ptr<const AnimatorController> controller_;
     ParameterValues values_;
     std::vector<LayerPlayback> layers_;
+    // Kept from frame to frame so that a frame allocates nothing.
+    std::vector<const AnimatorTransition*> chosen_;
+    std::vector<LayerPose> poses_;
 };
 
 }  // namespace aegis

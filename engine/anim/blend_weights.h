@@ -19,5 +19,7 @@ std::vector<float> blendWeights2D(std::span<const glm::vec2> positions, glm::vec
 
 // The weights of a state's clips (none for an empty state).
 std::vector<float> motionWeights(const AnimatorMotion& motion, const ParameterValues& values);
+// The same into `weights`, which keeps its storage from one frame to the next.
+void motionWeights(const AnimatorMotion& motion, const ParameterValues& values, std::vector<float>& weights);
 
 }  // namespace aegis

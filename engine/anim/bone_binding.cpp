@@ -30,22 +30,27 @@ void BoneBinding::bind(const GameObject& figure, const std::vector<std::string>&
 }
 
 void BoneBinding::apply(const std::vector<LayerPose>& layers) const {
+    // The bones' objects (and the lifetimes their references check) lie all over memory: reading
+    // them all first, and asking for the part each pose is written to before working any pose out,
+    // lets those reads overlap instead of waiting out one at a time.
+    objects_.resize(bones_.size());
+    for (std::size_t i = 0; i < bones_.size(); ++i) objects_[i] = bones_[i].object.get();
+    for (GameObject* object : objects_)
+        if (object) __builtin_prefetch(&object->localPosition(), 1);
     for (std::size_t i = 0; i < bones_.size(); ++i) {
-        GameObject* object = bones_[i].object.get();
+        GameObject* object = objects_[i];
         if (!object) continue;
         glm::quat rotation = bones_[i].restRotation;
         glm::vec3 position = bones_[i].restPosition;
         for (const LayerPose& layer : layers) layPose(layer.pose.bone(i), layer.weight, rotation, position);
-        object->setLocalRotation(rotation);
-        object->setLocalPosition(position);
+        object->setLocalPose(position, rotation);
     }
 }
 
 void BoneBinding::release() {
     for (const Bone& bone : bones_) {
         if (GameObject* object = bone.object.get()) {
-            object->setLocalRotation(bone.restRotation);
-            object->setLocalPosition(bone.restPosition);
+            object->setLocalPose(bone.restPosition, bone.restRotation);
         }
     }
     bones_.clear();

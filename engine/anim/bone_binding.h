@@ -31,7 +31,8 @@ private:
         glm::quat restRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 restPosition{0.0f};
     };
-    std::vector<Bone> bones_;  // one per bone of the controller
+    std::vector<Bone> bones_;                   // one per bone of the controller
+    mutable std::vector<GameObject*> objects_;  // this frame's live bones, kept so a frame allocates nothing
     bool bound_ = false;
 };
 

@@ -56,12 +56,12 @@ float LayerPlayback::rate(const ParameterValues& values) const { return rateOf(c
 void LayerPlayback::play(StateTime& time, float seconds, const ParameterValues& values,
                          std::vector<const AnimationEvent*>* passed) const {
     const AnimatorMotion& motion = layer_->states[time.state].motion;
-    const std::vector<float> weights = motionWeights(motion, values);
-    const float length = motionLength(motion, weights);
+    motionWeights(motion, values, weights_);
+    const float length = motionLength(motion, weights_);
     const double played = static_cast<double>(seconds) * rateOf(time.state, values);
     const double from = time.normalizedTime;
     time.normalizedTime += length > 0.0f ? played / length : played;
-    if (passed) collectPassedEvents(motion, weights, from, time.normalizedTime, *passed);
+    if (passed) collectPassedEvents(motion, weights_, from, time.normalizedTime, *passed);
 }
 
 void LayerPlayback::advance(float seconds, const ParameterValues& values, std::vector<const AnimationEvent*>& passed) {
@@ -77,7 +77,8 @@ void LayerPlayback::addPose(Pose& pose, const ParameterValues& values) const {
     const float progress = fade_ ? std::min(1.0f, fade_->elapsed / fade_->duration) : 1.0f;
     const auto add = [&](const StateTime& time, float weight) {
         const AnimatorMotion& motion = layer_->states[time.state].motion;
-        addMotionPose(pose, motion, motionWeights(motion, values), time.normalizedTime, weight);
+        motionWeights(motion, values, weights_);
+        addMotionPose(pose, motion, weights_, time.normalizedTime, weight);
     };
     if (fade_) add(fade_->from, 1.0f - progress);
     add(current_, progress);
@@ -85,9 +86,9 @@ void LayerPlayback::addPose(Pose& pose, const ParameterValues& values) const {
 
 AnimatorStateInfo LayerPlayback::stateInfo(const ParameterValues& values) const {
     const AnimatorState& state = layer_->states[current_.state];
-    const std::vector<float> weights = motionWeights(state.motion, values);
+    motionWeights(state.motion, values, weights_);
     return AnimatorStateInfo{state.name, static_cast<float>(current_.normalizedTime),
-                             motionLength(state.motion, weights), state.motion.loop};
+                             motionLength(state.motion, weights_), state.motion.loop};
 }
 
 }  // namespace aegis

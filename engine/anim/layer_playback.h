@@ -61,6 +61,8 @@ private:
     const AnimatorLayer* layer_;
     StateTime current_;
     std::optional<Fade> fade_;
+    // The clip weights of the motion being played or posed, kept so that a frame allocates nothing.
+    mutable std::vector<float> weights_;
 };
 
 }  // namespace aegis

@@ -1,6 +1,7 @@
 #pragma once
 // A pose being put together: per bone of a controller, the blended local rotation and position and
 // how much of the bone they cover (0: this pose says nothing about the bone, 1: it sets it fully).
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
 
     const BonePose& bone(std::size_t index) const { return bones_[index]; }
     std::size_t size() const { return bones_.size(); }
+    // Back to saying nothing about any bone, keeping its storage.
+    void clear() { std::fill(bones_.begin(), bones_.end(), BonePose{}); }
 
     // Blends in a clip `seconds` into it, counting `weight` (weights added so far keep their share).
     void addClip(const BoundClip& clip, float seconds, float weight);

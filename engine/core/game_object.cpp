@@ -44,23 +44,29 @@ glm::vec3 GameObject::localEulerAngles() const { return math::eulerDegrees(local
 void GameObject::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(math::fromEulerDegrees(degrees)); }
 
 glm::mat4 GameObject::localMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
-    m *= glm::mat4_cast(localRotation_);
-    return glm::scale(m, localScale_);
+    // Translation times rotation times scale, written out: the rotation's columns scaled, the
+    // position as the last column.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    return glm::mat4(glm::vec4(r[0] * localScale_.x, 0.0f), glm::vec4(r[1] * localScale_.y, 0.0f),
+                     glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
 }
 
 void GameObject::refreshWorld() const {
-    if (!worldStale_) return;
     if (parent_) {
-        worldMatrix_ = parent_->localToWorld() * localMatrix();
+        parent_->refreshWorld();
+        if (!localChanged_ && parentVersionSeen_ == parent_->worldVersion_) return;
+        worldMatrix_ = parent_->worldMatrix_ * localMatrix();
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = parent_->worldScale_ * localScale_;
+        parentVersionSeen_ = parent_->worldVersion_;
     } else {
+        if (!localChanged_) return;
         worldMatrix_ = localMatrix();
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
     }
-    worldStale_ = false;
+    localChanged_ = false;
+    ++worldVersion_;
 }
 
 const glm::mat4& GameObject::localToWorld() const {

@@ -2,6 +2,7 @@
 // Scene objects: a name, a tag, a physics layer, an active flag, a transform in a hierarchy and
 // the components attached to it. Children and components are owned by their object; the world
 // owns the roots.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,15 @@ public:
     const glm::vec3& localScale() const { return localScale_; }
     void setLocalScale(const glm::vec3& s) {
         localScale_ = s;
+        transformChanged();
+    }
+    // Position and rotation at once, as an animated bone takes them each frame; a pose it already
+    // has changes nothing.
+    void setLocalPose(const glm::vec3& p, const glm::quat& q) {
+        const glm::quat rotation = glm::normalize(q);
+        if (p == localPosition_ && rotation == localRotation_) return;
+        localPosition_ = p;
+        localRotation_ = rotation;
         transformChanged();
     }
     glm::vec3 localEulerAngles() const;
@@ -155,13 +165,12 @@ private:
         for (const auto& child : children_) child->collectInChildren<T>(found, includeInactive);
     }
     void setWorldRecursive(World* world);
-    // The world transform of this object and everything below it must be worked out again. Stops
-    // where it is already so: below a stale object nothing is up to date.
-    void transformChanged() {
-        if (worldStale_) return;
-        worldStale_ = true;
-        for (const auto& child : children_) child->transformChanged();
-    }
+    // The world transform of this object must be worked out again, and with it everything below it.
+    // Only this object is marked: a descendant finds out when it is read, by the world it was worked
+    // out from being older than its parent's (refreshWorld), so moving a figure's bones does not
+    // visit every piece hung below them.
+    void transformChanged() { localChanged_ = true; }
+    // Brings the world transform up to date with this object's local one and every ancestor's.
     void refreshWorld() const;
     void markDeadRecursive();
 
@@ -176,7 +185,11 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
-    mutable bool worldStale_ = true;
+    mutable bool localChanged_ = true;  // since the world transform was last worked out
+    // Counts the times the world transform was worked out; a child keeps the count of its parent's it
+    // was last worked out from.
+    mutable std::uint64_t worldVersion_ = 0;
+    mutable std::uint64_t parentVersionSeen_ = 0;
     mutable glm::mat4 worldMatrix_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};
