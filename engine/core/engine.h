@@ -3,7 +3,7 @@
 // engine install (settings store, audio, UI, physics...) and the frame loop that drives them all.
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -51,18 +51,24 @@ public:
     T& install(std::unique_ptr<T> service) {
         T& ref = *service;
         remove<T>();
-        services_.push_back(Service{typeid(T), std::shared_ptr<void>(std::move(service))});
+        services_.push_back(Service{&typeid(T), std::shared_ptr<void>(std::move(service))});
         return ref;
     }
     template <class T>
     T* service() const {
+        // Components ask every frame. A type's identity is one object in the program, so comparing
+        // addresses finds it without comparing type names for every service before it; the names are
+        // compared only when that finds none (a type seen through another shared library).
+        const std::type_info& wanted = typeid(T);
         for (const auto& s : services_)
-            if (s.type == typeid(T)) return static_cast<T*>(s.instance.get());
+            if (s.type == &wanted) return static_cast<T*>(s.instance.get());
+        for (const auto& s : services_)
+            if (*s.type == wanted) return static_cast<T*>(s.instance.get());
         return nullptr;
     }
     template <class T>
     void remove() {
-        std::erase_if(services_, [](const Service& s) { return s.type == typeid(T); });
+        std::erase_if(services_, [](const Service& s) { return *s.type == typeid(T); });
     }
 
     // Frame timing costs a clock reading per phase, so it is off unless asked for.
@@ -77,7 +83,7 @@ private:
     void runStage(FrameStage stage);
 
     struct Service {
-        std::type_index type;
+        const std::type_info* type;
         std::shared_ptr<void> instance;
     };
     struct StageHandler {
