@@ -1,6 +1,7 @@
 #pragma once
 // The running game: its clock, its world of objects, its scenes, the services other parts of the
 // engine install (settings store, audio, UI, physics...) and the frame loop that drives them all.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -51,19 +52,16 @@ public:
     T& install(std::unique_ptr<T> service) {
         T& ref = *service;
         remove<T>();
-        services_.push_back(Service{&typeid(T), std::shared_ptr<void>(std::move(service))});
+        services_.push_back(Service{&typeid(T), typeHash<T>(), std::shared_ptr<void>(std::move(service))});
         return ref;
     }
     template <class T>
     T* service() const {
-        // Components ask every frame. A type's identity is one object in the program, so comparing
-        // addresses finds it without comparing type names for every service before it; the names are
-        // compared only when that finds none (a type seen through another shared library).
-        const std::type_info& wanted = typeid(T);
+        // Components ask every frame: services are told apart by the hash of their type's name,
+        // worked out once per type, so a lookup compares type names only where two hashes agree.
+        const std::size_t hash = typeHash<T>();
         for (const auto& s : services_)
-            if (s.type == &wanted) return static_cast<T*>(s.instance.get());
-        for (const auto& s : services_)
-            if (*s.type == wanted) return static_cast<T*>(s.instance.get());
+            if (s.hash == hash && *s.type == typeid(T)) return static_cast<T*>(s.instance.get());
         return nullptr;
     }
     template <class T>
@@ -84,8 +82,14 @@ private:
 
     struct Service {
         const std::type_info* type;
+        std::size_t hash;  // of the type's name
         std::shared_ptr<void> instance;
     };
+    template <class T>
+    static std::size_t typeHash() {
+        static const std::size_t hash = typeid(T).hash_code();
+        return hash;
+    }
     struct StageHandler {
         int id;
         FrameStage stage;
