@@ -4,25 +4,16 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/hierarchy_place.h"
 #include "engine/core/world.h"
 
 namespace aegis {
 namespace {
 
-std::size_t indexAmong(const std::vector<std::unique_ptr<GameObject>>& list, const GameObject& object) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == &object) return i;
-    return list.size();
-}
-
-// Where a walk of the world meets the component: the index of each object from the root down,
-// then the component's index on its object.
+// Where a walk of the world meets the component: its object's place, then its index on its object.
 std::vector<std::size_t> placeInWorld(const World& world, const Component& component) {
-    std::vector<std::size_t> place;
     const GameObject& owner = component.gameObject();
-    for (const GameObject* o = &owner; o; o = o->parent())
-        place.push_back(o->parent() ? indexAmong(o->parent()->children(), *o) : indexAmong(world.roots(), *o));
-    std::reverse(place.begin(), place.end());
+    std::vector<std::size_t> place = placeInHierarchy(world, owner);
     const auto& components = owner.components();
     const auto at = std::find_if(components.begin(), components.end(),
                                  [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });

@@ -1,10 +1,11 @@
 #pragma once
 // The running game: its clock, its world of objects, its scenes, the services other parts of the
 // engine install (settings store, audio, UI, physics...) and the frame loop that drives them all.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -52,19 +53,22 @@ public:
     T& install(std::unique_ptr<T> service) {
         T& ref = *service;
         remove<T>();
-        services_.push_back(Service{typeid(T), std::shared_ptr<void>(std::move(service))});
+        services_.push_back(Service{&typeid(T), typeHash<T>(), std::shared_ptr<void>(std::move(service))});
         ++servicesVersion_;
         return ref;
     }
     template <class T>
     T* service() const {
+        // Components ask every frame: services are told apart by the hash of their type's name,
+        // worked out once per type, so a lookup compares type names only where two hashes agree.
+        const std::size_t hash = typeHash<T>();
         for (const auto& s : services_)
-            if (s.type == typeid(T)) return static_cast<T*>(s.instance.get());
+            if (s.hash == hash && *s.type == typeid(T)) return static_cast<T*>(s.instance.get());
         return nullptr;
     }
     template <class T>
     void remove() {
-        std::erase_if(services_, [](const Service& s) { return s.type == typeid(T); });
+        std::erase_if(services_, [](const Service& s) { return *s.type == typeid(T); });
         ++servicesVersion_;
     }
     // Changes whenever a service is installed or removed: what looks one up every frame may keep
@@ -83,9 +87,15 @@ private:
     void runStage(FrameStage stage);
 
     struct Service {
-        std::type_index type;
+        const std::type_info* type;
+        std::size_t hash;  // of the type's name
         std::shared_ptr<void> instance;
     };
+    template <class T>
+    static std::size_t typeHash() {
+        static const std::size_t hash = typeid(T).hash_code();
+        return hash;
+    }
     struct StageHandler {
         int id;
         FrameStage stage;

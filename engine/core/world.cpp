@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/hierarchy_place.h"
 #include "engine/core/log.h"
 
 namespace aegis {
@@ -627,33 +628,56 @@ bool findableByTag(const GameObject& object) {
 }  // namespace
 
 void World::tagJoined(GameObject& object) {
-    if (object.tag() != untagged) tagged_[object.tag()].emplace_back(&object);
+    if (object.tag() == untagged) return;
+    TaggedObjects& tagged = tagged_[object.tag()];
+    tagged.members.emplace_back(&object);
+    tagged.orderValid = false;
 }
 
 void World::tagLeft(const GameObject& object, std::string_view tag) {
     const auto it = tagged_.find(tag);
     if (it == tagged_.end()) return;
-    std::erase_if(it->second, [&object](const Ref<GameObject>& o) { return !o || o.get() == &object; });
+    std::erase_if(it->second.members, [&object](const Ref<GameObject>& o) { return !o || o.get() == &object; });
+    it->second.orderValid = false;
+}
+
+const std::vector<Ref<GameObject>>& World::inWorldOrder(TaggedObjects& tagged) const {
+    if (tagged.orderValid && tagged.orderVersion == hierarchyVersion_) return tagged.inWorldOrder;
+    // The destroyed never come back: they leave the list here.
+    std::erase_if(tagged.members, [](const Ref<GameObject>& o) { return !o; });
+    std::vector<std::pair<std::vector<std::size_t>, GameObject*>> placed;
+    placed.reserve(tagged.members.size());
+    for (const Ref<GameObject>& o : tagged.members) placed.emplace_back(placeInHierarchy(*this, *o), o.get());
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    tagged.inWorldOrder.clear();
+    for (const auto& [place, o] : placed) tagged.inWorldOrder.emplace_back(o);
+    tagged.orderValid = true;
+    tagged.orderVersion = hierarchyVersion_;
+    return tagged.inWorldOrder;
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
-    if (tag != untagged) {
-        const auto it = tagged_.find(tag);
-        if (it == tagged_.end()) return nullptr;
-        GameObject* only = nullptr;
-        int findable = 0;
-        for (const auto& o : it->second)
-            if (o && findableByTag(*o) && ++findable == 1) only = o.get();
-        if (findable <= 1) return only;
-        // Several of them: the first in the hierarchy, as a walk finds it.
+    if (tag == untagged) {
+        auto all = findAllWithTag(tag);
+        return all.empty() ? nullptr : all.front();
     }
-    auto all = findAllWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    const auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return nullptr;
+    for (const Ref<GameObject>& o : inWorldOrder(it->second))
+        if (GameObject* found = o.get(); found && findableByTag(*found)) return found;
+    return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (const auto& r : roots_) collectTagged(*r, tag, out);
+    if (tag == untagged) {
+        for (const auto& r : roots_) collectTagged(*r, tag, out);
+        return out;
+    }
+    const auto it = tagged_.find(tag);
+    if (it == tagged_.end()) return out;
+    for (const Ref<GameObject>& o : inWorldOrder(it->second))
+        if (GameObject* found = o.get(); found && findableByTag(*found)) out.push_back(found);
     return out;
 }
 

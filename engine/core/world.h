@@ -146,7 +146,17 @@ private:
     Engine* engine_ = nullptr;
     Cloner cloner_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::map<std::string, std::vector<Ref<GameObject>>, std::less<>> tagged_;  // "Untagged" is not kept
+    // The objects of one tag as they joined, and the same in the order a walk of the world meets
+    // them, worked out again only after one joins or leaves or an object moves in the hierarchy:
+    // a lookup of a tag several objects carry reads the order instead of walking the scene.
+    struct TaggedObjects {
+        std::vector<Ref<GameObject>> members;
+        std::vector<Ref<GameObject>> inWorldOrder;
+        bool orderValid = false;
+        std::uint64_t orderVersion = 0;
+    };
+    const std::vector<Ref<GameObject>>& inWorldOrder(TaggedObjects& tagged) const;
+    mutable std::map<std::string, TaggedObjects, std::less<>> tagged_;  // "Untagged" is not kept
 
     // Per frame hook, the enabled-and-active components that override it, in the order they went
     // live; nulls are compacted away.

@@ -1,4 +1,8 @@
 // Looking objects up by path, name, tag and component type, and which inactive ones each sees.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "tests/core/core_fixture.h"
 
 namespace aegis::testing {
@@ -115,6 +119,74 @@ TEST_F(Find, ATagLookupFollowsRetaggingHidingMovingAndDestroying) {
     EXPECT_EQ(world.findWithTag("Player"), nullptr);
     frames(1);  // released
     EXPECT_EQ(world.findWithTag("Player"), nullptr);
+}
+
+// Every active object with the tag, as a walk of the whole world meets them: what the lookups answer.
+void walkTagged(const GameObject& o, const std::string& tag, std::vector<GameObject*>& out) {
+    if (!o.alive() || !o.activeSelf()) return;
+    if (o.tag() == tag) out.push_back(const_cast<GameObject*>(&o));
+    for (const auto& c : o.children()) walkTagged(*c, tag, out);
+}
+
+std::vector<std::string> pathsOf(const std::vector<GameObject*>& objects) {
+    std::vector<std::string> paths;
+    for (const GameObject* o : objects) paths.push_back(o->path());
+    return paths;
+}
+
+// Objects tagged in another order than the hierarchy's, added under earlier roots after later
+// ones, moved, hidden and retagged: after each step both lookups answer what a walk finds, first
+// in the hierarchy first.
+TEST_F(Find, ATagSeveralObjectsCarryIsAnsweredInHierarchyOrder) {
+    GameObject& camp = world.createObject("Camp");
+    GameObject& tower = world.createObject("Tower", &camp);
+    GameObject& gate = world.createObject("Gate", &camp);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    const Step steps[] = {
+        {"tagged last to first",
+         [&] {
+             gate.setTag("Guard");
+             tower.setTag("Guard");
+             base.setTag("Guard");
+         },
+         {"/Base", "/Camp/Tower", "/Camp/Gate"}},
+        {"a child added under the first root after the others",
+         [&] { world.createObject("Recruit", &squad).setTag("Guard"); },
+         {"/Base", "/Base/Squad/Recruit", "/Camp/Tower", "/Camp/Gate"}},
+        {"moved to the end of another parent",
+         [&] { tower.setParent(&gate); },
+         {"/Base", "/Base/Squad/Recruit", "/Camp/Gate", "/Camp/Gate/Tower"}},
+        {"moved to the roots",
+         [&] { gate.setParent(nullptr); },
+         {"/Base", "/Base/Squad/Recruit", "/Gate", "/Gate/Tower"}},
+        {"the first hidden", [&] { base.setActive(false); }, {"/Gate", "/Gate/Tower"}},
+        {"shown again, one retagged",
+         [&] {
+             base.setActive(true);
+             gate.setTag("Untagged");
+         },
+         {"/Base", "/Base/Squad/Recruit", "/Gate/Tower"}},
+        {"one destroyed", [&] { world.destroy(*squad.findChild("Recruit")); }, {"/Base", "/Gate/Tower"}},
+        {"released, one added under a hidden parent",
+         [&] {
+             frames(1);
+             world.createObject("Spare", &reserve).setTag("Guard");
+         },
+         {"/Base", "/Gate/Tower"}},
+        {"the hidden parent shown", [&] { reserve.setActive(true); }, {"/Base", "/Base/Reserve/Spare", "/Gate/Tower"}},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        std::vector<GameObject*> walked;
+        for (const auto& root : world.roots()) walkTagged(*root, "Guard", walked);
+        EXPECT_EQ(pathsOf(walked), step.expected) << step.what << " (the walk itself)";
+        EXPECT_EQ(pathsOf(world.findAllWithTag("Guard")), step.expected) << step.what;
+        EXPECT_EQ(world.findWithTag("Guard"), walked.empty() ? nullptr : walked.front()) << step.what;
+    }
 }
 
 TEST_F(Find, ComponentTypesIncludeInactiveObjectsOnlyWhenAsked) {

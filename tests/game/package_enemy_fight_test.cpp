@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
@@ -177,6 +179,64 @@ TEST_F(PackageEnemyFight, TheDeadNeitherWalkNorShoot) {
     EXPECT_NEAR(groundDistance(figure.position(), at), 0.0f, 0.01f);
     EXPECT_EQ(figure.getComponent<PackageEnemyGun>()->shotsFired(), 0);
     EXPECT_FLOAT_EQ(health.Health, 100.0f);
+}
+
+// The lookup the enemies ask every frame keeps the health it found, yet answers as a fresh search
+// does after each change: a health replaced, another body first in the hierarchy, the body moved
+// under another health, a health below the body shown and hidden.
+TEST_F(PackageEnemyYard, ThePlayerLookupFollowsEveryChangeOfBodyAndHealth) {
+    World& world = engine.world();
+    GameObject& truck = world.createObject("Truck");
+    GameObject& camp = world.createObject("Camp");
+    PlayerHealth& onTruck = truck.addComponent<PlayerHealth>();
+    PlayerHealth& inCamp = camp.addComponent<PlayerHealth>();
+    GameObject& body = player({0.0f, 0.0f, 0.0f}).gameObject();
+    GameObject* scout = nullptr;
+    GameObject* vest = nullptr;
+    PlayerTargetLookup lookup;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::function<GameObject*()> body;
+        std::function<PlayerHealth*()> health;
+    };
+    const Step steps[] = {
+        {"the player", [] {}, [&] { return &body; }, [&] { return body.getComponent<PlayerHealth>(); }},
+        {"its health replaced",
+         [&] {
+             world.destroy(*body.getComponent<PlayerHealth>());
+             body.addComponent<PlayerHealth>();
+         },
+         [&] { return &body; }, [&] { return body.getComponent<PlayerHealth>(); }},
+        {"another body earlier in the hierarchy",
+         [&] {
+             scout = &world.createObject("Scout", &camp);
+             scout->setTag(std::string(PlayerTag));
+         },
+         [&] { return scout; }, [&] { return &inCamp; }},
+        {"that body moved under another health", [&] { scout->setParent(&truck); }, [&] { return scout; },
+         [&] { return &onTruck; }},
+        {"that health gone", [&] { world.destroy(onTruck); }, [&] { return scout; }, [] { return nullptr; }},
+        {"a health below the body",
+         [&] {
+             vest = &world.createObject("Vest", scout);
+             vest->addComponent<PlayerHealth>();
+         },
+         [&] { return scout; }, [&] { return vest->getComponent<PlayerHealth>(); }},
+        {"that one hidden", [&] { vest->setActive(false); }, [&] { return scout; }, [] { return nullptr; }},
+        {"the first body gone", [&] { world.destroy(*scout); }, [&] { return &body; },
+         [&] { return body.getComponent<PlayerHealth>(); }},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        const auto kept = lookup.find(world);
+        const auto fresh = findPlayerTarget(world);
+        ASSERT_TRUE(kept && fresh) << step.what;
+        EXPECT_EQ(kept->body, step.body()) << step.what;
+        EXPECT_EQ(kept->health, step.health()) << step.what;
+        EXPECT_EQ(fresh->health, kept->health) << step.what;
+        EXPECT_EQ(kept->aimPoint, fresh->aimPoint) << step.what;
+    }
 }
 
 }  // namespace

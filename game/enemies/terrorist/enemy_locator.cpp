@@ -1,5 +1,6 @@
 #include "game/enemies/terrorist/enemy_locator.h"
 
+#include "engine/core/cached_component.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -71,9 +72,9 @@ void EnemyLocator::follow() {
     const bool inFront = onScreen.z > View->nearClip;
     if (HP->activeSelf() != inFront) HP->setActive(inFront);
     if (!inFront) return;
-    auto* rect = HP->getComponent<RectTransform>();
+    RectTransform* rect = cachedComponent(hpRect_, *HP);
     if (!rect) return;
-    const Canvas* ui = canvas ? canvas->getComponent<Canvas>() : nullptr;
+    const Canvas* ui = canvas ? cachedComponent(canvasUi_, *canvas) : nullptr;
     const float scale = ui ? ui->scaleFactor(pixels) : 1.0f;
     // The canvas lays out in its own units, not in pixels.
     rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);

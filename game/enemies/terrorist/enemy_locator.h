@@ -12,6 +12,7 @@
 
 namespace aegis {
 class Camera;
+class Canvas;
 class CanvasGroup;
 class Image;
 class Prefab;
@@ -50,6 +51,9 @@ public:
 private:
     void follow();
     void setOpacity(float alpha) const;
+
+    Ref<RectTransform> hpRect_;  // HP's, found once: the bar moves every frame
+    Ref<Canvas> canvasUi_;       // canvas's
 };
 
 }  // namespace aegis::game

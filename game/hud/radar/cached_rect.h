@@ -1,14 +1,12 @@
 #pragma once
 // The radar's parts each keep their own rectangle, fetched on first use.
-#include "engine/core/game_object.h"
-#include "engine/core/object_ref.h"
+#include "engine/core/cached_component.h"
 #include "engine/ui/rect_transform.h"
 
 namespace aegis::game {
 
 inline RectTransform* cachedRect(Ref<RectTransform>& cache, const GameObject& owner) {
-    if (!cache) cache = owner.getComponent<RectTransform>();
-    return cache.get();
+    return cachedComponent(cache, owner);
 }
 
 }  // namespace aegis::game

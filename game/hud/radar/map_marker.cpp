@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/packages/minimap/map_item.h"
 #include "engine/ui/rect_transform.h"
+#include "game/hud/radar/cached_rect.h"
 #include "game/hud/radar/map_canvas_controller.h"
 
 namespace aegis::game {
@@ -66,7 +67,7 @@ glm::vec3 MapMarker::getPosition() const { return gameObject().position(); }
 
 void MapMarker::setLocalPos(const glm::vec2& pos) {
     if (Image* image = markerImage.get())
-        if (auto* rect = image->gameObject().getComponent<RectTransform>()) rect->anchoredPosition = pos;
+        if (RectTransform* rect = cachedRect(markerRect_, image->gameObject())) rect->anchoredPosition = pos;
 }
 
 void MapMarker::setOpacity(float opacity) {

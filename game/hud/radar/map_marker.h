@@ -12,6 +12,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 
+namespace aegis {
+class RectTransform;
+}  // namespace aegis
+
 namespace aegis::game {
 
 class MapCanvasController;
@@ -38,6 +42,7 @@ public:
 
 private:
     Ref<MapCanvasController> radar_;
+    Ref<RectTransform> markerRect_;  // the icon's, found once: the radar places it every frame
 };
 
 // Takes an object off the radar and the level maps for good, as when an enemy dies or an objective

@@ -55,7 +55,7 @@ void PackageEnemyChase::update() {
 void PackageEnemyChase::retarget() {
     NavMeshAgent* agent = agent_.get();
     const PackageEnemy* enemy = enemy_.get();
-    const auto player = findPlayerTarget(world());
+    const auto player = player_.find(world());
     if (!player) {
         agent->stop();
         holding_ = false;
@@ -76,7 +76,7 @@ void PackageEnemyChase::retarget() {
 }
 
 void PackageEnemyChase::facePlayer(float deltaTime) {
-    const auto player = findPlayerTarget(world());
+    const auto player = player_.find(world());
     if (!player) return;
     glm::vec3 toward = player->body->position() - gameObject().position();
     toward.y = 0.0f;

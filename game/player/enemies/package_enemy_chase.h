@@ -5,6 +5,7 @@
 // swaying on the spot. The Animator's "Speed" follows its walking speed.
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/player/enemies/player_target.h"
 
 namespace aegis {
 class Animator;
@@ -33,6 +34,7 @@ private:
     void facePlayer(float deltaTime);
 
     // The enemy's own parts, found once in start rather than searched for every frame.
+    PlayerTargetLookup player_;
     Ref<PackageEnemy> enemy_;
     Ref<NavMeshAgent> agent_;
     Ref<Animator> animator_;

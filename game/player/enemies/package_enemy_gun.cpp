@@ -28,7 +28,7 @@ float PackageEnemyGun::hitChance(float distance, bool playerMoving) const {
 }
 
 void PackageEnemyGun::trackPlayer(float dt) {
-    const auto player = findPlayerTarget(world());
+    const auto player = player_.find(world());
     if (!player || dt <= 0.0f) return;
     if (trackedPlayer_) {
         // Smoothed over about a quarter second, so one step does not count as running.
@@ -65,7 +65,7 @@ void PackageEnemyGun::update() {
 
 void PackageEnemyGun::fire() {
     const PhysicsWorld* physics = physicsOf(*this);
-    const auto player = findPlayerTarget(world());
+    const auto player = player_.find(world());
     if (!physics || !player) return;
     const glm::vec3 muzzle = gameObject().position() + glm::vec3(0.0f, muzzleHeight, 0.0f);
     // The sight may have closed since the chase last looked.

@@ -15,6 +15,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "game/player/enemies/player_target.h"
 #include "engine/physics/raycast_hit.h"
 
 namespace aegis {
@@ -63,6 +64,7 @@ private:
     void trackPlayer(float dt);
 
     // The enemy's own parts, found once in start rather than searched for every frame.
+    PlayerTargetLookup player_;
     Ref<PackageEnemy> enemy_;
     Ref<PackageEnemyChase> chase_;
     Ref<Animator> animator_;

@@ -10,17 +10,36 @@ namespace aegis::game {
 namespace {
 // The player's origin is at the feet; enemies aim at the chest, the widest part of the body.
 constexpr float ChestHeight = 1.2f;
+
+PlayerHealth* healthOf(const GameObject& body) {
+    if (PlayerHealth* health = body.getComponentInParent<PlayerHealth>()) return health;
+    return body.getComponentInChildren<PlayerHealth>();
+}
+
+PlayerTarget targetOf(GameObject& body, PlayerHealth* health) {
+    return {&body, health, body.position() + glm::vec3(0.0f, ChestHeight, 0.0f)};
+}
+
 }  // namespace
 
 std::optional<PlayerTarget> findPlayerTarget(const World& world) {
     GameObject* body = world.findWithTag(PlayerTag);
     if (!body) return std::nullopt;
-    PlayerTarget target;
-    target.body = body;
-    target.health = body->getComponentInParent<PlayerHealth>();
-    if (!target.health) target.health = body->getComponentInChildren<PlayerHealth>();
-    target.aimPoint = body->position() + glm::vec3(0.0f, ChestHeight, 0.0f);
-    return target;
+    return targetOf(*body, healthOf(*body));
+}
+
+std::optional<PlayerTarget> PlayerTargetLookup::find(const World& world) {
+    GameObject* body = world.findWithTag(PlayerTag);
+    if (!body) return std::nullopt;
+    PlayerHealth* health = health_.get();
+    if (!health || body_.get() != body || hierarchyVersion_ != world.hierarchyVersion()) {
+        health = body->getComponentInParent<PlayerHealth>();
+        body_ = body;
+        health_ = health;
+        hierarchyVersion_ = world.hierarchyVersion();
+    }
+    // One below the body depends on what is shown there: looked for every time.
+    return targetOf(*body, health ? health : body->getComponentInChildren<PlayerHealth>());
 }
 
 int enemySightMask() { return AllLayers & ~layerBit(EnemyLayer); }

@@ -2,10 +2,12 @@
 // What the package's enemies need of the player: where the body is (the object tagged "Player",
 // origin at the feet), where to aim (the chest), the health that bullets lower, and whether a line
 // from a muzzle to the aim point is clear of everything but the player and the enemies themselves.
+#include <cstdint>
 #include <optional>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/object_ref.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
 
@@ -26,6 +28,20 @@ struct PlayerTarget {
 
 // The player of the world, or nothing when no object is tagged "Player".
 std::optional<PlayerTarget> findPlayerTarget(const World& world);
+
+// findPlayerTarget for a component that asks every frame: the body is looked up each time, the
+// health on it or above it only when the body found is another object, an object has moved in the
+// hierarchy or that health is gone, so a frame costs no search of components. (A PlayerHealth added
+// later nearer the body than the one kept is seen only after one of those.)
+class PlayerTargetLookup {
+public:
+    std::optional<PlayerTarget> find(const World& world);
+
+private:
+    Ref<GameObject> body_;
+    Ref<PlayerHealth> health_;
+    std::uint64_t hierarchyVersion_ = 0;
+};
 
 // Everything but the enemies' own layer: their bullets and sight pass through fellow enemies.
 int enemySightMask();
