@@ -42,6 +42,8 @@ struct Figures {
     // (updates, routines, timed calls), the navigation crowd, audio with tweens and the interface,
     // the rest.
     double physicsMs = 0, logicMs = 0, navigationMs = 0, audioMs = 0, otherMs = 0;
+    double navigationProcessorMs = 0;  // the crowd's processor time on the game's thread
+    double sampling = 0;               // share of the crowd's agents sampling avoidance, median over the frames
     // Loading the mission again after the fight: every enemy and its bodies, agents and routines
     // torn down, the level built anew.
     double reloadMs = 0;
@@ -121,7 +123,7 @@ Figures fight(Kind kind, int enemies, int frames) {
     if (session.engine().clock().timeScale() == 0.0f) std::fprintf(stderr, "the game clock stands still\n");
 
     const NavigationService* nav = session.engine().service<NavigationService>();
-    std::vector<double> times, physics, logic, navigation, audio, other;
+    std::vector<double> times, physics, logic, navigation, navigationProcessor, audio, other, sampling;
     times.reserve(static_cast<std::size_t>(frames));
     session.engine().setFrameTiming(true);
     for (int f = 0; f < frames; ++f) {
@@ -134,6 +136,9 @@ Figures fight(Kind kind, int enemies, int frames) {
         logic.push_back((phases.fixedUpdates + phases.updates) * 1000.0);
         const double crowdMs = nav ? nav->lastStepSeconds() * 1000.0 : 0.0;
         navigation.push_back(crowdMs);
+        navigationProcessor.push_back(nav ? nav->lastStepProcessorSeconds() * 1000.0 : 0.0);
+        if (nav && nav->lastStepAgents() > 0)
+            sampling.push_back(static_cast<double>(nav->lastStepSampling()) / nav->lastStepAgents());
         audio.push_back(std::max(0.0, phases.afterLateUpdate * 1000.0 - crowdMs));
         other.push_back((phases.input + phases.sceneWork + phases.render) * 1000.0);
     }
@@ -150,10 +155,16 @@ Figures fight(Kind kind, int enemies, int frames) {
     session.engine().scenes().loadSceneNow("GamePlay");
     const double reloadMs = std::chrono::duration<double, std::milli>(Clock::now() - reloadStart).count();
     std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times[std::min(times.size() - 1, times.size() * 99 / 100)],
-            medianOf(physics),       medianOf(logic),
-            medianOf(navigation),    medianOf(audio),
-            medianOf(other),         reloadMs};
+    return {times[times.size() / 2],
+            times[std::min(times.size() - 1, times.size() * 99 / 100)],
+            medianOf(physics),
+            medianOf(logic),
+            medianOf(navigation),
+            medianOf(audio),
+            medianOf(other),
+            medianOf(navigationProcessor),
+            sampling.empty() ? 0.0 : medianOf(sampling),
+            reloadMs};
 }
 
 // The median of each figure over `runs` fights of the same count, each from a fresh session.
@@ -165,9 +176,11 @@ Figures medianOfRuns(Kind kind, int enemies, int frames, int runs) {
         for (const Figures& f : all) values.push_back(f.*field);
         return medianOf(std::move(values));
     };
-    return {median(&Figures::medianMs), median(&Figures::p99Ms),        median(&Figures::physicsMs),
-            median(&Figures::logicMs),  median(&Figures::navigationMs), median(&Figures::audioMs),
-            median(&Figures::otherMs),  median(&Figures::reloadMs)};
+    return {median(&Figures::medianMs),     median(&Figures::p99Ms),
+            median(&Figures::physicsMs),    median(&Figures::logicMs),
+            median(&Figures::navigationMs), median(&Figures::audioMs),
+            median(&Figures::otherMs),      median(&Figures::navigationProcessorMs),
+            median(&Figures::sampling),     median(&Figures::reloadMs)};
 }
 
 }  // namespace
@@ -190,9 +203,10 @@ int main(int argc, char** argv) {
             const Figures f = medianOfRuns(kind, n, frames, runs);
             std::printf(
                 "%4d %s: %7.3f / %7.3f ms, %6.1f us per enemy; physics %.3f, logic and animation %.3f, "
-                "navigation %.3f, audio and interface %.3f, other %.3f ms; reload after it %.1f ms\n",
+                "navigation %.3f (processor %.3f, %.0f %% of the agents sampling avoidance), "
+                "audio and interface %.3f, other %.3f ms; reload after it %.1f ms\n",
                 n, label, f.medianMs, f.p99Ms, (f.medianMs - empty.medianMs) * 1000.0 / n, f.physicsMs, f.logicMs,
-                f.navigationMs, f.audioMs, f.otherMs, f.reloadMs);
+                f.navigationMs, f.navigationProcessorMs, f.sampling * 100.0, f.audioMs, f.otherMs, f.reloadMs);
         }
     }
     return 0;

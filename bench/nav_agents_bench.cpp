@@ -5,6 +5,7 @@
 // counters give both per-frame costs and their ratio.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <random>
@@ -64,21 +65,26 @@ private:
 // Our layer: agents as components of objects, walked by the navigation service each frame.
 class LayerWalk {
 public:
-    explicit LayerWalk(int count)
-        : navigation_(installNavigation(engine_, NavigationSettings{NavBakeSettings{}, {}, {}})) {
+    // Every `standEvery`-th agent (none for 0) walks once to a point and then holds it.
+    explicit LayerWalk(int count, bool skipStill = true, int standEvery = 0)
+        : navigation_(installNavigation(engine_, NavigationSettings{NavBakeSettings{}, {}, {}, skipStill})) {
         navigation_.bake(level());
         for (int i = 0; i < count; ++i) {
             GameObject& object = engine_.world().createObject("Agent");
             object.setPosition(points_.next());
             agents_.push_back(&object.addComponent<NavMeshAgent>());
             agents_.back()->setDestination(points_.next());
+            standing_.push_back(standEvery > 0 && i % standEvery == 0);
         }
     }
     std::span<const unsigned char> mesh() const { return navigation_.meshData(); }
     void frame() { engine_.frame(frameSeconds); }
     void retarget() {
-        for (NavMeshAgent* agent : agents_)
-            if (!agent->hasPath()) agent->setDestination(points_.next());
+        for (std::size_t i = 0; i < agents_.size(); ++i)
+            if (!standing_[i] && !agents_[i]->hasPath()) agents_[i]->setDestination(points_.next());
+    }
+    double sampledShare() const {
+        return static_cast<double>(navigation_.lastStepSampling()) / std::max(1, navigation_.lastStepAgents());
     }
 
 private:
@@ -86,6 +92,7 @@ private:
     NavigationService& navigation_;
     RandomPoints points_;
     std::vector<NavMeshAgent*> agents_;
+    std::vector<bool> standing_;
 };
 
 // Detour alone: the same tile, the same crowd set-up and agent parameters, the same points.
@@ -171,6 +178,34 @@ void BM_AgentsWalking(benchmark::State& state) {
     state.counters["ratio"] = layerSeconds / bareSeconds;
 }
 BENCHMARK(BM_AgentsWalking)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Half the agents holding the points they walked to, the others walking on among them: the crowd
+// with the still agents' avoidance sampling left out (the measured time) and with everyone
+// sampling, side by side on the same walks.
+void BM_HalfHoldingStill(benchmark::State& state) {
+    Log::setEcho(false);
+    const int count = static_cast<int>(state.range(0));
+    LayerWalk skipping(count, true, 2), sampling(count, false, 2);
+    for (int i = 0; i < 4 * warmUpFrames; ++i)
+        for (LayerWalk* layer : {&skipping, &sampling}) {
+            layer->frame();
+            layer->retarget();
+        }
+    double skippingSeconds = 0.0, samplingSeconds = 0.0;
+    for (auto _ : state) {
+        const double skipped = timedFrame(skipping);
+        skippingSeconds += skipped;
+        samplingSeconds += timedFrame(sampling);
+        state.SetIterationTime(skipped);
+        skipping.retarget();
+        sampling.retarget();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["skipping_us"] = skippingSeconds / frames * 1e6;
+    state.counters["all_sampling_us"] = samplingSeconds / frames * 1e6;
+    state.counters["sampled_share"] = skipping.sampledShare();
+}
+BENCHMARK(BM_HalfHoldingStill)->Arg(50)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

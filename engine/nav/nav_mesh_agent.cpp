@@ -30,22 +30,27 @@ bool NavMeshAgent::warp(const glm::vec3& point) {
     return crowd_ && crowd_->moved(handle_);
 }
 
+// The shape setters return early on an unchanged value: enemies set their speed every frame.
 void NavMeshAgent::setSpeed(float metresPerSecond) {
+    if (speed_ == metresPerSecond) return;
     speed_ = metresPerSecond;
     shapeChanged();
 }
 
 void NavMeshAgent::setAcceleration(float metresPerSecondSquared) {
+    if (acceleration_ == metresPerSecondSquared) return;
     acceleration_ = metresPerSecondSquared;
     shapeChanged();
 }
 
 void NavMeshAgent::setRadius(float metres) {
+    if (radius_ == metres) return;
     radius_ = metres;
     shapeChanged();
 }
 
 void NavMeshAgent::setHeight(float metres) {
+    if (height_ == metres) return;
     height_ = metres;
     shapeChanged();
 }

@@ -1,6 +1,7 @@
 #include "engine/nav/navigation_service.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -10,6 +11,15 @@
 #include "engine/physics/static_geometry.h"
 
 namespace aegis {
+namespace {
+
+double threadProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 struct NavigationService::Impl {
     Impl(Engine& e, NavigationSettings s) : engine(e), settings(std::move(s)) {}
@@ -23,6 +33,7 @@ struct NavigationService::Impl {
     int stageHandler = 0;
     int sceneListener = 0;
     double lastStepSeconds = 0.0;
+    double lastStepProcessorSeconds = 0.0;
     // A scene's start hooks may show or hide its level geometry (the mission shows the chosen
     // level when it starts), so the first frame after a load looks again.
     bool recheckAfterLoad = false;
@@ -47,6 +58,7 @@ struct NavigationService::Impl {
 
 NavigationService::NavigationService(Engine& engine, NavigationSettings settings)
     : impl_(std::make_unique<Impl>(engine, std::move(settings))) {
+    impl_->crowd.setSkipStillAvoidance(impl_->settings.skipStillAvoidance);
     // After the scripts' late updates: destinations set this frame are walked this frame, and
     // the frame is drawn with the agents where they now are.
     impl_->stageHandler = engine.addStageHandler(FrameStage::AfterLateUpdate, [this] {
@@ -56,7 +68,9 @@ NavigationService::NavigationService(Engine& engine, NavigationSettings settings
             if (now.vertices != impl_->baked.vertices || now.indices != impl_->baked.indices) bake(now);
         }
         const auto start = std::chrono::steady_clock::now();
+        const double processorStart = threadProcessorSeconds();
         impl_->crowd.update(impl_->engine.clock().deltaTime());
+        impl_->lastStepProcessorSeconds = threadProcessorSeconds() - processorStart;
         impl_->lastStepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     });
     impl_->sceneListener = engine.scenes().addSceneLoadedListener([this](const std::string&) {
@@ -72,6 +86,9 @@ NavigationService::~NavigationService() {
 
 const NavigationSettings& NavigationService::settings() const { return impl_->settings; }
 double NavigationService::lastStepSeconds() const { return impl_->lastStepSeconds; }
+double NavigationService::lastStepProcessorSeconds() const { return impl_->lastStepProcessorSeconds; }
+int NavigationService::lastStepAgents() const { return impl_->crowd.lastStep().agents; }
+int NavigationService::lastStepSampling() const { return impl_->crowd.lastStep().sampling; }
 void NavigationService::setCacheFolder(std::filesystem::path folder) {
     impl_->settings.cacheFolder = std::move(folder);
 }

@@ -28,6 +28,10 @@ struct NavigationSettings {
     // The key that signs cache files, kept beside the settings; empty: a key for this run only,
     // so files of earlier runs are baked again rather than trusted.
     std::filesystem::path cacheKeyFile;
+    // Agents holding still skip their avoidance sampling, which could only keep them still.
+    // Off: everyone samples every frame (the reference the shortcut is checked and measured
+    // against); walks are the same either way.
+    bool skipStillAvoidance = true;
 };
 
 struct NavBakeReport {
@@ -70,6 +74,11 @@ public:
     NavRaycastHit raycast(const glm::vec3& from, const glm::vec3& to) const;
     // Real seconds the crowd took to walk every agent in the last frame, for benchmarks.
     double lastStepSeconds() const;
+    // The processor time of this thread it took, which other programs on the machine do not inflate.
+    double lastStepProcessorSeconds() const;
+    // Agents in the crowd in the last frame, and how many of them sampled avoidance.
+    int lastStepAgents() const;
+    int lastStepSampling() const;
     // The baked Detour tile (empty without a mesh), for tools that inspect or measure it.
     std::span<const unsigned char> meshData() const;
 

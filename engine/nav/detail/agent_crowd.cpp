@@ -152,9 +152,11 @@ void AgentCrowd::update(float deltaTime) {
             seat(slot);
         } else {
             const glm::vec3 offset = slot.agent->gameObject().position() - slot.placed;
+            slot.untouched = offset == glm::vec3(0.0f);
             if (glm::dot(offset, offset) > movedTolerance * movedTolerance) relocate(slot);
         }
     }
+    lastStep_ = prepareStillAgents(*crowd_, skipStill_);
     crowd_->update(deltaTime, nullptr);
     for (Slot& slot : slots_)
         if (slot.agent && slot.crowdIndex >= 0 && isLive(*slot.agent)) follow(slot, deltaTime);
@@ -189,6 +191,7 @@ void AgentCrowd::seat(Slot& slot) {
         return;
     }
     slot.crowdIndex = index;
+    slot.untouched = false;
     place(slot, spot->position);
     restartProgress(slot);
     if (slot.target && !slot.agent->stopped_)
@@ -211,11 +214,14 @@ void AgentCrowd::place(Slot& slot, const glm::vec3& position) {
     GameObject& object = slot.agent->gameObject();
     object.setPosition(position);
     slot.placed = object.position();  // read back: under a parent the round trip is not exact
+    slot.placedFrom = position;
 }
 
 void AgentCrowd::follow(Slot& slot, float deltaTime) {
     const dtCrowdAgent& agent = *crowd_->getAgent(slot.crowdIndex);
-    place(slot, vec(agent.npos));
+    // An agent standing where it was put is left alone: its object and everything under it keep
+    // their world transforms.
+    if (!slot.untouched || vec(agent.npos) != slot.placedFrom) place(slot, vec(agent.npos));
     const glm::vec3 velocity = vec(agent.vel);
     if (glm::length(velocity) > minTurnSpeed) {
         GameObject& object = slot.agent->gameObject();

@@ -10,6 +10,7 @@
 
 #include "engine/nav/detail/detour_mesh.h"
 #include "engine/nav/detail/detour_ptr.h"
+#include "engine/nav/detail/still_agents.h"
 
 namespace aegis {
 
@@ -42,11 +43,18 @@ public:
     // One step of `deltaTime` seconds of game time; none at all for 0.
     void update(float deltaTime);
 
+    // Off: every agent samples its avoidance every step, even where the sampling can only keep
+    // it still (the reference the shortcut is measured and checked against).
+    void setSkipStillAvoidance(bool skip) { skipStill_ = skip; }
+    const AvoidanceCounts& lastStep() const { return lastStep_; }
+
 private:
     struct Slot {
         NavMeshAgent* agent = nullptr;    // null: a free slot
         int crowdIndex = -1;              // its agent in the Detour crowd; -1 while not on the mesh
         glm::vec3 placed{0.0f};           // where the object was last put, to notice others moving it
+        glm::vec3 placedFrom{0.0f};       // the crowd's position it was put at
+        bool untouched = false;           // still exactly where it was put when this step began
         std::optional<MeshPoint> target;  // the walkable point nearest the destination
         float closest = std::numeric_limits<float>::infinity();  // least distance left seen near the end
         float stalled = 0.0f;                                    // seconds near the end without getting closer
@@ -70,6 +78,8 @@ private:
     bool fullReported_ = false;
     std::vector<Slot> slots_;
     std::vector<int> freeSlots_;
+    bool skipStill_ = true;
+    AvoidanceCounts lastStep_;
 };
 
 }  // namespace aegis
