@@ -386,7 +386,9 @@ void World::runTimedCalls() {
     }
     const auto byOrder = [](const DueCall& a, const DueCall& b) { return a.order < b.order; };
     if (!std::is_sorted(dueNow_.begin(), dueNow_.end(), byOrder)) std::sort(dueNow_.begin(), dueNow_.end(), byOrder);
-    for (const DueCall& entry : dueNow_) {
+    for (std::size_t i = 0; i < dueNow_.size(); ++i) {
+        prefetchCall(i);
+        const DueCall entry = dueNow_[i];
         TimedCall& call = calls_[entry.slot];
         if (call.cancelled || !call.owner || !call.owner->alive()) {
             releaseCall(entry.slot);
@@ -547,10 +549,15 @@ void World::flushDestroyed() {
         componentDestroyQueue_.clear();
         for (Component* c : components) finalizeComponent(*c);
         orphanCallsOfFinalized();
-        for (Component* c : components) {
-            auto& list = c->gameObject().components_;
-            std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
-        }
+        // One sweep of each object's list, not one per component: an object losing many
+        // components at once would otherwise be quadratic in their number.
+        std::vector<GameObject*> owners;
+        owners.reserve(components.size());
+        for (Component* c : components) owners.push_back(&c->gameObject());
+        std::sort(owners.begin(), owners.end());
+        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+        for (GameObject* o : owners)
+            std::erase_if(o->components_, [](const auto& owned) { return owned->destroyQueued_ && owned->finalized_; });
 
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
