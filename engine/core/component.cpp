@@ -36,7 +36,7 @@ void Component::startRoutine(Routine routine) {
     resuming_ = wasResuming;
     noteRan(index);
     if (!routines_[index].finished) world().routineWaiting(*this, routines_[index].wait);
-    if (!resuming_) std::erase_if(routines_, [](const RoutineSlot& s) { return s.cancelled || s.finished; });
+    if (!resuming_) routines_.eraseIf([](const RoutineSlot& s) { return s.cancelled || s.finished; });
 }
 
 void Component::noteRan(std::size_t index) {
@@ -48,15 +48,14 @@ void Component::noteRan(std::size_t index) {
 void Component::stopAllRoutines() {
     if (resuming_) {
         // A routine of ours is running right now: it ends at its next wait.
-        for (auto& slot : routines_) slot.cancelled = true;
+        for (std::size_t i = 0; i < routines_.size(); ++i) routines_[i].cancelled = true;
         return;
     }
     routines_.clear();
 }
 
 std::size_t Component::runningRoutineCount() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                                  [](const RoutineSlot& s) { return !s.cancelled && !s.finished; }));
+    return routines_.countIf([](const RoutineSlot& s) { return !s.cancelled && !s.finished; });
 }
 
 void Component::scheduleCall(const InvokeKey& key, CallThunk thunk, float delay, float period) {

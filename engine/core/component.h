@@ -11,6 +11,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/inline_list.h"
 #include "engine/core/object_ref.h"
 #include "engine/core/routine.h"
 
@@ -135,8 +136,9 @@ private:
         bool finished = false;
     };
     // By index only: a running routine may start another and move the list (the routine itself
-    // runs on, its frame stays where it is).
-    std::vector<RoutineSlot> routines_;
+    // runs on, its frame stays where it is). The first lives in the component: a frame resuming
+    // many components' routines reads one place less for each.
+    InlineList<RoutineSlot, 1> routines_;
     bool resuming_ = false;         // its routines are being resumed: stopping them is deferred
     bool routineListed_ = false;    // the world knows it has routines to resume
     std::size_t routineIndex_ = 0;  // its slot in the world's list of routine owners

@@ -18,26 +18,4 @@ void Routine::begin(const RoutineClock& clock) {
     root.resume();
 }
 
-RoutineWait Routine::waitOf(Handle root) {
-    if (!root || root.done()) return {};
-    Handle innermost = root;
-    while (innermost.promise().child) innermost = innermost.promise().child;
-    const RoutinePromise& p = innermost.promise();
-    return {p.waitKind, p.resumeAt, p.suspendedOnFrame};
-}
-
-bool Routine::resume(Handle root, RoutineWait& wait, double gameTime, double realTime, std::int64_t frame) {
-    if (!root || root.done()) return false;
-    if (!wait.mayBeOver(gameTime, realTime, frame)) return true;
-    Handle innermost = root;
-    while (innermost.promise().child) innermost = innermost.promise().child;
-    const RoutinePromise& waiting = innermost.promise();
-    if (waiting.waitKind == WaitKind::Until && waiting.predicate && *waiting.predicate && !(*waiting.predicate)())
-        return true;
-    innermost.resume();
-    if (root.done()) return false;
-    wait = waitOf(root);
-    return true;
-}
-
 }  // namespace aegis

@@ -105,10 +105,26 @@ public:
     // Resumes the innermost routine of the chain under `root` when `wait`, the wait it was last seen
     // on, may be over and, for a condition, holds. Returns false once finished; else `wait` is the
     // wait it is on now. Static: what the routine does may move the Routine object that owns it.
-    static bool resume(Handle root, RoutineWait& wait, double gameTime, double realTime, std::int64_t frame);
+    // Inline: the world calls it for every due routine of every frame.
+    static bool resume(Handle root, RoutineWait& wait, double gameTime, double realTime, std::int64_t frame) {
+        if (!root || root.done()) return false;
+        if (!wait.mayBeOver(gameTime, realTime, frame)) return true;
+        const Handle innermost = innermostOf(root);
+        const RoutinePromise& waiting = innermost.promise();
+        if (waiting.waitKind == WaitKind::Until && waiting.predicate && *waiting.predicate && !(*waiting.predicate)())
+            return true;
+        innermost.resume();
+        if (root.done()) return false;
+        wait = waitOf(root);
+        return true;
+    }
     // The wait of the innermost routine of the chain, the one a step would resume.
     RoutineWait currentWait() const { return waitOf(handle_); }
-    static RoutineWait waitOf(Handle root);
+    static RoutineWait waitOf(Handle root) {
+        if (!root || root.done()) return {};
+        const RoutinePromise& p = innermostOf(root).promise();
+        return {p.waitKind, p.resumeAt, p.suspendedOnFrame};
+    }
 
     // Awaiting a routine runs it to its end before the awaiting routine goes on.
     bool await_ready() const noexcept { return done(); }
@@ -127,6 +143,10 @@ public:
     }
 
 private:
+    static Handle innermostOf(Handle root) {
+        while (root.promise().child) root = root.promise().child;
+        return root;
+    }
     void destroy() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -198,6 +198,36 @@ void World::routineWaiting(Component& owner, const RoutineWait& wait) {
     entry.wakeReal = std::min(entry.wakeReal, real);
 }
 
+namespace {
+// How far ahead of the owner being run the pass starts fetching what the next due owners need: a
+// frame of many due owners is bound by memory, not by work, and each owner is a chain of three
+// reads (the component, then the frame of its first routine), so each link is fetched a few
+// owners before the next one needs it.
+constexpr std::size_t fetchComponentAhead = 8;
+constexpr std::size_t fetchFrameAhead = 4;
+
+bool ownerDue(double wakeGame, double wakeReal, double now, double real) {
+    return now + 1e-9 >= wakeGame || real + 1e-9 >= wakeReal;
+}
+}  // namespace
+
+void World::prefetchRoutineOwner(std::size_t index, double now, double real) const {
+    const auto due = [&](std::size_t i) -> Component* {
+        if (i >= routineOwners_.size()) return nullptr;
+        const RoutineOwner& entry = routineOwners_[i];
+        return entry.owner && ownerDue(entry.wakeGame, entry.wakeReal, now, real) ? entry.owner : nullptr;
+    };
+    if (Component* c = due(index + fetchComponentAhead)) {
+        __builtin_prefetch(&c->routines_);
+        __builtin_prefetch(reinterpret_cast<const char*>(&c->routines_) + 64);
+    }
+    if (const Component* c = due(index + fetchFrameAhead); c && !c->routines_.empty())
+        if (void* frame = c->routines_[0].routine.handle().address()) {
+            __builtin_prefetch(frame);
+            __builtin_prefetch(static_cast<const char*>(frame) + 64);
+        }
+}
+
 void World::runRoutines() {
     updateRoutineClock();
     const double now = clock_.time();
@@ -207,10 +237,11 @@ void World::runRoutines() {
     // and visited by the same pass.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < routineOwners_.size(); ++i) {
+        prefetchRoutineOwner(i, now, real);
         const RoutineOwner entry = routineOwners_[i];
         Component* owner = entry.owner;
         if (!owner) continue;  // released
-        if (now + 1e-9 < entry.wakeGame && real + 1e-9 < entry.wakeReal) {
+        if (!ownerDue(entry.wakeGame, entry.wakeReal, now, real)) {
             owner->routineIndex_ = kept;
             routineOwners_[kept++] = entry;  // none of its routines is due: its frames stay untouched
             continue;
@@ -218,26 +249,29 @@ void World::runRoutines() {
         owner->resuming_ = true;
         bool anyEnded = false;
         for (std::size_t r = 0; r < owner->routines_.size(); ++r) {
-            const auto& slot = owner->routines_[r];
-            if (slot.cancelled || slot.finished) {
+            RoutineWait wait = owner->routines_[r].wait;
+            if (owner->routines_[r].cancelled || owner->routines_[r].finished) {
                 anyEnded = true;
                 continue;
             }
-            if (!slot.wait.mayBeOver(now, real, frame)) continue;
-            owner->routines_[r].routine.step(now, real, frame);  // `slot` may move meanwhile
-            owner->noteRan(r);
-            if (owner->routines_[r].cancelled || owner->routines_[r].finished) anyEnded = true;
+            if (!wait.mayBeOver(now, real, frame)) continue;
+            const Routine::Handle handle = owner->routines_[r].routine.handle();
+            const bool goesOn = Routine::resume(handle, wait, now, real, frame);
+            Component::RoutineSlot& slot = owner->routines_[r];  // the list may have moved meanwhile
+            slot.finished = !goesOn;
+            if (goesOn) slot.wait = wait;
+            if (slot.cancelled || slot.finished) anyEnded = true;
         }
         owner->resuming_ = false;
         if (anyEnded)
-            std::erase_if(owner->routines_, [](const Component::RoutineSlot& s) { return s.cancelled || s.finished; });
+            owner->routines_.eraseIf([](const Component::RoutineSlot& s) { return s.cancelled || s.finished; });
         if (owner->routines_.empty()) {
             owner->routineListed_ = false;
             continue;
         }
         RoutineOwner updated{owner, never, never};
-        for (const auto& slot : owner->routines_) {
-            const auto [game, realWake] = wakeTimes(slot.wait);
+        for (std::size_t r = 0; r < owner->routines_.size(); ++r) {
+            const auto [game, realWake] = wakeTimes(owner->routines_[r].wait);
             updated.wakeGame = std::min(updated.wakeGame, game);
             updated.wakeReal = std::min(updated.wakeReal, realWake);
         }
@@ -320,6 +354,18 @@ bool World::hasCall(const Component& owner, const InvokeKey* key) const {
     });
 }
 
+void World::prefetchCall(std::size_t index) const {
+    // As for routines: a frame of many due calls waits on memory, the call's slot and then its owner.
+    constexpr std::size_t fetchSlotAhead = 8;
+    constexpr std::size_t fetchOwnerAhead = 4;
+    if (index + fetchSlotAhead < dueNow_.size()) __builtin_prefetch(&calls_[dueNow_[index + fetchSlotAhead].slot]);
+    if (index + fetchOwnerAhead < dueNow_.size())
+        if (const Component* owner = calls_[dueNow_[index + fetchOwnerAhead].slot].owner) {
+            __builtin_prefetch(owner);
+            __builtin_prefetch(reinterpret_cast<const char*>(owner) + 64);
+        }
+}
+
 void World::runTimedCalls() {
     updateRoutineClock();
     const double now = clock_.time();
@@ -341,7 +387,9 @@ void World::runTimedCalls() {
     }
     const auto byOrder = [](const DueCall& a, const DueCall& b) { return a.order < b.order; };
     if (!std::is_sorted(dueNow_.begin(), dueNow_.end(), byOrder)) std::sort(dueNow_.begin(), dueNow_.end(), byOrder);
-    for (const DueCall& entry : dueNow_) {
+    for (std::size_t i = 0; i < dueNow_.size(); ++i) {
+        prefetchCall(i);
+        const DueCall entry = dueNow_[i];
         TimedCall& call = calls_[entry.slot];
         if (call.cancelled || !call.owner || !call.owner->alive()) {
             releaseCall(entry.slot);
@@ -502,10 +550,15 @@ void World::flushDestroyed() {
         componentDestroyQueue_.clear();
         for (Component* c : components) finalizeComponent(*c);
         orphanCallsOfFinalized();
-        for (Component* c : components) {
-            auto& list = c->gameObject().components_;
-            std::erase_if(list, [c](const auto& owned) { return owned.get() == c; });
-        }
+        // One sweep of each object's list, not one per component: an object losing many
+        // components at once would otherwise be quadratic in their number.
+        std::vector<GameObject*> owners;
+        owners.reserve(components.size());
+        for (Component* c : components) owners.push_back(&c->gameObject());
+        std::sort(owners.begin(), owners.end());
+        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+        for (GameObject* o : owners)
+            std::erase_if(o->components_, [](const auto& owned) { return owned->destroyQueued_ && owned->finalized_; });
 
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();

@@ -139,6 +139,10 @@ private:
                  float delay, float period);
     void releaseCall(std::uint32_t slot);
     void updateRoutineClock();
+    // Starts fetching the memory of the due routine owners a few places after `index`.
+    void prefetchRoutineOwner(std::size_t index, double now, double real) const;
+    // The same for the timed calls due now, a few places after `index` in `dueNow_`.
+    void prefetchCall(std::size_t index) const;
     // Timed calls whose owner has been finalized lose it before its memory goes.
     void orphanCallsOfFinalized();
 

@@ -80,6 +80,27 @@ TEST_F(Destruction, DestroyingAComponentLeavesItsObject) {
     EXPECT_TRUE(world.find("Armor"));
 }
 
+TEST_F(Destruction, ManyComponentsOfOneObjectGoInOneFrameAndTheRestKeepTheirOrder) {
+    // Every other component of a loaded soldier is destroyed at once, and the last of them
+    // destroys one more from its onDestroy: that one goes in the same frame's next round.
+    Recorder& first = recorded("Part0");
+    GameObject& soldier = first.gameObject();
+    std::vector<Recorder*> parts{&first};
+    for (int i = 1; i < 8; ++i) parts.push_back(&soldier.addComponent<Recorder>(calls, "Part" + std::to_string(i)));
+    for (Recorder* part : parts) part->recordFrames = false;
+    parts[5]->on["onDestroy"] = [this, &parts](Recorder&) { world.destroy(*parts[6]); };
+    frames(1);
+    take();
+
+    for (int i : {1, 3, 5}) world.destroy(*parts[static_cast<std::size_t>(i)]);
+    frames(1);
+    EXPECT_EQ(take(), (Calls{"Part1.onDisable", "Part1.onDestroy", "Part3.onDisable", "Part3.onDestroy",
+                             "Part5.onDisable", "Part5.onDestroy", "Part6.onDisable", "Part6.onDestroy"}));
+    std::vector<std::string> left;
+    for (const auto& c : soldier.components()) left.push_back(static_cast<const Recorder&>(*c).label());
+    EXPECT_EQ(left, (std::vector<std::string>{"Part0", "Part2", "Part4", "Part7"}));
+}
+
 TEST_F(Destruction, ObjectThatNeverWokeIsReleasedSilently) {
     GameObject& cache = world.createObject("Cache");
     cache.setActive(false);
