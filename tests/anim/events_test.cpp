@@ -90,8 +90,11 @@ TEST_F(Events, AFigureFarFromTheViewerIsPosedLessOftenYetCallsEachEventOnceOnIts
         // Each event once, on the very frame the near figure had it, in the same order.
         EXPECT_EQ(far.notes, near.notes);
         // Whenever it is posed, the pose shows all the time played, as the near figure's does.
-        for (int f = 1; f < frames; ++f)
-            if (far.leg[f] != far.leg[f - 1]) EXPECT_LT(math::angle(far.leg[f], near.leg[f]), 1e-3f) << "frame " << f;
+        for (int f = 1; f < frames; ++f) {
+            if (far.leg[f] != far.leg[f - 1]) {
+                EXPECT_LT(math::angle(far.leg[f], near.leg[f]), 1e-3f) << "frame " << f;
+            }
+        }
     }
 }
 
