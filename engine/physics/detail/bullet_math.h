@@ -22,6 +22,12 @@ struct Pose {
 inline btTransform toBullet(const Pose& pose) { return btTransform(toBullet(pose.rotation), toBullet(pose.position)); }
 inline Pose toPose(const btTransform& t) { return {toGlm(t.getOrigin()), glm::normalize(toGlm(t.getRotation()))}; }
 
+// `world` as seen from `frame`: what a compound's child is placed at within its body's object.
+inline Pose poseWithin(const Pose& frame, const Pose& world) {
+    const glm::quat toFrame = glm::conjugate(frame.rotation);
+    return {toFrame * (world.position - frame.position), toFrame * world.rotation};
+}
+
 // Poses that differ by less than this are the same (so round-off never reads as a teleport).
 inline bool samePose(const Pose& a, const Pose& b) {
     const glm::vec3 d = a.position - b.position;

@@ -36,6 +36,10 @@ ShapeSignature signatureOf(const Collider& collider) {
 
 Pose objectPose(const GameObject& object) { return {object.position(), object.rotation()}; }
 
+Pose colliderPoseOn(const Pose& objectAt, const glm::vec3& center, const glm::vec3& scale) {
+    return {objectAt.position + objectAt.rotation * (center * scale), objectAt.rotation};
+}
+
 Simulation::Simulation(const Clock& clock)
     : clock_(clock),
       configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -285,10 +289,8 @@ Body& Simulation::newBody() {
 
 Pose Simulation::colliderPose(const Collider& collider, bool upright) const {
     const GameObject& object = collider.gameObject();
-    const glm::vec3 offset = collider.center * object.lossyScale();
-    if (upright) return {object.position() + offset, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
-    const glm::quat rotation = object.rotation();
-    return {object.position() + rotation * offset, rotation};
+    if (upright) return {object.position() + collider.center * object.lossyScale(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
+    return colliderPoseOn(objectPose(object), collider.center, object.lossyScale());
 }
 
 void Simulation::createColliderBody(ColliderEntry& entry, const ColliderShape& shape, Body* movesWith, bool character) {

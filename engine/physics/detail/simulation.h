@@ -64,6 +64,9 @@ struct JointEntry {
 
 ShapeSignature signatureOf(const Collider& collider);
 Pose objectPose(const GameObject& object);
+// Where a collider of `center` sits on an object at `objectAt` with world scale `scale`, turned
+// with it.
+Pose colliderPoseOn(const Pose& objectAt, const glm::vec3& center, const glm::vec3& scale);
 
 class Simulation {
 public:

@@ -32,9 +32,7 @@ void Simulation::prepare() {
 }
 
 Pose Simulation::partPose(const Collider& collider, const Pose& owner) const {
-    const Pose world = colliderPose(collider, false);
-    const glm::quat toOwner = glm::conjugate(owner.rotation);
-    return {toOwner * (world.position - owner.position), toOwner * world.rotation};
+    return poseWithin(owner, colliderPose(collider, false));
 }
 
 void Simulation::rebuildCompound(Body& body) {

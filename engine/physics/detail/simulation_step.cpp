@@ -123,7 +123,6 @@ void Simulation::prefetchParts(const Body& body) {
 // Sets each part of a kinematic compound where its collider now is relative to the body's object
 // (at `owner`); true when a part was rescaled and the body is to be built again.
 bool Simulation::followBones(Body& body, const Pose& owner) {
-    const glm::quat toOwner = glm::conjugate(owner.rotation);
     bool moved = false;
     for (std::size_t i = 0; i < body.parts.size(); ++i) {
         CompoundPart& part = body.parts[i];
@@ -134,10 +133,9 @@ bool Simulation::followBones(Body& body, const Pose& owner) {
             bodiesDirty_ = true;
             return true;
         }
-        const glm::quat rotation = part.object->rotation();
         part.before = part.world;
-        part.world = {part.object->position() + rotation * (part.center * scale), rotation};
-        const Pose placed{toOwner * (part.world.position - owner.position), toOwner * part.world.rotation};
+        part.world = colliderPoseOn(objectPose(*part.object), part.center, scale);
+        const Pose placed = poseWithin(owner, part.world);
         if (samePose(placed, part.placed)) continue;
         part.placed = placed;
         body.compound->updateChildTransform(static_cast<int>(i), body.toPrincipal * toBullet(placed), false);
