@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "app/game_session.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/processor_time.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/offscreen_gl_context.h"
@@ -88,11 +88,7 @@ double processCpuMilliseconds() {
 
 // CPU time of the calling thread alone: what the frame cost the main thread (gathering the scene,
 // issuing draws, the driver's vertex work), apart from the rasteriser's own threads.
-double threadCpuMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+double threadCpuMilliseconds() { return threadProcessorSeconds() * 1000.0; }
 
 // With RENDER_BENCH_FRAMES set to a folder, every case writes one line per measured frame there
 // (`<case>.csv`): to see which frames are the slow ones and what they drew.

@@ -8,12 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/processor_time.h"
 
 namespace {
 
@@ -21,14 +21,6 @@ using namespace aegis;
 
 constexpr int sentryCount = 10000;
 constexpr float frameSeconds = 1.0f / 60.0f;
-
-// The processor time this thread has used: on a shared machine the wall clock also counts the
-// time other processes held the core, which swamps a frame of a few hundred microseconds.
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // When sentry `index` first acts: its share of one period.
 double phase(int index, double period) { return period * static_cast<double>(index) / sentryCount; }
@@ -109,11 +101,11 @@ void BM_SchedulerFrame(benchmark::State& state) {
     double engineSeconds = 0.0;
     double plainSeconds = 0.0;
     for (auto _ : state) {
-        const double engineStart = threadSeconds();
+        const double engineStart = threadProcessorSeconds();
         engine.frame(frameSeconds);
-        const double plainStart = threadSeconds();
+        const double plainStart = threadProcessorSeconds();
         plain.frame(frameSeconds);
-        const double plainEnd = threadSeconds();
+        const double plainEnd = threadProcessorSeconds();
         benchmark::ClobberMemory();
 
         const double engineFrame = plainStart - engineStart;

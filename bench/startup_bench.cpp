@@ -12,7 +12,6 @@
 // 1280x720 when a GL context can be had, else headless (and it says so).
 #include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,6 +27,7 @@
 #include "app/game_loop.h"
 #include "app/game_session.h"
 #include "engine/core/log.h"
+#include "engine/core/processor_time.h"
 #include "engine/store/settings_store.h"
 
 extern char** environ;
@@ -47,11 +47,7 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
 
 // Processor time of the calling thread so far, in ms: on a shared machine the wall clock also counts
 // other processes' turns on the core, this does not.
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
-}
+double threadCpuMs() { return aegis::threadProcessorSeconds() * 1000.0; }
 
 long long ticks(Clock::time_point t) { return static_cast<long long>(t.time_since_epoch().count()); }
 

@@ -1,25 +1,16 @@
 #include "engine/nav/navigation_service.h"
 
 #include <chrono>
-#include <ctime>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/processor_time.h"
 #include "engine/nav/detail/agent_crowd.h"
 #include "engine/nav/detail/cached_bake.h"
 #include "engine/nav/detail/nav_cache.h"
 #include "engine/physics/static_geometry.h"
 
 namespace aegis {
-namespace {
-
-double threadProcessorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-}  // namespace
 
 struct NavigationService::Impl {
     Impl(Engine& e, NavigationSettings s) : engine(e), settings(std::move(s)) {}
