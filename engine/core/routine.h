@@ -96,11 +96,6 @@ public:
 
     // Runs the routine up to its first wait; its waits count on `clock`, which must outlive it.
     void begin(const RoutineClock& clock);
-    // Resumes the innermost routine of the chain if its wait is over. Returns false once finished.
-    bool step(double gameTime, double realTime, std::int64_t frame) {
-        RoutineWait waiting = currentWait();
-        return resume(handle_, waiting, gameTime, realTime, frame);
-    }
     Handle handle() const { return handle_; }
     // Resumes the innermost routine of the chain under `root` when `wait`, the wait it was last seen
     // on, may be over and, for a condition, holds. Returns false once finished; else `wait` is the
@@ -118,7 +113,7 @@ public:
         wait = waitOf(root);
         return true;
     }
-    // The wait of the innermost routine of the chain, the one a step would resume.
+    // The wait of the innermost routine of the chain, the one `resume` would run.
     RoutineWait currentWait() const { return waitOf(handle_); }
     static RoutineWait waitOf(Handle root) {
         if (!root || root.done()) return {};
