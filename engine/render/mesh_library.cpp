@@ -38,15 +38,15 @@ int sidesWithin(float radius, float error) {
 }
 
 MeshData build(const MeshRenderer& r, const glm::vec3& size, int segments) {
-    // Fewer sides keep the usual proportion of rings to sides.
-    const bool usual = segments == 0;
-    const int sides = usual ? UsualSegments : segments;
+    // 0 is the usual detail; fewer sides keep its proportion of rings to sides (16 sides: 8 rings
+    // of a capsule, 10 of a sphere).
+    const int sides = segments == 0 ? UsualSegments : segments;
     switch (r.shape) {
     case MeshShape::Box: return makeBoxMesh(size, r.fitsTextureToFace());
     case MeshShape::Ramp: return makeRampMesh(size);
     case MeshShape::Cylinder: return makeCylinderMesh(size.x, size.y, sides);
-    case MeshShape::Capsule: return makeCapsuleMesh(size.x, size.y, sides, usual ? 8 : sides / 2);
-    case MeshShape::Sphere: return makeSphereMesh(size.x, sides, usual ? 10 : sides * 10 / 16);
+    case MeshShape::Capsule: return makeCapsuleMesh(size.x, size.y, sides, sides / 2);
+    case MeshShape::Sphere: return makeSphereMesh(size.x, sides, sides * 10 / 16);
     case MeshShape::Plane: return makePlaneMesh(size.x, size.z);
     case MeshShape::Mesh: {
         int dropped = 0;
