@@ -107,14 +107,6 @@ void Animator::play(const std::string& stateName, int layer, float normalizedTim
                                                  "; ignored");
 }
 
-void Animator::refreshServices() {
-    const std::uint64_t version = engine().servicesVersion();
-    if (servicesSeen_ == version) return;
-    servicesSeen_ = version;
-    detail_ = engine().service<AnimationDetail>();
-    types_ = engine().service<TypeRegistry>();
-}
-
 void Animator::update() {
     if (!playback()) return;
     const float seconds = engine().clock().deltaTime() * std::max(speed, 0.0f);
@@ -124,18 +116,14 @@ void Animator::update() {
         const std::shared_ptr<const AnimatorController> playing = controller;
         std::vector<const AnimationEvent*> passed;
         playback_->step(seconds, passed);
-        if (!passed.empty()) {
-            refreshServices();
-            dispatchAnimationEvents(*this, types_, passed, problems_);
-        }
+        if (!passed.empty()) dispatchAnimationEvents(*this, engine().service<TypeRegistry>(), passed, problems_);
         if (!alive() || !playback()) return;
     }
     // Far from the viewer only the posing waits for the figure's turn: its states, and so its
     // events, move on every frame, and the pose it takes shows all the time played.
-    refreshServices();
-    if (detail_) {
-        if (!detailPhase_) detailPhase_ = detail_->nextPhase();
-        if (!detail_->animatesNow(gameObject().position(), *detailPhase_, engine().clock().frameCount()) &&
+    if (AnimationDetail* detail = engine().service<AnimationDetail>()) {
+        if (!detailPhase_) detailPhase_ = detail->nextPhase();
+        if (!detail->animatesNow(gameObject().position(), *detailPhase_, engine().clock().frameCount()) &&
             bones_.bound())
             return;
     }

@@ -16,9 +16,6 @@
 
 namespace aegis {
 
-class AnimationDetail;
-class TypeRegistry;
-
 class Animator : public Component {
 public:
     std::shared_ptr<const AnimatorController> controller;
@@ -57,15 +54,9 @@ private:
     bool validLayer(int layer) const;
     std::string describe() const;
 
-    // The engine's services this uses every frame, looked up again only when the engine's set changed.
-    void refreshServices();
-
     std::unique_ptr<AnimatorPlayback> playback_;
     BoneBinding bones_;
     std::optional<std::uint32_t> detailPhase_;  // its turn among distant figures (animation_detail.h)
-    std::optional<std::uint64_t> servicesSeen_;
-    AnimationDetail* detail_ = nullptr;
-    TypeRegistry* types_ = nullptr;
     mutable OnceLog problems_;
 };
 

@@ -2,7 +2,6 @@
 // The running game: its clock, its world of objects, its scenes, the services other parts of the
 // engine install (settings store, audio, UI, physics...) and the frame loop that drives them all.
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -54,7 +53,6 @@ public:
         T& ref = *service;
         remove<T>();
         services_.push_back(Service{&typeid(T), typeHash<T>(), std::shared_ptr<void>(std::move(service))});
-        ++servicesVersion_;
         return ref;
     }
     template <class T>
@@ -69,11 +67,7 @@ public:
     template <class T>
     void remove() {
         std::erase_if(services_, [](const Service& s) { return *s.type == typeid(T); });
-        ++servicesVersion_;
     }
-    // Changes whenever a service is installed or removed: what looks one up every frame may keep
-    // what it found while this stays the same.
-    std::uint64_t servicesVersion() const { return servicesVersion_; }
 
     // Frame timing costs a clock reading per phase, so it is off unless asked for.
     void setFrameTiming(bool on) { frameTiming_ = on; }
@@ -107,7 +101,6 @@ private:
     World world_;
     SceneManager scenes_;
     std::vector<Service> services_;
-    std::uint64_t servicesVersion_ = 0;
     std::vector<StageHandler> stageHandlers_;
     int nextHandlerId_ = 1;
     int runningStages_ = 0;
