@@ -261,6 +261,36 @@ TEST_F(TerroristRoutines, TheRocketFliesAtThePlayerAndItsBlastHurtsOnlyWithinRea
     EXPECT_FLOAT_EQ(rocketBlastDamage(40.0f, 4.0f, 1.0f), 30.0f);
 }
 
+TEST_F(TerroristRoutines, ABlastAmongTerroristsHurtsThePlayerOnWhicheverLayerThePlayerIs) {
+    // Terrorists crowd the blast; the player stands 2.24 m from its centre.
+    for (const glm::vec3& feet : {glm::vec3(1.0f, 0.0f, 16.0f), glm::vec3(-1.0f, 0.0f, 16.0f),
+                                  glm::vec3(0.0f, 0.0f, 15.0f), glm::vec3(0.5f, 0.0f, 17.2f)})
+        terrorist(feet, [](TerroristController& c) { c.CurrentBehave = Behave::Select; });
+    run(0.5f);
+    const glm::vec3 center{0.0f, 1.0f, 16.0f};
+    const float expected = rocketBlastDamage(40.0f, 4.0f, glm::length(health->gameObject().position() - center));
+    ASSERT_GT(expected, 10.0f);
+    const auto prefab = assets.get<Prefab>("terrorist/terrorist_rocket");
+    ASSERT_TRUE(prefab) << prefab.error();
+    for (const int layer : {PlayerLayer, 0, EnemyLayer, 20}) {
+        SCOPED_TRACE("the player on layer " + std::to_string(layer));
+        health->gameObject().setLayer(layer);
+        const float before = health->Health;
+        std::unique_ptr<GameObject> tree = prefab.value()->build();
+        ASSERT_TRUE(tree);
+        tree->setPosition(center);
+        auto* rocket = tree->getComponent<TerroristRocket>();
+        rocket->speed = 0.0f;  // it bursts where it is, at the end of its life
+        rocket->LifeTime = 0.1f;
+        engine.world().adopt(std::move(tree));
+        run(0.3f);
+        ASSERT_TRUE(rocket->burst());
+        EXPECT_FLOAT_EQ(rocket->damageDealt(), expected);
+        EXPECT_FLOAT_EQ(health->Health, before - expected);
+        run(0.5f);  // the blast has faded and the rocket is gone
+    }
+}
+
 TEST_F(TerroristRoutines, MoveAndFireReloadsOnlyOnceSeveralPointsUsedUpTheMagazine) {
     TerroristController& expert = alertable(Enemies::TacticalExpert, [](TerroristController& c) {
         c.FireClipSize = 15;

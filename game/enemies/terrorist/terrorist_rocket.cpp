@@ -13,6 +13,19 @@
 
 namespace aegis::game {
 
+namespace {
+
+// The layers the player's objects are on. The blast hurts the player only, so its sphere is tested
+// against the colliders on these layers alone, not against every terrorist's limbs in reach; every
+// collider the blast could take is among them.
+int playerLayers(const World& world) {
+    int mask = 0;
+    for (const GameObject* object : world.findAllWithTag(PlayerTag)) mask |= layerBit(object->layer());
+    return mask;
+}
+
+}  // namespace
+
 float rocketBlastDamage(float damage, float radius, float distance) {
     if (radius <= 0.0f || distance >= radius) return 0.0f;
     return damage * (1.0f - std::max(0.0f, distance) / radius);
@@ -49,7 +62,7 @@ void TerroristRocket::explode() {
         // The player's nearest collider within reach takes the blast, once.
         PlayerHealth* victim = nullptr;
         float nearest = BlastRadius;
-        for (Collider* collider : physics->overlapSphere(center, BlastRadius)) {
+        for (Collider* collider : physics->overlapSphere(center, BlastRadius, playerLayers(world()))) {
             GameObject& object = collider->gameObject();
             if (!object.compareTag(PlayerTag)) continue;
             auto* health = object.getComponent<PlayerHealth>();
