@@ -117,6 +117,55 @@ TEST_F(AgentWalkTest, StopHaltsAndResumeWalksOn) {
     EXPECT_LT(glm::distance(agent.gameObject().position(), goal), 0.1f);
 }
 
+// A stopped agent is asked the way left every frame (an enemy standing to shoot); it is always
+// the way from where the agent now stands to where it now goes, on the mesh it now stands on.
+TEST_F(AgentWalkTest, AStoppedAgentsWayLeftFollowsWhereItStandsAndWhereItGoes) {
+    navigation.bake(floorWithWall(10.0f, 6.0f));
+    NavMeshAgent& agent = spawnAgent({-4.0f, 0.0f, 0.0f});
+    agent.setDestination({4.0f, 0.0f, 0.0f});
+    run(0.5f);
+    agent.stop();
+    run(1.0f);  // braking
+    const auto wayFromHere = [&] {
+        return navigation.calculatePath(agent.gameObject().position(), agent.destination()).length();
+    };
+    float before = agent.remainingDistance();
+    EXPECT_EQ(before, wayFromHere());
+    EXPECT_GT(before, 10.0f) << "round the wall";
+    run(0.5f);
+    EXPECT_EQ(agent.remainingDistance(), before);
+
+    struct Change {
+        const char* name;
+        bool movesIt;
+        std::function<void()> apply;
+    } changes[] = {
+        {"moved while stopped", true,
+         [&] {
+             agent.warp({-4.0f, 0.0f, 5.0f});
+         }},
+        {"sent elsewhere while stopped", false,
+         [&] {
+             agent.setDestination({4.0f, 0.0f, -4.0f});
+         }},
+        {"the wall taken away", false, [&] { navigation.bake(floorSoup(10.0f)); }},
+        // One arriving on top of it: the crowd pushes the two apart.
+        {"pushed aside", true, [&] { spawnAgent(agent.gameObject().position() + glm::vec3(0.3f, 0.0f, 0.0f)); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const glm::vec3 at = agent.gameObject().position();
+        change.apply();
+        run(0.2f);
+        const float after = agent.remainingDistance();
+        EXPECT_EQ(after, wayFromHere());
+        EXPECT_GT(std::abs(after - before), 0.05f) << "the change did change the way";
+        EXPECT_TRUE(agent.isStopped());
+        EXPECT_EQ(glm::distance(agent.gameObject().position(), at) > 0.05f, change.movesIt);
+        before = after;
+    }
+}
+
 TEST_F(AgentWalkTest, ADestinationThatIsNotANumberIsRefused) {
     navigation.bake(floorSoup(10.0f));
     NavMeshAgent& agent = spawnAgent({-8.0f, 0.0f, 0.0f});

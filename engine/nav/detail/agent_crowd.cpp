@@ -1,6 +1,7 @@
 #include "engine/nav/detail/agent_crowd.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/game_object.h"
@@ -20,6 +21,9 @@ constexpr float stallSeconds = 0.5f;       // this long near the end without get
 constexpr int maxCapacity = 4096;
 
 glm::vec3 vec(const float* v) { return glm::vec3(v[0], v[1], v[2]); }
+
+// The same point to the last bit (a kept answer about one point is the answer about the other).
+bool sameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof(glm::vec3)) == 0; }
 
 AgentShape shapeOf(const NavMeshAgent& agent) {
     return AgentShape{agent.radius(), agent.height(), agent.speed(), agent.acceleration()};
@@ -51,6 +55,7 @@ void AgentCrowd::rebuildCrowd(int capacity) {
     for (Slot& slot : slots_) {
         slot.crowdIndex = -1;
         slot.target.reset();
+        slot.wayFromRest.reset();
     }
     if (!mesh_) return;
     crowd_ = makeCrowd(mesh_->navMesh(), capacity_);
@@ -135,8 +140,11 @@ float AgentCrowd::remainingDistance(int handle) const {
     }
     // Stopped, still being planned by the crowd, or not on the mesh yet: the way from where it stands.
     const glm::vec3 here = agent ? vec(agent->npos) : slot.agent->gameObject().position();
-    const auto start = mesh_->nearestAnywhere(here);
-    return start ? mesh_->path(*start, *slot.target).length() : 0.0f;
+    if (!slot.wayFromRest || !sameBits(slot.wayFromRest->from, here)) {
+        const auto start = mesh_->nearestAnywhere(here);
+        slot.wayFromRest = Slot::WayFromRest{here, start ? mesh_->path(*start, *slot.target).length() : 0.0f};
+    }
+    return slot.wayFromRest->length;
 }
 
 bool AgentCrowd::hasPath(int handle) const {
@@ -164,6 +172,7 @@ void AgentCrowd::update(float deltaTime) {
 
 void AgentCrowd::aim(Slot& slot) {
     slot.target.reset();
+    slot.wayFromRest.reset();
     restartProgress(slot);
     if (mesh_ && slot.agent->walking_) slot.target = mesh_->nearestAnywhere(slot.agent->destination_);
     if (slot.crowdIndex < 0 || slot.agent->stopped_) return;
@@ -273,6 +282,7 @@ void AgentCrowd::finish(Slot& slot) {
     crowd_->resetMoveTarget(slot.crowdIndex);
     slot.agent->walking_ = false;
     slot.target.reset();
+    slot.wayFromRest.reset();
 }
 
 const dtCrowdAgent* AgentCrowd::crowdAgent(const Slot& slot) const {

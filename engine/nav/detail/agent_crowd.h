@@ -58,6 +58,13 @@ private:
         std::optional<MeshPoint> target;  // the walkable point nearest the destination
         float closest = std::numeric_limits<float>::infinity();  // least distance left seen near the end
         float stalled = 0.0f;                                    // seconds near the end without getting closer
+        // The way to the target from where the agent stands while the crowd is not walking it
+        // there, kept while neither end moves: an agent stopped to shoot is asked every frame.
+        struct WayFromRest {
+            glm::vec3 from{0.0f};
+            float length = 0.0f;
+        };
+        mutable std::optional<WayFromRest> wayFromRest;
     };
 
     void seat(Slot& slot);

@@ -80,13 +80,15 @@ int DetourMesh::straightPath(const glm::vec3& start, const glm::vec3& end, const
 }
 
 NavPath DetourMesh::path(const MeshPoint& from, const MeshPoint& to) const {
-    std::array<dtPolyRef, maxCorridor> corridor{};
+    // Left unfilled: Detour writes the entries it reports and only those are read, so zeroing
+    // four kilobytes a query bought nothing.
+    std::array<dtPolyRef, maxCorridor> corridor;
     int count = 0;
     if (dtStatusFailed(query_->findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &filter_,
                                         corridor.data(), &count, maxCorridor)) ||
         count == 0)
         return {};
-    std::array<float, maxCorridor * 3> straight{};
+    std::array<float, maxCorridor * 3> straight;
     const int corners = straightPath(from.position, to.position, corridor.data(), count, straight.data());
     NavPath path;
     path.status =
@@ -98,7 +100,7 @@ NavPath DetourMesh::path(const MeshPoint& from, const MeshPoint& to) const {
 
 float DetourMesh::corridorLength(const glm::vec3& start, const glm::vec3& end, const dtPolyRef* corridor,
                                  int count) const {
-    std::array<float, maxCorridor * 3> straight{};
+    std::array<float, maxCorridor * 3> straight;  // as in path()
     const int corners = straightPath(start, end, corridor, count, straight.data());
     float length = 0.0f;
     for (int i = 1; i < corners; ++i)
