@@ -1,11 +1,16 @@
 // Agents holding still skip their avoidance sampling. The shortcut must not move anyone: the same
 // crowd played with and without it walks bit for bit the same, also where walkers come straight
-// at the still ones.
+// at the still ones. They look for neighbours only within reach, and over the whole range again,
+// walls included, from the step they set off.
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/nav/detail/crowd_setup.h"
+#include "engine/nav/detail/detour_mesh.h"
+#include "engine/nav/detail/still_agents.h"
 #include "tests/nav/nav_fixture.h"
 
 namespace aegis::testing {
@@ -127,6 +132,57 @@ TEST_F(StillAgentsCases, WhoSamplesAvoidance) {
         if (walker) engine.world().destroy(walker->gameObject());
         run(0.1f);
     }
+}
+
+TEST_F(StillAgentsCases, StillAgentsLookOnlyWithinReachAndWalkersOverTheWholeRange) {
+    navigation.bake(floorWithWall(12.0f, 4.0f));
+    std::string error;
+    const auto mesh = DetourMesh::load(navigation.meshData(), error);
+    ASSERT_TRUE(mesh) << error;
+    const CrowdPtr crowd = makeCrowd(mesh->navMesh(), 8);
+    ASSERT_TRUE(crowd);
+    const auto add = [&](const glm::vec3& at, float radius) {
+        const dtCrowdAgentParams params = crowdAgentParams(AgentShape{radius});
+        return crowd->addAgent(&mesh->nearestAnywhere(at)->position.x, &params);
+    };
+    // Both narrow ones are 0.3 m wide, the wall's face is at x = -0.5: one stands 1.5 m from it,
+    // out of its reach and well within the range it steers round when walking, the other 0.6 m,
+    // within its reach.
+    const int apart = add({-2.0f, 0, 0}, 0.3f);
+    const int atTheWall = add({-1.1f, 0, 2}, 0.3f);
+    const int wide = add({-7.0f, 0, 3}, 0.6f);
+    const int walker = add({-7.0f, 0, -3}, 0.3f);
+    const auto target = mesh->nearestAnywhere({-7.0f, 0, -9});
+    crowd->requestMoveTarget(walker, target->polygon, &target->position.x);
+
+    const auto range = [&](int i) { return crowd->getAgent(i)->params.collisionQueryRange; };
+    const auto walls = [&](int i) { return crowd->getAgent(i)->boundary.getSegmentCount(); };
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip ? "skipping the still agents' sampling" : "everyone sampling");
+        for (int frame = 0; frame < 30; ++frame) {
+            const AvoidanceCounts counts = prepareStillAgents(*crowd, skip);
+            EXPECT_EQ(counts.agents, 4);
+            EXPECT_EQ(counts.sampling, skip ? 1 : 4);
+            crowd->update(frameSeconds, nullptr);
+        }
+        EXPECT_FLOAT_EQ(range(apart), 0.3f + 0.6f) << "its radius and the widest agent's";
+        EXPECT_FLOAT_EQ(range(wide), 0.6f + 0.6f);
+        EXPECT_FLOAT_EQ(range(walker), neighbourRange(0.3f));
+        EXPECT_EQ(walls(apart), 0) << "no wall within its reach";
+        EXPECT_GT(walls(atTheWall), 0);
+    }
+
+    // Setting off, what they knew of the walls within reach is dropped before the step, which
+    // looks over the whole range.
+    for (const int i : {apart, atTheWall}) crowd->requestMoveTarget(i, target->polygon, &target->position.x);
+    prepareStillAgents(*crowd, true);
+    for (const int i : {apart, atTheWall}) {
+        EXPECT_FLOAT_EQ(range(i), neighbourRange(0.3f));
+        EXPECT_EQ(walls(i), 0);
+    }
+    crowd->update(frameSeconds, nullptr);
+    EXPECT_GT(walls(apart), 0) << "the wall is in sight from its first step";
+    EXPECT_GT(walls(atTheWall), 0);
 }
 
 }  // namespace

@@ -114,7 +114,11 @@ void AgentCrowd::stoppedChanged(int handle) {
 void AgentCrowd::shapeChanged(int handle) {
     const Slot& slot = slots_[static_cast<std::size_t>(handle)];
     if (slot.crowdIndex < 0) return;
-    const dtCrowdAgentParams params = crowdAgentParams(shapeOf(*slot.agent));
+    // Its avoidance and neighbour range stay as the still agents' set-up left them for this step.
+    const dtCrowdAgentParams& current = crowdAgent(slot)->params;
+    dtCrowdAgentParams params = crowdAgentParams(shapeOf(*slot.agent));
+    params.updateFlags = current.updateFlags;
+    params.collisionQueryRange = current.collisionQueryRange;
     crowd_->updateAgentParameters(slot.crowdIndex, &params);
 }
 

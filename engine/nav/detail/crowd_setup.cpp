@@ -10,6 +10,8 @@ constexpr float typicalMaxRadius = 1.0f;
 
 }  // namespace
 
+float neighbourRange(float radius) { return radius * 12.0f; }
+
 dtCrowdAgentParams crowdAgentParams(const AgentShape& shape) {
     dtCrowdAgentParams params{};
     params.radius = std::max(shape.radius, 0.01f);
@@ -18,7 +20,7 @@ dtCrowdAgentParams crowdAgentParams(const AgentShape& shape) {
     params.maxAcceleration = std::max(shape.acceleration, 0.0f);
     // Neighbours and walls within a dozen radii are steered around; corners within thirty radii
     // are cut when the way is clear.
-    params.collisionQueryRange = params.radius * 12.0f;
+    params.collisionQueryRange = neighbourRange(params.radius);
     params.pathOptimizationRange = params.radius * 30.0f;
     params.separationWeight = 2.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |

@@ -15,6 +15,8 @@ struct AgentShape {
 };
 
 dtCrowdAgentParams crowdAgentParams(const AgentShape& shape);
+// How far round an agent of this radius the crowd looks for neighbours and walls to steer round.
+float neighbourRange(float radius);
 
 // A crowd of `capacity` agents on the mesh; null when Detour cannot set it up.
 CrowdPtr makeCrowd(dtNavMesh& mesh, int capacity);
