@@ -14,8 +14,11 @@ float CanvasGroup::clampAlpha(float alpha) {
 }
 
 GroupState withGroupsOf(GroupState above, const GameObject& object) {
-    for (const CanvasGroup* group : object.getComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
+    for (const auto& owned : object.components()) {
+        const Component* c = owned.get();
+        if (!c->enabled() || !c->alive()) continue;  // before the cast: most components are no group
+        const auto* group = dynamic_cast<const CanvasGroup*>(c);
+        if (!group) continue;
         above.alpha *= group->alpha();
         above.interactable = above.interactable && group->interactable;
         above.blocksRaycasts = above.blocksRaycasts && group->blocksRaycasts;

@@ -24,7 +24,8 @@ struct UiHit {
 };
 
 // Takes presses: a running graphic with raycastTarget set, whose rectangle holds the point, under
-// groups that block raycasts and are not fully transparent.
+// groups that block raycasts and are not fully transparent. It finds what a walk of the whole draw
+// order would, looking only where a press could still land.
 UiHit raycastUi(const World& world, glm::vec2 screenSize, glm::vec2 point);
 
 }  // namespace aegis
