@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/game/terrorist_yard.h"
@@ -89,6 +90,30 @@ TEST_F(TerroristHealthBar, ItSitsOverTheHeadInCanvasUnitsAndIsNotDrawnFromBehind
     camera->gameObject().setEulerAngles({0.0f, 0.0f, 0.0f});
     run(0.1f);
     EXPECT_TRUE(l.HP->activeSelf());
+}
+
+TEST_F(TerroristHealthBar, AShownBarTakesNoPressSoTheLookAreaUnderItStaysOpen) {
+    // The look area on a canvas below the HUD's: a press anywhere it is uncovered reaches it.
+    GameObject& under = engine.world().createObject("Under");
+    under.addComponent<Canvas>().sortOrder = -1;
+    GameObject& look = engine.world().createObject("LookArea", &under);
+    auto& area = look.addComponent<RectTransform>();
+    area.anchorMin = {0.0f, 0.0f};
+    area.anchorMax = {1.0f, 1.0f};
+    area.sizeDelta = {0.0f, 0.0f};
+    look.addComponent<Image>();
+    shoot(controller(), "Spine", 25.0f);
+    EnemyLocator& l = locator();
+    ASSERT_TRUE(l.shown());
+    const auto* bar = l.HP->getComponent<RectTransform>();
+    const std::optional<UiRect> onScreen = bar->screenRect();
+    ASSERT_TRUE(onScreen);
+    ASSERT_GT(onScreen->size().x, 0.0f);
+    const EventSystem& events = *engine.service<EventSystem>();
+    const std::optional<UiRect> fill = l.Bar->gameObject().getComponent<RectTransform>()->screenRect();
+    ASSERT_TRUE(fill);
+    for (const glm::vec2 at : {onScreen->center(), fill->center()})
+        EXPECT_EQ(events.raycast(at).object, &look) << "at " << at.x << ", " << at.y;
 }
 
 TEST_F(TerroristHealthBar, TheBarGoesWithItsTerrorist) {
