@@ -13,15 +13,18 @@ float CanvasGroup::clampAlpha(float alpha) {
     return std::clamp(alpha, 0.0f, 1.0f);
 }
 
+GroupState withGroup(GroupState above, const CanvasGroup& group) {
+    above.alpha *= group.alpha();
+    above.interactable = above.interactable && group.interactable;
+    above.blocksRaycasts = above.blocksRaycasts && group.blocksRaycasts;
+    return above;
+}
+
 GroupState withGroupsOf(GroupState above, const GameObject& object) {
     for (const auto& owned : object.components()) {
         const Component* c = owned.get();
         if (!c->enabled() || !c->alive()) continue;  // before the cast: most components are no group
-        const auto* group = dynamic_cast<const CanvasGroup*>(c);
-        if (!group) continue;
-        above.alpha *= group->alpha();
-        above.interactable = above.interactable && group->interactable;
-        above.blocksRaycasts = above.blocksRaycasts && group->blocksRaycasts;
+        if (const auto* group = dynamic_cast<const CanvasGroup*>(c)) above = withGroup(above, *group);
     }
     return above;
 }

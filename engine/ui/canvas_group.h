@@ -31,6 +31,8 @@ struct GroupState {
     bool blocksRaycasts = true;
 };
 
+// `above` with one more group under it (enabled or not: the caller decides).
+GroupState withGroup(GroupState above, const CanvasGroup& group);
 // `above` (the state of the parent) with the enabled groups of `object` itself added.
 GroupState withGroupsOf(GroupState above, const GameObject& object);
 // The state of `object` from every group on it and above it.

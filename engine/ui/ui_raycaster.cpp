@@ -1,7 +1,8 @@
 #include "engine/ui/ui_raycaster.h"
 
 #include <algorithm>
-#include <optional>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/enabled_components.h"
@@ -37,33 +38,66 @@ void visitTree(GameObject& element, const Placement& placement, GroupState group
 // down the tree.
 bool groupsLetPressesIn(const GroupState& groups) { return groups.blocksRaycasts && groups.alpha > 0.0f; }
 
-bool hasRaycastTarget(const GameObject& element) {
-    for (const auto& owned : element.components()) {
-        const Component* c = owned.get();
-        if (!c->isActiveAndEnabled() || !c->alive()) continue;  // before the cast: most components are no graphic
-        if (const auto* graphic = dynamic_cast<const Graphic*>(c); graphic && graphic->raycastTarget) return true;
+// What each kind of component is to a press test, worked out once per kind in a test: a cast for
+// every component of every element looked at was most of its cost, and a HUD holds few kinds.
+class ComponentKinds {
+public:
+    struct Kind {
+        bool group = false;
+        bool graphic = false;
+    };
+
+    Kind of(const Component& component) {
+        const std::type_info* type = &typeid(component);
+        for (const auto& [known, kind] : known_)
+            if (known == type) return kind;
+        const Kind kind{dynamic_cast<const CanvasGroup*>(&component) != nullptr,
+                        dynamic_cast<const Graphic*>(&component) != nullptr};
+        known_.emplace_back(type, kind);
+        return kind;
     }
-    return false;
+
+private:
+    // A kind may stand twice (its type known by two names across libraries); that costs one cast more.
+    std::vector<std::pair<const std::type_info*, Kind>> known_;
+};
+
+// An element as a press test sees it: the groups over it, its own included, and whether it has a
+// running graphic that takes presses.
+struct PressView {
+    GroupState groups;
+    bool target = false;
+};
+
+PressView viewOf(const GameObject& element, GroupState above, ComponentKinds& kinds) {
+    PressView view{above, false};
+    for (const auto& owned : element.components()) {
+        const Component& c = *owned;
+        if (!c.alive()) continue;
+        const ComponentKinds::Kind kind = kinds.of(c);
+        if (kind.group && c.enabled()) view.groups = withGroup(view.groups, static_cast<const CanvasGroup&>(c));
+        if (kind.graphic && c.isActiveAndEnabled() && static_cast<const Graphic&>(c).raycastTarget) view.target = true;
+    }
+    return view;
 }
 
-// The topmost element at the point in the subtree of `element` (its own groups in `groups`, and
-// letting presses in): the draw order walked backwards, later children before earlier ones and each
-// before the element itself, so the first found is the one on top. Placements are worked out only
-// where the walk needs them: for an element that takes presses or has children to look into.
-UiHit topmostIn(GameObject& element, const Placement& placement, const GroupState& groups, bool isTarget,
-                glm::vec2 point) {
+// The topmost element at the point in the subtree of `element` (seen as `view`, letting presses
+// in): the draw order walked backwards, later children before earlier ones and each before the
+// element itself, so the first found is the one on top. Placements are worked out only where the
+// walk needs them: for an element that takes presses or has children to look into.
+UiHit topmostIn(GameObject& element, const Placement& placement, const PressView& view, glm::vec2 point,
+                ComponentKinds& kinds) {
     const auto& children = element.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         GameObject& child = **it;
         if (!child.activeSelf()) continue;
-        const GroupState childGroups = withGroupsOf(groups, child);
-        if (!groupsLetPressesIn(childGroups)) continue;
-        const bool childIsTarget = hasRaycastTarget(child);
-        if (!childIsTarget && child.children().empty()) continue;
-        const UiHit hit = topmostIn(child, placeChild(placement, child), childGroups, childIsTarget, point);
+        const PressView childView = viewOf(child, view.groups, kinds);
+        if (!groupsLetPressesIn(childView.groups)) continue;
+        if (!childView.target && child.children().empty()) continue;
+        const UiHit hit = topmostIn(child, placeChild(placement, child), childView, point, kinds);
         if (hit.object) return hit;
     }
-    if (isTarget && placement.contains(point)) return {&element, groups.interactable};
+    if (view.target && placement.contains(point)) return {&element, view.groups.interactable};
     return {};
 }
 
@@ -76,12 +110,12 @@ void forEachElementInDrawOrder(const World& world, glm::vec2 screenSize, const E
 
 UiHit raycastUi(const World& world, glm::vec2 screenSize, glm::vec2 point) {
     const std::vector<Canvas*> canvases = rootCanvasesInDrawOrder(world);
+    ComponentKinds kinds;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const Canvas& canvas = **it;
-        const GroupState groups = withGroupsOf(groupsAboveCanvas(canvas), canvas.gameObject());
-        if (!groupsLetPressesIn(groups)) continue;
-        const UiHit hit = topmostIn(canvas.gameObject(), placeCanvas(canvas, screenSize), groups,
-                                    hasRaycastTarget(canvas.gameObject()), point);
+        const PressView view = viewOf(canvas.gameObject(), groupsAboveCanvas(canvas), kinds);
+        if (!groupsLetPressesIn(view.groups)) continue;
+        const UiHit hit = topmostIn(canvas.gameObject(), placeCanvas(canvas, screenSize), view, point, kinds);
         if (hit.object) return hit;
     }
     return {};
