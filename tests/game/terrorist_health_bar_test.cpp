@@ -92,6 +92,22 @@ TEST_F(TerroristHealthBar, ItSitsOverTheHeadInCanvasUnitsAndIsNotDrawnFromBehind
     EXPECT_TRUE(l.HP->activeSelf());
 }
 
+TEST_F(TerroristHealthBar, AFadedBarIsPlacedOverTheHeadAgainByTheHitThatShowsIt) {
+    EnemyLocator& l = locator();
+    shoot(controller(), "Spine", 10.0f);
+    run(1.5f);
+    ASSERT_FALSE(l.shown());
+    camera->gameObject().setPosition({1.5f, 2.2f, 9.0f});  // the view moves while the bar is faded out
+    run(0.1f);
+    shoot(controller(), "Spine", 10.0f);
+    EXPECT_TRUE(l.shown());
+    // Placed at once, not at the end of the frame: whatever runs before then sees it where it is drawn.
+    const glm::vec3 over = camera->worldToScreenPoint({0.0f, l.healthPanelOffset, 0.0f}, {1280.0f, 720.0f});
+    const auto* rect = l.HP->getComponent<RectTransform>();
+    EXPECT_NEAR(rect->anchoredPosition.x, over.x / 2.0f, 0.5f);
+    EXPECT_NEAR(rect->anchoredPosition.y, over.y / 2.0f, 0.5f);
+}
+
 TEST_F(TerroristHealthBar, AShownBarTakesNoPressSoTheLookAreaUnderItStaysOpen) {
     // The look area on a canvas below the HUD's: a press anywhere it is uncovered reaches it.
     GameObject& under = engine.world().createObject("Under");

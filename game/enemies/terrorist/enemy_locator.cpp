@@ -45,12 +45,13 @@ void EnemyLocator::updateBarValue(float value) {
         isStar = false;
     } else {
         setOpacity(1.0f);
+        follow();  // it may have stood still while faded out
     }
 }
 
 void EnemyLocator::lateUpdate() {
     if (!HP || !View) return;
-    follow();
+    if (!faded()) follow();
     if (!isUpdate) return;
     const float deltaTime = engine().clock().deltaTime();
     timer += deltaTime;
@@ -96,6 +97,8 @@ void EnemyLocator::changeMainCamera(Camera* cam) {
 }
 
 float EnemyLocator::opacity() const { return CG ? CG->alpha() : 0.0f; }
+
+bool EnemyLocator::faded() const { return CG && CG->alpha() <= 0.0f; }
 
 bool EnemyLocator::shown() const { return HP && HP->activeInHierarchy() && opacity() > 0.0f; }
 

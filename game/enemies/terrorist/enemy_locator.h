@@ -4,7 +4,8 @@
 // `healthPanelOffset` above its origin, as the main camera sees it. It stays hidden until the
 // terrorist is first hurt; each hit shows it at full opacity with the health left, and it fades
 // out within a second; a display period ends `timeToStay` seconds after it began. Behind the
-// camera it is not drawn, and it goes with its terrorist.
+// camera it is not drawn, and it goes with its terrorist. A bar faded out is left where it was (a
+// crowd of unhurt terrorists costs no placing); a hit places it again before it shows.
 #include <memory>
 
 #include "engine/core/component.h"
@@ -50,6 +51,8 @@ public:
 
 private:
     void follow();
+    // Fully transparent, so not drawn: a bar without a group to fade it never is.
+    bool faded() const;
     void setOpacity(float alpha) const;
 
     Ref<RectTransform> hpRect_;  // HP's, found once: the bar moves every frame
