@@ -244,6 +244,15 @@ TEST_F(RadarTest, TheRotatingMapPutsTheViewUpWithArrowAndIconsUpright) {
     const glm::vec2 offset = icon->center() - centre->center();
     EXPECT_NEAR(offset.x, 0.0f, 0.05f);
     EXPECT_GT(offset.y, 40.0f);
+
+    // Out of range while the map turns, the icon is upright again as soon as it is back on the radar.
+    place({0, 0, 0}, 90.0f, {-50, 0, 0});
+    ASSERT_FALSE(marker->isVisible());
+    place({0, 0, 0}, -30.0f, {-50, 0, 0});
+    place({0, 0, 0}, -30.0f, {0, 0, -4});
+    ASSERT_TRUE(marker->isVisible());
+    EXPECT_NEAR(screenTurn(radar->gameObject()), 30.0f, 1e-3f);
+    EXPECT_NEAR(screenTurn(marker->MarkerImage()->gameObject()), 0.0f, 1e-3f);
 }
 
 TEST_F(RadarTest, AMarkerStartsHiddenUnderTheMarkerGroupAndGoesWithItsObject) {

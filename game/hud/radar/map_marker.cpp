@@ -36,8 +36,9 @@ void MapMarker::start() {
 
 void MapMarker::lateUpdate() {
     if (MapCanvasController* radar = radar_.get()) radar->checkIn(*this);
-    // Upright whatever the map's turn.
-    if (Image* image = markerImage.get()) image->gameObject().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // Upright whatever the map's turn; a hidden icon is turned the frame it shows.
+    if (Image* image = markerImage.get(); image && image->gameObject().activeSelf())
+        image->gameObject().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void MapMarker::onDisable() {
