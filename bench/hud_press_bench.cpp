@@ -2,9 +2,7 @@
 // a health bar on the HUD canvas and an icon on the radar for each of N enemies (one bar in ten shown,
 // as after a burst of fire), against a walk of every shown element in draw order doing the same test,
 // side by side in one run. Both must find the same element.
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +13,6 @@
 #include "engine/input/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_raycaster.h"
@@ -28,21 +25,6 @@ namespace {
 
 using namespace aegis;
 using Clock = std::chrono::steady_clock;
-
-// Every shown element in draw order; the last that takes presses at the point wins.
-UiHit fullWalkHit(const World& world, glm::vec2 screenSize, glm::vec2 point) {
-    UiHit hit;
-    forEachElementInDrawOrder(
-        world, screenSize, [&](GameObject& element, const Placement& placement, const GroupState& groups) {
-            if (!groups.blocksRaycasts || groups.alpha <= 0.0f) return;
-            const auto graphics = element.getComponents<Graphic>();
-            const bool target = std::any_of(graphics.begin(), graphics.end(), [](const Graphic* g) {
-                return g->isActiveAndEnabled() && g->raycastTarget;
-            });
-            if (target && placement.contains(point)) hit = {&element, groups.interactable};
-        });
-    return hit;
-}
 
 void HudPressTest(benchmark::State& state) {
     Log::setEcho(false);
@@ -88,7 +70,7 @@ void HudPressTest(benchmark::State& state) {
     const glm::vec2 screen = engine.service<Screen>()->size();
     const glm::vec2 middle = look->getComponent<RectTransform>()->screenRect()->center();
     const EventSystem& events = *engine.service<EventSystem>();
-    if (events.raycast(middle).object != fullWalkHit(world, screen, middle).object) {
+    if (events.raycast(middle).object != raycastUiByFullWalk(world, screen, middle).object) {
         state.SkipWithError("the two ways of testing disagree on what takes the press");
         return;
     }
@@ -98,7 +80,7 @@ void HudPressTest(benchmark::State& state) {
         const auto start = Clock::now();
         for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(events.raycast(middle));
         const auto between = Clock::now();
-        for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(fullWalkHit(world, screen, middle));
+        for (int i = 0; i < 100; ++i) benchmark::DoNotOptimize(raycastUiByFullWalk(world, screen, middle));
         const auto end = Clock::now();
         pruned += between - start;
         full += end - between;

@@ -121,4 +121,18 @@ UiHit raycastUi(const World& world, glm::vec2 screenSize, glm::vec2 point) {
     return {};
 }
 
+UiHit raycastUiByFullWalk(const World& world, glm::vec2 screenSize, glm::vec2 point) {
+    UiHit hit;
+    forEachElementInDrawOrder(
+        world, screenSize, [&](GameObject& element, const Placement& placement, const GroupState& groups) {
+            if (!groups.blocksRaycasts || groups.alpha <= 0.0f) return;
+            const auto graphics = element.getComponents<Graphic>();
+            const bool target = std::any_of(graphics.begin(), graphics.end(), [](const Graphic* g) {
+                return g->isActiveAndEnabled() && g->raycastTarget;
+            });
+            if (target && placement.contains(point)) hit = {&element, groups.interactable};
+        });
+    return hit;
+}
+
 }  // namespace aegis

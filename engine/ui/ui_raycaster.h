@@ -27,5 +27,8 @@ struct UiHit {
 // groups that block raycasts and are not fully transparent. It finds what a walk of the whole draw
 // order would, looking only where a press could still land.
 UiHit raycastUi(const World& world, glm::vec2 screenSize, glm::vec2 point);
+// The same answer in its plainest form, from a visit of every shown element in draw order (the last
+// that takes presses at the point): what raycastUi is checked and measured against. Far slower.
+UiHit raycastUiByFullWalk(const World& world, glm::vec2 screenSize, glm::vec2 point);
 
 }  // namespace aegis

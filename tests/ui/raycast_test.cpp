@@ -1,7 +1,6 @@
 // The raycast looks only where a press could land (it skips what groups make transparent or let
 // presses through, and stops at the topmost hit), yet must find exactly what a walk of every shown
 // element in draw order finds: the last element drawn that takes presses at the point.
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,21 +14,6 @@
 
 namespace aegis::uitest {
 namespace {
-
-// Every shown element, in draw order; the last that takes presses at the point wins.
-UiHit fullWalkHit(const World& world, glm::vec2 screenSize, glm::vec2 point) {
-    UiHit hit;
-    forEachElementInDrawOrder(
-        world, screenSize, [&](GameObject& element, const Placement& placement, const GroupState& groups) {
-            if (!groups.blocksRaycasts || groups.alpha <= 0.0f) return;
-            const auto graphics = element.getComponents<Graphic>();
-            const bool target = std::any_of(graphics.begin(), graphics.end(), [](const Graphic* g) {
-                return g->isActiveAndEnabled() && g->raycastTarget;
-            });
-            if (target && placement.contains(point)) hit = {&element, groups.interactable};
-        });
-    return hit;
-}
 
 std::string nameOf(const UiHit& hit) {
     return hit.object ? hit.object->path() + (hit.interactable ? "" : " (not interactable)") : "nothing";
@@ -48,7 +32,7 @@ public:
             if (const auto bounds = rect->screenRect()) points.push_back(bounds->center());
         int hits = 0;
         for (const glm::vec2 point : points) {
-            const UiHit expected = fullWalkHit(engine.world(), size, point);
+            const UiHit expected = raycastUiByFullWalk(engine.world(), size, point);
             const UiHit found = events.raycast(point);
             EXPECT_EQ(nameOf(found), nameOf(expected)) << layout << ", at " << point.x << ", " << point.y;
             hits += expected.object ? 1 : 0;
