@@ -61,7 +61,7 @@ glm::vec2 EventSystem::screenSize() const {
 }
 
 UiHit EventSystem::raycast(glm::vec2 screenPoint) const {
-    return raycastUi(engine_.world(), screenSize(), screenPoint);
+    return raycastUi(engine_.world(), screenSize(), screenPoint, pressKinds_);
 }
 
 void EventSystem::process() {

@@ -74,6 +74,7 @@ private:
     Engine& engine_;
     std::map<int, Press> presses_;
     std::map<int, bool> devicePresses_;  // device pointers held down now
+    mutable PressKinds pressKinds_;      // learnt by the tests, kept for the next
     float dragThreshold_ = 10.0f;
     bool routesMouse_ = true;
 };

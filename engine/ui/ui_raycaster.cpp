@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <typeinfo>
-#include <utility>
 #include <vector>
 
 #include "engine/core/enabled_components.h"
@@ -38,30 +37,6 @@ void visitTree(GameObject& element, const Placement& placement, GroupState group
 // down the tree.
 bool groupsLetPressesIn(const GroupState& groups) { return groups.blocksRaycasts && groups.alpha > 0.0f; }
 
-// What each kind of component is to a press test, worked out once per kind in a test: a cast for
-// every component of every element looked at was most of its cost, and a HUD holds few kinds.
-class ComponentKinds {
-public:
-    struct Kind {
-        bool group = false;
-        bool graphic = false;
-    };
-
-    Kind of(const Component& component) {
-        const std::type_info* type = &typeid(component);
-        for (const auto& [known, kind] : known_)
-            if (known == type) return kind;
-        const Kind kind{dynamic_cast<const CanvasGroup*>(&component) != nullptr,
-                        dynamic_cast<const Graphic*>(&component) != nullptr};
-        known_.emplace_back(type, kind);
-        return kind;
-    }
-
-private:
-    // A kind may stand twice (its type known by two names across libraries); that costs one cast more.
-    std::vector<std::pair<const std::type_info*, Kind>> known_;
-};
-
 // An element as a press test sees it: the groups over it, its own included, and whether it has a
 // running graphic that takes presses.
 struct PressView {
@@ -69,12 +44,12 @@ struct PressView {
     bool target = false;
 };
 
-PressView viewOf(const GameObject& element, GroupState above, ComponentKinds& kinds) {
+PressView viewOf(const GameObject& element, GroupState above, PressKinds& kinds) {
     PressView view{above, false};
     for (const auto& owned : element.components()) {
         const Component& c = *owned;
         if (!c.alive()) continue;
-        const ComponentKinds::Kind kind = kinds.of(c);
+        const PressKinds::Kind kind = kinds.of(c);
         if (kind.group && c.enabled()) view.groups = withGroup(view.groups, static_cast<const CanvasGroup&>(c));
         if (kind.graphic && c.isActiveAndEnabled() && static_cast<const Graphic&>(c).raycastTarget) view.target = true;
     }
@@ -86,7 +61,7 @@ PressView viewOf(const GameObject& element, GroupState above, ComponentKinds& ki
 // element itself, so the first found is the one on top. Placements are worked out only where the
 // walk needs them: for an element that takes presses or has children to look into.
 UiHit topmostIn(GameObject& element, const Placement& placement, const PressView& view, glm::vec2 point,
-                ComponentKinds& kinds) {
+                PressKinds& kinds) {
     const auto& children = element.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         GameObject& child = **it;
@@ -108,9 +83,23 @@ void forEachElementInDrawOrder(const World& world, glm::vec2 screenSize, const E
         visitTree(canvas->gameObject(), placeCanvas(*canvas, screenSize), groupsAboveCanvas(*canvas), visit);
 }
 
+PressKinds::Kind PressKinds::of(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const auto& [known, kind] : known_)
+        if (known == type) return kind;
+    const Kind kind{dynamic_cast<const CanvasGroup*>(&component) != nullptr,
+                    dynamic_cast<const Graphic*>(&component) != nullptr};
+    known_.emplace_back(type, kind);
+    return kind;
+}
+
 UiHit raycastUi(const World& world, glm::vec2 screenSize, glm::vec2 point) {
+    PressKinds kinds;
+    return raycastUi(world, screenSize, point, kinds);
+}
+
+UiHit raycastUi(const World& world, glm::vec2 screenSize, glm::vec2 point, PressKinds& kinds) {
     const std::vector<Canvas*> canvases = rootCanvasesInDrawOrder(world);
-    ComponentKinds kinds;
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const Canvas& canvas = **it;
         const PressView view = viewOf(canvas.gameObject(), groupsAboveCanvas(canvas), kinds);

@@ -3,6 +3,9 @@
 // sort order (equal orders in the order of the scene), and within a canvas each element before its
 // children and earlier siblings before later ones: what comes later is drawn on top.
 #include <functional>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -11,6 +14,7 @@
 
 namespace aegis {
 
+class Component;
 class GameObject;
 class World;
 
@@ -27,6 +31,22 @@ struct UiHit {
 // groups that block raycasts and are not fully transparent. It finds what a walk of the whole draw
 // order would, looking only where a press could still land.
 UiHit raycastUi(const World& world, glm::vec2 screenSize, glm::vec2 point);
+
+// What each kind of component is to a press test, found by one cast per kind: kept by what tests
+// every frame (the event system), so that a test casts nothing once the interface's kinds are known.
+class PressKinds {
+public:
+    struct Kind {
+        bool group = false;    // a CanvasGroup
+        bool graphic = false;  // a Graphic
+    };
+    Kind of(const Component& component);
+
+private:
+    // A kind may stand twice (its type known by two names across libraries); that costs one cast more.
+    std::vector<std::pair<const std::type_info*, Kind>> known_;
+};
+UiHit raycastUi(const World& world, glm::vec2 screenSize, glm::vec2 point, PressKinds& kinds);
 // The same answer in its plainest form, from a visit of every shown element in draw order (the last
 // that takes presses at the point): what raycastUi is checked and measured against. Far slower.
 UiHit raycastUiByFullWalk(const World& world, glm::vec2 screenSize, glm::vec2 point);
