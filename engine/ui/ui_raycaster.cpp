@@ -119,6 +119,7 @@ UiHit raycastUiByFullWalk(const World& world, glm::vec2 screenSize, glm::vec2 po
             const bool target = std::any_of(graphics.begin(), graphics.end(), [](const Graphic* g) {
                 return g->isActiveAndEnabled() && g->raycastTarget;
             });
+            // Later elements are drawn over earlier ones: the last that holds the point is on top.
             if (target && placement.contains(point)) hit = {&element, groups.interactable};
         });
     return hit;
