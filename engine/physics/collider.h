@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/physics/layers.h"
 
 namespace aegis {
 
@@ -35,6 +36,11 @@ public:
     ~Collider() override;
 
     bool isTrigger = false;
+    // A trigger's: the layers of the objects it reports. Bodies on other layers pass through it
+    // unheard and cost the step nothing; a trigger that reacts to the player alone says so here,
+    // rather than testing every enemy's limbs in reach each step. Changed in code, it needs
+    // refresh().
+    int triggerLayers = AllLayers;
     glm::vec3 center{0.0f};  // offset of the shape in the object's local space (scaled with it)
 
     virtual ColliderShape shape() const = 0;

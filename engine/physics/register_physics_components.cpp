@@ -15,6 +15,7 @@ ComponentType<T> addCollider(TypeRegistry& registry, const char* name) {
     // A shape edited from data (a script's set-field) is built again at the next step.
     return registry.add<T>(name)
         .field("isTrigger", &T::isTrigger)
+        .field("triggerLayers", &T::triggerLayers)
         .field("center", &T::center)
         .onChange([](T& collider) { collider.refresh(); });
 }

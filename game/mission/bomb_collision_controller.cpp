@@ -5,8 +5,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "game/mission/level_controller.h"
+#include "game/player/player_layers.h"
 
 namespace aegis::game {
+
+// Its handlers react to the player alone.
+void BombCollisionController::awake() { hearOnlyThePlayer(gameObject()); }
 
 void BombCollisionController::onTriggerEnter(Collider& other) { touchedBy(other.gameObject()); }
 

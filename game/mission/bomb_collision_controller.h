@@ -7,6 +7,7 @@ namespace aegis::game {
 
 class BombCollisionController : public Component {
 public:
+    void awake() override;
     void onTriggerEnter(Collider& other) override;
     void onCollisionEnter(const Collision& collision) override;
 

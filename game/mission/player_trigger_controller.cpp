@@ -6,8 +6,12 @@
 #include "game/mission/game_controller.h"
 #include "game/mission/hostage_level_controller.h"
 #include "game/mission/level_controller.h"
+#include "game/player/player_layers.h"
 
 namespace aegis::game {
+
+// Its handlers react to the player alone.
+void PlayerTriggerController::awake() { hearOnlyThePlayer(gameObject()); }
 
 LevelController* PlayerTriggerController::parentLevel() const {
     GameObject* parent = gameObject().parent();

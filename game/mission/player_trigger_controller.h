@@ -17,6 +17,7 @@ public:
     bool isSpecialTrigger = false;
     std::vector<Ref<GameObject>> enemiesToActivate;
 
+    void awake() override;
     void onTriggerEnter(Collider& other) override;
     void onTriggerExit(Collider& other) override;
 

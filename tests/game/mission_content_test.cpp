@@ -41,6 +41,7 @@
 #include "game/state/globals.h"
 #include "game/mission/register_mission_components.h"
 #include "game/player/enemies/register_package_enemies.h"
+#include "game/player/player_layers.h"
 #include "game/player/register_player_components.h"
 #include "game/props/register_props_components.h"
 #include "game/sound/register_sound_components.h"
@@ -182,6 +183,9 @@ TEST_F(LevelPrefabs, TheMissionPlaysTheStoredLevelFromBriefingToCompletion) {
     EXPECT_EQ(Globals::currentLevelNumber, 2);
     EXPECT_EQ(GameConfiguration::GetIntegerGameKeyValue("Flashbang"), 1);
     EXPECT_EQ(mission->find("HUD/Hud/Enemies/EnemyCount")->getComponent<Text>()->text, "4");
+    // The range trigger reacts to the player alone, so it is tested against nothing else.
+    EXPECT_EQ(mission->find("Levels/Level2/RangeTrigger")->getComponent<Collider>()->triggerLayers,
+              layerBit(PlayerLayer));
 
     play(4.5f);  // the briefing offers its start button
     mission->find("HUD/Briefing/StartMissionBtn")->getComponent<Button>()->click();

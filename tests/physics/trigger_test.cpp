@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "tests/physics/physics_fixture.h"
@@ -75,6 +76,37 @@ TEST_F(TriggerTest, CharacterAndFallingBodiesSetTriggersOffToo) {
     controller.move({0, 0, 10});
     run(0.1f);
     EXPECT_EQ(take(), (Events{"Site.enter:Grenade", "Site.enter:Hero"}));
+}
+
+// A zone that listens for one layer: a guard on another walks through it unheard by either side, and
+// the mask can change while bodies stand inside it.
+TEST_F(TriggerTest, HearsOnlyTheLayersItIsSetTo) {
+    constexpr int PlayerLayer = 8;
+    constexpr int GuardLayer = 13;
+    Collider& zone = *site.getComponent<Collider>();
+    zone.triggerLayers = layerBit(PlayerLayer);
+    zone.refresh();
+    player.gameObject().setLayer(PlayerLayer);
+    Rigidbody& guard = crate("Guard", {3, 1, 5}, 80.0f, true);
+    guard.gameObject().setLayer(GuardLayer);
+    listen(guard.gameObject());
+
+    guard.gameObject().setPosition(site.position() + glm::vec3(1, 0, 0));
+    run(0.2f);
+    EXPECT_TRUE(take().empty());
+    walkIn(first);
+    EXPECT_EQ(take(), (Events{"Site.enter:Player", "Player.enter:Site"}));
+
+    zone.triggerLayers = AllLayers;  // now the guard standing inside is heard
+    zone.refresh();
+    run(0.1f);
+    EXPECT_EQ(take(), (Events{"Site.enter:Guard", "Guard.enter:Site"}));
+    zone.triggerLayers = 0;  // and then nobody: both leave as far as the zone is concerned
+    zone.refresh();
+    run(0.1f);
+    const Events heard = take();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Site.exit:Player"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Site.exit:Guard"), 1);
 }
 
 // Handlers that change the world while contacts are going out.

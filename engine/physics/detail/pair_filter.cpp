@@ -6,6 +6,7 @@ bool bodiesInteract(const Body& a, const Body& b, const LayerMatrix& layers) {
     if (&a == &b || !a.hasShape() || !b.hasShape()) return false;
     if (a.rigidbody && a.rigidbody == b.rigidbody) return false;
     if (!layers.collide(a.layer, b.layer)) return false;
+    if ((a.trigger && !maskContains(a.hears, b.layer)) || (b.trigger && !maskContains(b.hears, a.layer))) return false;
     if (a.motion == Motion::Dynamic || b.motion == Motion::Dynamic) return true;
     if (a.motion == Motion::Static && b.motion == Motion::Static) return false;
     return a.trigger || b.trigger;

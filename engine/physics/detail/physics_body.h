@@ -14,6 +14,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/layers.h"
 #include "engine/physics/detail/shape_factory.h"
 
 namespace aegis {
@@ -57,6 +58,7 @@ struct Body {
     bool trigger = false;
     bool character = false;
     int layer = 0;          // the owner's layer when pairs were last filtered
+    int hears = AllLayers;  // a trigger's: the layers of the bodies it pairs with (its collider's triggerLayers)
     std::size_t index = 0;  // its slot in the simulation's list
 
     std::unique_ptr<btCollisionObject> object;             // a btRigidBody for a Rigidbody's body

@@ -31,6 +31,7 @@ ShapeSignature signatureOf(const Collider& collider) {
     sig.center = collider.center;
     sig.scale = collider.gameObject().lossyScale();
     sig.trigger = collider.isTrigger;
+    sig.triggerLayers = collider.triggerLayers;
     return sig;
 }
 
@@ -301,6 +302,7 @@ void Simulation::createColliderBody(ColliderEntry& entry, const ColliderShape& s
     body.rigidbody = movesWith ? movesWith->rigidbody : nullptr;
     body.motion = character ? Motion::Kinematic : movesWith ? movesWith->motion : Motion::Static;
     body.trigger = !character && collider.isTrigger;
+    body.hears = body.trigger ? collider.triggerLayers : AllLayers;
     body.character = character;
     body.layer = body.owner->layer();
     body.builtScale = body.owner->lossyScale();

@@ -38,6 +38,7 @@ struct ShapeSignature {
     glm::vec3 center{0.0f};
     glm::vec3 scale{0.0f};
     bool trigger = false;
+    int triggerLayers = AllLayers;
     friend bool operator==(const ShapeSignature&, const ShapeSignature&) = default;
 };
 

@@ -13,19 +13,6 @@
 
 namespace aegis::game {
 
-namespace {
-
-// The layers the player's objects are on. The blast hurts the player only, so its sphere is tested
-// against the colliders on these layers alone, not against every terrorist's limbs in reach; every
-// collider the blast could take is among them.
-int playerLayers(const World& world) {
-    int mask = 0;
-    for (const GameObject* object : world.findAllWithTag(PlayerTag)) mask |= layerBit(object->layer());
-    return mask;
-}
-
-}  // namespace
-
 float rocketBlastDamage(float damage, float radius, float distance) {
     if (radius <= 0.0f || distance >= radius) return 0.0f;
     return damage * (1.0f - std::max(0.0f, distance) / radius);
@@ -59,7 +46,9 @@ void TerroristRocket::explode() {
     cancelInvoke(&TerroristRocket::explode);
     const glm::vec3 center = gameObject().position();
     if (const PhysicsWorld* physics = physicsOf(*this)) {
-        // The player's nearest collider within reach takes the blast, once.
+        // The player's nearest collider within reach takes the blast, once. Only the player's
+        // layers are tested: every collider the blast could take is on them, and the limbs of
+        // every terrorist in reach are not.
         PlayerHealth* victim = nullptr;
         float nearest = BlastRadius;
         for (Collider* collider : physics->overlapSphere(center, BlastRadius, playerLayers(world()))) {
