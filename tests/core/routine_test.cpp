@@ -1,5 +1,6 @@
 // Routines: their waits under every time scale, nesting, and how they end when stopped.
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "tests/core/core_fixture.h"
@@ -356,6 +357,52 @@ TEST_F(Routines, RoutinesLeftAfterManyEndGoOnInStartOrderWithTheirOwnComponents)
     EXPECT_EQ(take(), expected);
     EXPECT_EQ(crew[70]->runningRoutineCount(), 2u);
     EXPECT_EQ(crew[30]->runningRoutineCount(), 0u);
+}
+
+// Components resume their routines one after another, each at the place among the components with
+// routines that it took with its first one. It keeps that place while it has routines and after
+// they are stopped, until a frame finds it due with none left (a stopped routine's wait still
+// counts for that); a component whose first routine never waited keeps it for good.
+TEST_F(Routines, AComponentResumesAtThePlaceItTookUntilAFrameFindsItWithNone) {
+    struct Quick {
+        static Routine noWait() { co_return; }
+    };
+    struct Case {
+        const char* name;
+        std::function<Routine(Calls&)> first;
+        bool stop;
+        int framesBefore;  // between the stop (or the start) and the fresh routine
+        bool keepsPlace;
+    };
+    const Case cases[] = {
+        {"stopped while its wait goes on", [](Calls& c) { return noteAfter(c, "-", wait(1.0)); }, true, 0, true},
+        {"stopped, its wait not yet over", [](Calls& c) { return noteAfter(c, "-", wait(1.0)); }, true, 30, true},
+        {"stopped, its wait over since", [](Calls& c) { return noteAfter(c, "-", wait(0.25)); }, true, 30, false},
+        {"stopped on a frame's wait, restarted at once", [](Calls& c) { return noteAfter(c, "-", nextFrame()); }, true,
+         0, true},
+        {"stopped on a frame's wait, a frame passes", [](Calls& c) { return noteAfter(c, "-", nextFrame()); }, true, 1,
+         false},
+        {"its routine ended by itself", [](Calls& c) { return noteAfter(c, "-", nextFrame()); }, false, 2, false},
+        {"its first routine never waited", [](Calls&) { return Quick::noWait(); }, false, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder& alpha = quiet("Alpha");
+        Recorder& bravo = quiet("Bravo");
+        frames(1);  // both start
+        alpha.startRoutine(c.first(calls));
+        bravo.startRoutine(tickEveryFrame(calls, "bravo"));
+        if (c.stop) alpha.stopAllRoutines();
+        frames(c.framesBefore);
+        alpha.startRoutine(tickEveryFrame(calls, "alpha"));
+        take();
+        frames(1);
+        EXPECT_EQ(take(), c.keepsPlace ? (Calls{"alpha tick", "bravo tick"}) : (Calls{"bravo tick", "alpha tick"}));
+        world.destroy(alpha.gameObject());
+        world.destroy(bravo.gameObject());
+        frames(1);
+        take();
+    }
 }
 
 TEST_F(Routines, RoutineCanStopAllAndStartAFreshOne) {
