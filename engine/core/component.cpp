@@ -1,7 +1,5 @@
 #include "engine/core/component.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -25,38 +23,14 @@ void Component::startRoutine(Routine routine) {
         Log::line("Routine not started: object '", owner_ ? owner_->name() : std::string("?"), "' is inactive");
         return;
     }
-    const std::size_t index = routines_.size();
-    RoutineSlot slot;
-    slot.routine = std::move(routine);
-    routines_.push_back(std::move(slot));
-    world().routineStarted(*this);
-    const bool wasResuming = resuming_;
-    resuming_ = true;
-    routines_[index].routine.begin(world().routineClock());
-    resuming_ = wasResuming;
-    noteRan(index);
-    if (!routines_[index].finished) world().routineWaiting(*this, routines_[index].wait);
-    if (!resuming_) routines_.eraseIf([](const RoutineSlot& s) { return s.cancelled || s.finished; });
-}
-
-void Component::noteRan(std::size_t index) {
-    RoutineSlot& slot = routines_[index];
-    slot.finished = slot.routine.done();
-    if (!slot.finished) slot.wait = slot.routine.currentWait();
+    world().startRoutine(*this, std::move(routine));
 }
 
 void Component::stopAllRoutines() {
-    if (resuming_) {
-        // A routine of ours is running right now: it ends at its next wait.
-        for (std::size_t i = 0; i < routines_.size(); ++i) routines_[i].cancelled = true;
-        return;
-    }
-    routines_.clear();
+    if (routineListed_) world().stopRoutines(*this);
 }
 
-std::size_t Component::runningRoutineCount() const {
-    return routines_.countIf([](const RoutineSlot& s) { return !s.cancelled && !s.finished; });
-}
+std::size_t Component::runningRoutineCount() const { return routineListed_ ? world().runningRoutineCount(*this) : 0; }
 
 void Component::scheduleCall(const InvokeKey& key, CallThunk thunk, float delay, float period) {
     if (!owner_ || !owner_->world()) return;

@@ -11,7 +11,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/core/inline_list.h"
 #include "engine/core/object_ref.h"
 #include "engine/core/routine.h"
 
@@ -115,8 +114,6 @@ private:
     void scheduleCall(const InvokeKey& key, CallThunk thunk, float delay, float period);
     void cancelCalls(const InvokeKey* key);
     bool hasCall(const InvokeKey* key) const;
-    // Records how the routine in slot `index` stands after it ran: finished, or its new wait.
-    void noteRan(std::size_t index);
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -129,19 +126,10 @@ private:
     std::array<std::size_t, frameHookCount> hookIndex_{};  // its slot in each of the world's hook lists
     std::size_t pendingCalls_ = 0;                         // timed calls of its own the world still holds
 
-    struct RoutineSlot {
-        Routine routine;
-        RoutineWait wait;  // its current wait, so a frame checks it without touching the routine
-        bool cancelled = false;
-        bool finished = false;
-    };
-    // By index only: a running routine may start another and move the list (the routine itself
-    // runs on, its frame stays where it is). The first lives in the component: a frame resuming
-    // many components' routines reads one place less for each.
-    InlineList<RoutineSlot, 1> routines_;
-    bool resuming_ = false;         // its routines are being resumed: stopping them is deferred
-    bool routineListed_ = false;    // the world knows it has routines to resume
-    std::size_t routineIndex_ = 0;  // its slot in the world's list of routine owners
+    // Its routines are kept by the world, in its list of routine owners, so a frame resuming them
+    // reads that list and the routines' frames, not the components.
+    bool routineListed_ = false;    // the world holds a place for its routines
+    std::size_t routineIndex_ = 0;  // that place in the world's list of routine owners
 };
 
 }  // namespace aegis

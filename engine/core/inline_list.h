@@ -1,7 +1,8 @@
 #pragma once
 // A list whose first `Inline` elements live inside the list itself and the rest on the heap: a
-// component's routines, nearly always one or two, are then read from the component's own memory
-// instead of a separate allocation. By index only; growing may move the elements past `Inline`.
+// component's routines, nearly always one, are then read from the world's list of routine owners
+// itself instead of a separate allocation. By index only; growing may move the elements past
+// `Inline`.
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -12,6 +13,25 @@ namespace aegis {
 template <class T, std::size_t Inline>
 class InlineList {
 public:
+    InlineList() = default;
+    // A list moved from is left empty, not holding moved-from elements.
+    InlineList(InlineList&& other) noexcept
+        : first_(std::move(other.first_)), rest_(std::move(other.rest_)), size_(std::exchange(other.size_, 0)) {
+        other.rest_.clear();
+    }
+    InlineList& operator=(InlineList&& other) noexcept {
+        if (this != &other) {
+            clear();
+            first_ = std::move(other.first_);
+            rest_ = std::move(other.rest_);
+            size_ = std::exchange(other.size_, 0);
+            other.rest_.clear();
+        }
+        return *this;
+    }
+    // Released in order, as clear() does.
+    ~InlineList() { clear(); }
+
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     T& operator[](std::size_t i) { return i < Inline ? first_[i] : rest_[i - Inline]; }

@@ -179,31 +179,70 @@ std::pair<double, double> wakeTimes(const RoutineWait& wait) {
 }
 }  // namespace
 
-void World::routineStarted(Component& owner) {
+void World::startRoutine(Component& owner, Routine routine) {
     // A routine may start in any part of the frame (input, fixed steps, stage handlers): its first
     // wait must count from now, not from the last phase that happened to refresh the clock.
     updateRoutineClock();
-    if (owner.routineListed_) return;
-    owner.routineListed_ = true;
-    owner.routineIndex_ = routineOwners_.size();
-    routineOwners_.push_back(RoutineOwner{&owner, never, never});
+    if (!owner.routineListed_) {
+        owner.routineListed_ = true;
+        owner.routineIndex_ = routineOwners_.size();
+        routineOwners_.emplace_back().owner = &owner;
+        routineWakes_.push_back({never, never});
+    }
+    RoutineOwner& entry = routineOwners_[owner.routineIndex_];
+    const std::size_t index = entry.routines.size();
+    entry.routines.push_back(RoutineSlot{std::move(routine), {}, false, false});
+    const bool wasResuming = entry.resuming;
+    entry.resuming = true;
+    // What the routine does may grow either list: everything is found again by index after it ran.
+    entry.routines[index].routine.begin(routineClock_);
+    if (!owner.routineListed_) return;  // the world was cleared under it
+    RoutineOwner& after = routineOwners_[owner.routineIndex_];
+    after.resuming = wasResuming;
+    RoutineSlot& slot = after.routines[index];
+    slot.finished = slot.routine.done();
+    if (!slot.finished) {
+        slot.wait = slot.routine.currentWait();
+        const auto [game, real] = wakeTimes(slot.wait);
+        RoutineWake& wake = routineWakes_[owner.routineIndex_];
+        wake.game = std::min(wake.game, game);
+        wake.real = std::min(wake.real, real);
+    }
+    if (after.resuming) return;  // the routines of this owner that ran it tidy up after themselves
+    RoutineList ended = takeEnded(after.routines);
+    ended.clear();
 }
 
-void World::routineWaiting(Component& owner, const RoutineWait& wait) {
-    if (!owner.routineListed_ || owner.routineIndex_ >= routineOwners_.size()) return;
+void World::stopRoutines(Component& owner) {
     RoutineOwner& entry = routineOwners_[owner.routineIndex_];
-    if (entry.owner != &owner) return;
-    const auto [game, real] = wakeTimes(wait);
-    entry.wakeGame = std::min(entry.wakeGame, game);
-    entry.wakeReal = std::min(entry.wakeReal, real);
+    if (entry.resuming) {
+        // A routine of this owner is running right now: it ends at its next wait.
+        for (std::size_t i = 0; i < entry.routines.size(); ++i) entry.routines[i].cancelled = true;
+        return;
+    }
+    // Taken off the list before any is released: what a routine's frame does as it goes may start
+    // routines and move the list.
+    RoutineList stopped = std::move(entry.routines);
+    stopped.clear();
+}
+
+std::size_t World::runningRoutineCount(const Component& owner) const {
+    return routineOwners_[owner.routineIndex_].routines.countIf(
+        [](const RoutineSlot& s) { return !s.cancelled && !s.finished; });
+}
+
+World::RoutineList World::takeEnded(RoutineList& routines) {
+    const auto ended = [](const RoutineSlot& s) { return s.cancelled || s.finished; };
+    RoutineList taken;
+    for (std::size_t i = 0; i < routines.size(); ++i)
+        if (ended(routines[i])) taken.push_back(std::move(routines[i]));
+    routines.eraseIf(ended);  // only emptied slots go: nothing is released here
+    return taken;
 }
 
 namespace {
-// How far ahead of the owner being run the pass starts fetching what the next due owners need: a
-// frame of many due owners is bound by memory, not by work, and each owner is a chain of three
-// reads (the component, then the frame of its first routine), so each link is fetched a few
-// owners before the next one needs it.
-constexpr std::size_t fetchComponentAhead = 8;
+// How far ahead of the owner being run the pass starts fetching the frame of the next due owner's
+// first routine: a frame of many due routines is bound by memory, not by work.
 constexpr std::size_t fetchFrameAhead = 4;
 
 bool ownerDue(double wakeGame, double wakeReal, double now, double real) {
@@ -211,21 +250,22 @@ bool ownerDue(double wakeGame, double wakeReal, double now, double real) {
 }
 }  // namespace
 
-void World::prefetchRoutineOwner(std::size_t index, double now, double real) const {
-    const auto due = [&](std::size_t i) -> Component* {
-        if (i >= routineOwners_.size()) return nullptr;
-        const RoutineOwner& entry = routineOwners_[i];
-        return entry.owner && ownerDue(entry.wakeGame, entry.wakeReal, now, real) ? entry.owner : nullptr;
-    };
-    if (Component* c = due(index + fetchComponentAhead)) {
-        __builtin_prefetch(&c->routines_);
-        __builtin_prefetch(reinterpret_cast<const char*>(&c->routines_) + 64);
+void World::prefetchRoutineFrame(std::size_t index, double now, double real) const {
+    if (index >= routineOwners_.size() || !ownerDue(routineWakes_[index].game, routineWakes_[index].real, now, real))
+        return;
+    const RoutineOwner& entry = routineOwners_[index];
+    if (!entry.owner || entry.routines.empty()) return;
+    if (void* frame = entry.routines[0].routine.handle().address()) {
+        __builtin_prefetch(frame);
+        __builtin_prefetch(static_cast<const char*>(frame) + 64);
     }
-    if (const Component* c = due(index + fetchFrameAhead); c && !c->routines_.empty())
-        if (void* frame = c->routines_[0].routine.handle().address()) {
-            __builtin_prefetch(frame);
-            __builtin_prefetch(static_cast<const char*>(frame) + 64);
-        }
+}
+
+void World::keepRoutineOwner(std::size_t from, std::size_t to) {
+    if (from == to) return;  // nothing moves until an owner has left: its component is not touched
+    routineOwners_[to] = std::move(routineOwners_[from]);
+    routineWakes_[to] = routineWakes_[from];
+    routineOwners_[to].owner->routineIndex_ = to;
 }
 
 void World::runRoutines() {
@@ -234,51 +274,73 @@ void World::runRoutines() {
     const double real = clock_.unscaledTime();
     const std::int64_t frame = clock_.frameCount();
     // One pass that also drops owners left without routines; owners listed meanwhile are appended
-    // and visited by the same pass.
+    // and visited by the same pass. Entries are found by index after anything ran: a routine may
+    // list more owners and move them.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < routineOwners_.size(); ++i) {
-        prefetchRoutineOwner(i, now, real);
-        const RoutineOwner entry = routineOwners_[i];
-        Component* owner = entry.owner;
-        if (!owner) continue;  // released
-        if (!ownerDue(entry.wakeGame, entry.wakeReal, now, real)) {
-            owner->routineIndex_ = kept;
-            routineOwners_[kept++] = entry;  // none of its routines is due: its frames stay untouched
+        if (kept == i) {
+            // While no owner has left, those not due stay where they are: only their wakes are read.
+            const RoutineWake* wakes = routineWakes_.data();
+            const std::size_t count = routineWakes_.size();
+            while (i < count && !ownerDue(wakes[i].game, wakes[i].real, now, real)) ++i;
+            if (i == count) {
+                kept = i;
+                break;
+            }
+            kept = i;
+        } else if (!ownerDue(routineWakes_[i].game, routineWakes_[i].real, now, real)) {
+            keepRoutineOwner(i, kept++);  // none of its routines is due: nothing more of it is read
             continue;
         }
-        owner->resuming_ = true;
+        prefetchRoutineFrame(i + fetchFrameAhead, now, real);
+        RoutineOwner& entry = routineOwners_[i];
+        if (!entry.owner) continue;  // released
+        entry.resuming = true;
         bool anyEnded = false;
-        for (std::size_t r = 0; r < owner->routines_.size(); ++r) {
-            RoutineWait wait = owner->routines_[r].wait;
-            if (owner->routines_[r].cancelled || owner->routines_[r].finished) {
+        RoutineWake wake{never, never};  // of the routines that go on, as they are met
+        const auto count = [&wake](const RoutineWait& wait) {
+            const auto [game, realWake] = wakeTimes(wait);
+            wake.game = std::min(wake.game, game);
+            wake.real = std::min(wake.real, realWake);
+        };
+        for (std::size_t r = 0; r < routineOwners_[i].routines.size(); ++r) {
+            const RoutineSlot& slot = routineOwners_[i].routines[r];
+            if (slot.cancelled || slot.finished) {
                 anyEnded = true;
                 continue;
             }
-            if (!wait.mayBeOver(now, real, frame)) continue;
-            const Routine::Handle handle = owner->routines_[r].routine.handle();
-            const bool goesOn = Routine::resume(handle, wait, now, real, frame);
-            Component::RoutineSlot& slot = owner->routines_[r];  // the list may have moved meanwhile
-            slot.finished = !goesOn;
-            if (goesOn) slot.wait = wait;
-            if (slot.cancelled || slot.finished) anyEnded = true;
+            RoutineWait wait = slot.wait;
+            if (wait.mayBeOver(now, real, frame)) {
+                const bool goesOn = Routine::resume(slot.routine.handle(), wait, now, real, frame);
+                RoutineSlot& after = routineOwners_[i].routines[r];
+                after.finished = !goesOn;
+                if (goesOn) after.wait = wait;
+                if (after.cancelled || after.finished) {
+                    anyEnded = true;
+                    continue;
+                }
+            }
+            count(wait);
         }
-        owner->resuming_ = false;
-        if (anyEnded)
-            owner->routines_.eraseIf([](const Component::RoutineSlot& s) { return s.cancelled || s.finished; });
-        if (owner->routines_.empty()) {
-            owner->routineListed_ = false;
+        routineOwners_[i].resuming = false;
+        if (anyEnded) {
+            // Some were stopped after their wait was counted: the wake is worked out from those left.
+            RoutineList ended = takeEnded(routineOwners_[i].routines);
+            ended.clear();
+            wake = {never, never};
+            const RoutineList& left = routineOwners_[i].routines;
+            for (std::size_t r = 0; r < left.size(); ++r) count(left[r].wait);
+        }
+        RoutineOwner& visited = routineOwners_[i];
+        if (visited.routines.empty()) {
+            visited.owner->routineListed_ = false;
             continue;
         }
-        RoutineOwner updated{owner, never, never};
-        for (std::size_t r = 0; r < owner->routines_.size(); ++r) {
-            const auto [game, realWake] = wakeTimes(owner->routines_[r].wait);
-            updated.wakeGame = std::min(updated.wakeGame, game);
-            updated.wakeReal = std::min(updated.wakeReal, realWake);
-        }
-        owner->routineIndex_ = kept;
-        routineOwners_[kept++] = updated;
+        routineWakes_[i] = wake;
+        keepRoutineOwner(i, kept++);
     }
     routineOwners_.resize(kept);
+    routineWakes_.resize(kept);
 }
 
 void World::scheduleCall(Component& owner, const InvokeKey& key, Component::CallThunk thunk, float delay,
@@ -291,14 +353,23 @@ void World::scheduleCall(Component& owner, const InvokeKey& key, std::function<v
     addCall(owner, key, nullptr, std::move(call), delay, period);
 }
 
+namespace {
+bool dueBefore(double dueA, std::uint64_t orderA, double dueB, std::uint64_t orderB) {
+    return dueA != dueB ? dueA < dueB : orderA < orderB;
+}
+}  // namespace
+
 void World::queueCall(const DueCall& entry) {
-    const auto before = [](const DueCall& a, const DueCall& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    };
-    if (dueQueue_.size() == dueHead_ || !before(entry, dueQueue_.back())) {
+    // A repeating call nearly always goes back in at the end: only the rest search.
+    if (dueQueue_.size() == dueHead_ ||
+        !dueBefore(entry.due, entry.order, dueQueue_.back().due, dueQueue_.back().order))
         dueQueue_.push_back(entry);
-        return;
-    }
+    else
+        insertCall(entry);
+}
+
+void World::insertCall(const DueCall& entry) {
+    const auto before = [](const DueCall& a, const DueCall& b) { return dueBefore(a.due, a.order, b.due, b.order); };
     const auto at =
         std::upper_bound(dueQueue_.begin() + static_cast<std::ptrdiff_t>(dueHead_), dueQueue_.end(), entry, before);
     dueQueue_.insert(at, entry);
@@ -354,13 +425,13 @@ bool World::hasCall(const Component& owner, const InvokeKey* key) const {
     });
 }
 
-void World::prefetchCall(std::size_t index) const {
+void World::prefetchCall(const DueCall* due, std::size_t count, std::size_t index) const {
     // As for routines: a frame of many due calls waits on memory, the call's slot and then its owner.
     constexpr std::size_t fetchSlotAhead = 8;
     constexpr std::size_t fetchOwnerAhead = 4;
-    if (index + fetchSlotAhead < dueNow_.size()) __builtin_prefetch(&calls_[dueNow_[index + fetchSlotAhead].slot]);
-    if (index + fetchOwnerAhead < dueNow_.size())
-        if (const Component* owner = calls_[dueNow_[index + fetchOwnerAhead].slot].owner) {
+    if (index + fetchSlotAhead < count) __builtin_prefetch(&calls_[due[index + fetchSlotAhead].slot]);
+    if (index + fetchOwnerAhead < count)
+        if (const Component* owner = calls_[due[index + fetchOwnerAhead].slot].owner) {
             __builtin_prefetch(owner);
             __builtin_prefetch(reinterpret_cast<const char*>(owner) + 64);
         }
@@ -385,11 +456,16 @@ void World::runTimedCalls() {
         dueQueue_.erase(dueQueue_.begin(), dueQueue_.begin() + static_cast<std::ptrdiff_t>(dueHead_));
         dueHead_ = 0;
     }
+    // The queue is in (due, order): calls all due at one time (every frame's) are in order already.
     const auto byOrder = [](const DueCall& a, const DueCall& b) { return a.order < b.order; };
-    if (!std::is_sorted(dueNow_.begin(), dueNow_.end(), byOrder)) std::sort(dueNow_.begin(), dueNow_.end(), byOrder);
-    for (std::size_t i = 0; i < dueNow_.size(); ++i) {
-        prefetchCall(i);
-        const DueCall entry = dueNow_[i];
+    if (dueNow_.front().due != dueNow_.back().due && !std::is_sorted(dueNow_.begin(), dueNow_.end(), byOrder))
+        std::sort(dueNow_.begin(), dueNow_.end(), byOrder);
+    // Nothing a call does reaches this frame's list (what it schedules goes to the queue): kept at hand.
+    const DueCall* const due = dueNow_.data();
+    const std::size_t dueCount = dueNow_.size();
+    for (std::size_t i = 0; i < dueCount; ++i) {
+        prefetchCall(due, dueCount, i);
+        const DueCall entry = due[i];
         TimedCall& call = calls_[entry.slot];
         if (call.cancelled || !call.owner || !call.owner->alive()) {
             releaseCall(entry.slot);
@@ -446,6 +522,10 @@ void World::runHook(Component::FrameHook hook) {
     // Index loop up to the count at the start: components that go live meanwhile wait for the next frame.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // The hooks of a crowded scene wait on memory: each component is fetched a few turns ahead.
+        constexpr std::size_t fetchAhead = 4;
+        if (i + fetchAhead < list.size())
+            if (const Component* next = list[i + fetchAhead]) __builtin_prefetch(next);
         Component* c = list[i];
         if (!c || !c->started_) continue;
         if (hook == Component::FrameHook::Update)
@@ -519,10 +599,14 @@ void World::queueDestroy(GameObject& object) {
 bool World::finalizeComponent(Component& c) {
     if (c.finalized_) return false;
     c.finalized_ = true;
-    c.routines_.clear();
-    if (c.routineListed_ && c.routineIndex_ < routineOwners_.size() && routineOwners_[c.routineIndex_].owner == &c)
-        routineOwners_[c.routineIndex_].owner = nullptr;  // it is about to be freed
-    c.routineListed_ = false;
+    if (c.routineListed_) {
+        RoutineOwner& entry = routineOwners_[c.routineIndex_];
+        entry.owner = nullptr;                              // it is about to be freed
+        routineWakes_[c.routineIndex_] = {-never, -never};  // the next pass drops it
+        c.routineListed_ = false;
+        RoutineList released = std::move(entry.routines);
+        released.clear();
+    }
     if (c.pendingCalls_ > 0) finalizedCallOwners_ = true;
     if (c.live_) goDormant(c);
     if (c.awoken_) c.onDestroy();
@@ -622,6 +706,7 @@ void World::clear() {
     for (const RoutineOwner& entry : routineOwners_)
         if (entry.owner) entry.owner->routineListed_ = false;
     routineOwners_.clear();
+    routineWakes_.clear();
     pendingStart_.clear();
 }
 

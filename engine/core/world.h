@@ -14,6 +14,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/inline_list.h"
 
 namespace aegis {
 
@@ -112,9 +113,10 @@ private:
     void objectDeactivated(GameObject& object);
     void componentAttached(Component& component);
     void componentEnabledChanged(Component& component);
-    void routineStarted(Component& owner);
-    // A routine of `owner` now waits on `wait`: the owner is visited once it may be over.
-    void routineWaiting(Component& owner, const RoutineWait& wait);
+    // Routines: started, stopped and counted for their component, which holds only its place here.
+    void startRoutine(Component& owner, Routine routine);
+    void stopRoutines(Component& owner);
+    std::size_t runningRoutineCount(const Component& owner) const;
     void attachRoot(std::unique_ptr<GameObject> object);
     // The objects of each tag, kept as they join, leave or change tag, so tag lookups need no walk.
     void tagJoined(GameObject& object);
@@ -139,10 +141,13 @@ private:
                  float delay, float period);
     void releaseCall(std::uint32_t slot);
     void updateRoutineClock();
-    // Starts fetching the memory of the due routine owners a few places after `index`.
-    void prefetchRoutineOwner(std::size_t index, double now, double real) const;
-    // The same for the timed calls due now, a few places after `index` in `dueNow_`.
-    void prefetchCall(std::size_t index) const;
+    // Starts fetching the frame of the first routine of the owner at `index`, if it is due.
+    void prefetchRoutineFrame(std::size_t index, double now, double real) const;
+    // Moves the owner at `from` (and its wake) to the place `to` of the pass compacting the list.
+    void keepRoutineOwner(std::size_t from, std::size_t to);
+    // The same for the timed calls due now, a few places after `index` in `due`.
+    struct DueCall;
+    void prefetchCall(const DueCall* due, std::size_t count, std::size_t index) const;
     // Timed calls whose owner has been finalized lose it before its memory goes.
     void orphanCallsOfFinalized();
 
@@ -170,14 +175,32 @@ private:
     };
     std::array<HookList, Component::frameHookCount> hooks_;
     std::vector<Ref<Component>> pendingStart_;
-    // The components with routines, each with the earliest game and real time one of its routines
-    // may resume at (minus infinity: every frame), so a frame visits only those with one due.
+    // The components with routines, in the order they resume (the order they took a place with
+    // their first routine), each with its routines in the order they were started and the earliest
+    // game and real time one of them may resume at (minus infinity: every frame), so a frame reads
+    // this list from start to end and touches only the frames of the routines that are due.
+    struct RoutineSlot {
+        Routine routine;
+        RoutineWait wait;  // its current wait, so a frame checks it without touching the routine
+        bool cancelled = false;
+        bool finished = false;
+    };
+    using RoutineList = InlineList<RoutineSlot, 1>;
     struct RoutineOwner {
-        Component* owner;  // null when released; compacted as routines run
-        double wakeGame;
-        double wakeReal;
+        Component* owner = nullptr;  // null when released; compacted as routines run
+        bool resuming = false;       // its routines are running: stopping them is deferred
+        RoutineList routines;        // by index only: a running routine may start more and move the list
     };
     std::vector<RoutineOwner> routineOwners_;
+    // Beside each owner, place for place, when it is due: a frame where few are due reads only these.
+    struct RoutineWake {
+        double game;
+        double real;
+    };
+    std::vector<RoutineWake> routineWakes_;
+    // Takes the cancelled and finished routines off a list, the others keeping their order, to be
+    // released by the caller once the list is no longer in use.
+    static RoutineList takeEnded(RoutineList& routines);
 
     struct TimedCall {
         Component* owner = nullptr;  // cleared when the owner is finalized, before it is freed
@@ -201,6 +224,7 @@ private:
     std::vector<std::function<void()>> callables_;
     std::vector<std::uint32_t> freeCallSlots_;
     void queueCall(const DueCall& entry);
+    void insertCall(const DueCall& entry);  // the slow part of queueCall: a call due before the last
     std::vector<DueCall> dueQueue_;
     std::size_t dueHead_ = 0;
     std::vector<DueCall> dueNow_;       // reused each frame
