@@ -141,11 +141,11 @@ private:
                  float delay, float period);
     void releaseCall(std::uint32_t slot);
     void updateRoutineClock();
-    // Starts fetching the frame of the first routine of the owner at `index`, if it is due.
-    void prefetchRoutineFrame(std::size_t index, double now, double real) const;
     // Moves the owner at `from` (and its wake) to the place `to` of the pass compacting the list.
     void keepRoutineOwner(std::size_t from, std::size_t to);
-    // The same for the timed calls due now, a few places after `index` in `due`.
+    // Starts fetching the frame of the first routine of the owner at `index`, if it is due.
+    void prefetchRoutineFrame(std::size_t index, double now, double real) const;
+    // The same for the slots and owners of the timed calls due now, a few places after `index`.
     struct DueCall;
     void prefetchCall(const DueCall* due, std::size_t count, std::size_t index) const;
     // Timed calls whose owner has been finalized lose it before its memory goes.
@@ -176,8 +176,7 @@ private:
     std::array<HookList, Component::frameHookCount> hooks_;
     std::vector<Ref<Component>> pendingStart_;
     // The components with routines, in the order they resume (the order they took a place with
-    // their first routine), each with its routines in the order they were started and the earliest
-    // game and real time one of them may resume at (minus infinity: every frame), so a frame reads
+    // their first routine), each with its routines in the order they were started, so a frame reads
     // this list from start to end and touches only the frames of the routines that are due.
     struct RoutineSlot {
         Routine routine;
@@ -192,7 +191,8 @@ private:
         RoutineList routines;        // by index only: a running routine may start more and move the list
     };
     std::vector<RoutineOwner> routineOwners_;
-    // Beside each owner, place for place, when it is due: a frame where few are due reads only these.
+    // Beside each owner, place for place, the earliest game and real time one of its routines may
+    // resume at (minus infinity: every frame): a frame where few are due reads little else.
     struct RoutineWake {
         double game;
         double real;
