@@ -41,7 +41,8 @@ const std::vector<LayerPose>& AnimatorPlayback::layerPoses() {
     }
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         poses_[i].pose.clear();
-        layers_[i].addPose(poses_[i].pose, values_);
+        // A layer of no weight moves no bone, whatever its pose.
+        if (poses_[i].weight > 0.0f) layers_[i].addPose(poses_[i].pose, values_);
     }
     return poses_;
 }
