@@ -109,6 +109,7 @@ void Animator::play(const std::string& stateName, int layer, float normalizedTim
 
 void Animator::update() {
     if (!playback()) return;
+    if (bones_.bound()) bones_.prefetch();
     const float seconds = engine().clock().deltaTime() * std::max(speed, 0.0f);
     if (seconds > 0.0f) {
         // The events are called after the step: they may set parameters, play states, change the
@@ -128,7 +129,7 @@ void Animator::update() {
             return;
     }
     if (!bones_.bound()) bones_.bind(gameObject(), playback_->controller().bones);
-    bones_.apply(playback_->layerPoses());
+    bones_.apply(*playback_);
 }
 
 }  // namespace aegis

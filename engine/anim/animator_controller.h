@@ -4,6 +4,7 @@
 // (docs/animation-format.md) and shared read-only by every Animator that uses it.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,12 @@ struct AnimatorParameter {
 };
 
 enum class ConditionMode { Greater, Less, Equals, NotEqual, IsTrue, IsFalse };
+
+// A parameter as one bit of a set of them; parameters from the 64th on share the last bit, so a
+// set can say too much but never leaves one out.
+constexpr std::uint64_t parameterBit(std::size_t parameter) {
+    return std::uint64_t{1} << (parameter < 63 ? parameter : 63);
+}
 
 struct TransitionCondition {
     std::size_t parameter = 0;  // index into the controller's parameters
@@ -79,8 +86,14 @@ struct AnimatorLayer {
     std::size_t defaultState = 0;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
+    // Per state, the parameters (parameterBit) that the conditions of the transitions able to leave
+    // it read, those from any state included; worked out by watchTransitions once they are all read.
+    std::vector<std::uint64_t> watched;
 
     std::optional<std::size_t> stateIndex(std::string_view stateName) const;
+    void watchTransitions();
+    // Every parameter when the transitions were not watched.
+    std::uint64_t watchedFrom(std::size_t state) const { return state < watched.size() ? watched[state] : ~0ull; }
 };
 
 struct AnimatorController : Asset {
@@ -88,7 +101,15 @@ struct AnimatorController : Asset {
     std::vector<AnimatorLayer> layers;
     std::vector<std::string> bones;  // every bone any of its clips moves
 
+    // Game code asks by name every frame: once the parameters are read, indexParameters makes that
+    // one hash and one comparison. Parameters added since are still found, by a search.
     std::optional<std::size_t> parameterIndex(std::string_view parameterName) const;
+    void indexParameters();
+
+private:
+    // Open addressing on the name's hash: each slot holds a parameter's index plus one, 0 when free.
+    std::vector<std::uint32_t> parameterSlots_;
+    std::size_t indexedParameters_ = 0;
 };
 
 }  // namespace aegis

@@ -10,7 +10,8 @@ AnimatorPlayback::AnimatorPlayback(std::shared_ptr<const AnimatorController> con
 void AnimatorPlayback::step(float seconds, std::vector<const AnimationEvent*>& passed) {
     std::vector<const AnimatorTransition*>& chosen = chosen_;
     chosen.clear();
-    for (const LayerPlayback& layer : layers_) chosen.push_back(layer.chooseTransition(values_));
+    const std::uint64_t changed = values_.takeChanges();
+    for (LayerPlayback& layer : layers_) chosen.push_back(layer.chooseTransition(values_, changed));
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         if (!chosen[i]) continue;
         for (const TransitionCondition& condition : chosen[i]->conditions)
@@ -40,7 +41,8 @@ const std::vector<LayerPose>& AnimatorPlayback::layerPoses() {
     }
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         poses_[i].pose.clear();
-        layers_[i].addPose(poses_[i].pose, values_);
+        // A layer of no weight moves no bone, whatever its pose.
+        if (poses_[i].weight > 0.0f) layers_[i].addPose(poses_[i].pose, values_);
     }
     return poses_;
 }

@@ -34,7 +34,8 @@ public:
     // False when there is no such state.
     bool play(std::string_view stateName, int layer, float normalizedTime);
 
-    // Each layer's pose with its weight, in layer order; valid until the next call.
+    // Each layer's pose with its weight, in layer order (a layer of weight 0 says nothing); valid
+    // until the next call.
     const std::vector<LayerPose>& layerPoses();
 
 private:

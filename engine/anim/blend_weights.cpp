@@ -1,6 +1,7 @@
 #include "engine/anim/blend_weights.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 #include "engine/core/math.h"
@@ -87,6 +88,20 @@ void motionWeights(const AnimatorMotion& motion, const ParameterValues& values, 
     }
     }
     weights.clear();
+}
+
+std::span<const float> MotionWeights::of(const AnimatorMotion& motion, const ParameterValues& values) {
+    std::array<std::uint32_t, 2> blendedBy{};
+    const std::size_t blendParameters =
+        motion.kind == MotionKind::Blend2D ? 2 : (motion.kind == MotionKind::Blend1D ? 1 : 0);
+    for (std::size_t i = 0; i < blendParameters; ++i)
+        blendedBy[i] = std::bit_cast<std::uint32_t>(values.number(motion.parameters[i]));
+    if (&motion != motion_ || blendedBy != blendedBy_) {
+        motionWeights(motion, values, weights_);
+        motion_ = &motion;
+        blendedBy_ = blendedBy;
+    }
+    return weights_;
 }
 
 std::vector<float> motionWeights(const AnimatorMotion& motion, const ParameterValues& values) {

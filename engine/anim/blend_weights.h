@@ -1,5 +1,7 @@
 #pragma once
 // How much each clip of a state counts at the current parameter values. Weights add up to 1.
+#include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -21,5 +23,17 @@ std::vector<float> blendWeights2D(std::span<const glm::vec2> positions, glm::vec
 std::vector<float> motionWeights(const AnimatorMotion& motion, const ParameterValues& values);
 // The same into `weights`, which keeps its storage from one frame to the next.
 void motionWeights(const AnimatorMotion& motion, const ParameterValues& values, std::vector<float>& weights);
+
+// The weights of one motion after another, kept: they are worked out again only when the motion,
+// or the value of a parameter it blends by (to the bit), differs from the last time.
+class MotionWeights {
+public:
+    std::span<const float> of(const AnimatorMotion& motion, const ParameterValues& values);
+
+private:
+    const AnimatorMotion* motion_ = nullptr;
+    std::array<std::uint32_t, 2> blendedBy_{};
+    std::vector<float> weights_;
+};
 
 }  // namespace aegis

@@ -81,6 +81,7 @@ Result<AnimatorLayer> readLayer(const JsonPlace& entry, anim::ControllerReading&
             layer.transitions.push_back(std::move(transition));
         }
     }
+    layer.watchTransitions();
     return layer;
 }
 
@@ -95,6 +96,7 @@ Status readController(const JsonPlace& root, AnimatorController& controller, Ass
             controller.parameters.push_back(std::move(parameter));
         }
     }
+    controller.indexParameters();
     anim::ControllerReading reading(assets, controller);
     AEGIS_TRY_ASSIGN(const JsonPlace layers, root.key("layers"));
     AEGIS_TRY_ASSIGN(const std::size_t count, layers.arraySize());

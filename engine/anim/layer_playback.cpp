@@ -3,21 +3,36 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/blend_weights.h"
 #include "engine/anim/motion_playback.h"
 
 namespace aegis {
 
 LayerPlayback::LayerPlayback(const AnimatorLayer& layer) : layer_(&layer) { current_.state = layer.defaultState; }
 
-const AnimatorTransition* LayerPlayback::chooseTransition(const ParameterValues& values) const {
+const AnimatorTransition* LayerPlayback::chooseTransition(const ParameterValues& values, std::uint64_t changed) {
+    const bool fading = fade_.has_value();
+    const bool stillQuiet = quiet_ && quiet_->state == current_.state && quiet_->fading == fading &&
+                            (changed & layer_->watchedFrom(current_.state)) == 0;
+    // When still quiet only the transitions waiting on an exit time can have come ready.
+    const auto fires = [&](const AnimatorTransition& t) { return (!stillQuiet || t.exitTime) && ready(t, values); };
+    const AnimatorTransition* chosen = nullptr;
     for (const AnimatorTransition& t : layer_->transitions)
         // Not into the state it is in: a held condition would restart that state every frame.
-        if (!t.from && t.to != current_.state && ready(t, values)) return &t;
-    if (fade_) return nullptr;
-    for (const AnimatorTransition& t : layer_->transitions)
-        if (t.from == current_.state && ready(t, values)) return &t;
-    return nullptr;
+        if (!t.from && t.to != current_.state && fires(t)) {
+            chosen = &t;
+            break;
+        }
+    if (!chosen && !fading)
+        for (const AnimatorTransition& t : layer_->transitions)
+            if (t.from == current_.state && fires(t)) {
+                chosen = &t;
+                break;
+            }
+    if (chosen)
+        quiet_.reset();
+    else
+        quiet_ = QuietChoice{current_.state, fading};
+    return chosen;
 }
 
 bool LayerPlayback::ready(const AnimatorTransition& transition, const ParameterValues& values) const {
@@ -53,42 +68,40 @@ float LayerPlayback::rateOf(std::size_t state, const ParameterValues& values) co
 
 float LayerPlayback::rate(const ParameterValues& values) const { return rateOf(current_.state, values); }
 
-void LayerPlayback::play(StateTime& time, float seconds, const ParameterValues& values,
+void LayerPlayback::play(StateTime& time, MotionWeights& weights, float seconds, const ParameterValues& values,
                          std::vector<const AnimationEvent*>* passed) const {
     const AnimatorMotion& motion = layer_->states[time.state].motion;
-    motionWeights(motion, values, weights_);
-    const float length = motionLength(motion, weights_);
+    const std::span<const float> clipWeights = weights.of(motion, values);
+    const float length = motionLength(motion, clipWeights);
     const double played = static_cast<double>(seconds) * rateOf(time.state, values);
     const double from = time.normalizedTime;
     time.normalizedTime += length > 0.0f ? played / length : played;
-    if (passed) collectPassedEvents(motion, weights_, from, time.normalizedTime, *passed);
+    if (passed) collectPassedEvents(motion, clipWeights, from, time.normalizedTime, *passed);
 }
 
 void LayerPlayback::advance(float seconds, const ParameterValues& values, std::vector<const AnimationEvent*>& passed) {
-    play(current_, seconds, values, &passed);
+    play(current_, currentWeights_, seconds, values, &passed);
     if (!fade_) return;
     // The state faded out keeps moving but says nothing: its events belong to the past.
-    play(fade_->from, seconds, values, nullptr);
+    play(fade_->from, fadeWeights_, seconds, values, nullptr);
     fade_->elapsed += seconds;
     if (fade_->elapsed >= fade_->duration) fade_.reset();
 }
 
 void LayerPlayback::addPose(Pose& pose, const ParameterValues& values) const {
     const float progress = fade_ ? std::min(1.0f, fade_->elapsed / fade_->duration) : 1.0f;
-    const auto add = [&](const StateTime& time, float weight) {
+    const auto add = [&](const StateTime& time, MotionWeights& weights, float weight) {
         const AnimatorMotion& motion = layer_->states[time.state].motion;
-        motionWeights(motion, values, weights_);
-        addMotionPose(pose, motion, weights_, time.normalizedTime, weight);
+        addMotionPose(pose, motion, weights.of(motion, values), time.normalizedTime, weight);
     };
-    if (fade_) add(fade_->from, 1.0f - progress);
-    add(current_, progress);
+    if (fade_) add(fade_->from, fadeWeights_, 1.0f - progress);
+    add(current_, currentWeights_, progress);
 }
 
 AnimatorStateInfo LayerPlayback::stateInfo(const ParameterValues& values) const {
     const AnimatorState& state = layer_->states[current_.state];
-    motionWeights(state.motion, values, weights_);
     return AnimatorStateInfo{state.name, static_cast<float>(current_.normalizedTime),
-                             motionLength(state.motion, weights_), state.motion.loop};
+                             motionLength(state.motion, currentWeights_.of(state.motion, values)), state.motion.loop};
 }
 
 }  // namespace aegis

@@ -1,7 +1,6 @@
 #pragma once
 // A pose being put together: per bone of a controller, the blended local rotation and position and
 // how much of the bone they cover (0: this pose says nothing about the bone, 1: it sets it fully).
-#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -21,18 +20,24 @@ struct BonePose {
 
 class Pose {
 public:
-    explicit Pose(std::size_t boneCount) : bones_(boneCount) {}
+    explicit Pose(std::size_t boneCount) : bones_(boneCount) { covered_.reserve(boneCount); }
 
     const BonePose& bone(std::size_t index) const { return bones_[index]; }
     std::size_t size() const { return bones_.size(); }
+    // The bones the pose says something about, each once, in the order it first did.
+    const std::vector<std::size_t>& covered() const { return covered_; }
     // Back to saying nothing about any bone, keeping its storage.
-    void clear() { std::fill(bones_.begin(), bones_.end(), BonePose{}); }
+    void clear() {
+        for (const std::size_t bone : covered_) bones_[bone] = BonePose{};
+        covered_.clear();
+    }
 
     // Blends in a clip `seconds` into it, counting `weight` (weights added so far keep their share).
     void addClip(const BoundClip& clip, float seconds, float weight);
 
 private:
     std::vector<BonePose> bones_;
+    std::vector<std::size_t> covered_;
 };
 
 // Lays `over` onto a bone's local transform, by `weight` times how much of the bone it covers.

@@ -51,7 +51,7 @@ glm::mat4 GameObject::localMatrix() const {
                      glm::vec4(r[2] * localScale_.z, 0.0f), glm::vec4(localPosition_, 1.0f));
 }
 
-void GameObject::refreshWorld() const {
+void GameObject::refreshFromParent() const {
     if (parent_) {
         parent_->refreshWorld();
         if (!localChanged_ && parentVersionSeen_ == parent_->worldVersion_) return;
@@ -69,22 +69,10 @@ void GameObject::refreshWorld() const {
     ++worldVersion_;
 }
 
-const glm::mat4& GameObject::localToWorld() const {
-    refreshWorld();
-    return worldMatrix_;
-}
-
 glm::mat4 GameObject::worldToLocal() const { return glm::inverse(localToWorld()); }
-
-glm::vec3 GameObject::position() const { return glm::vec3(localToWorld()[3]); }
 
 void GameObject::setPosition(const glm::vec3& p) {
     setLocalPosition(parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.0f)) : p);
-}
-
-glm::quat GameObject::rotation() const {
-    refreshWorld();
-    return worldRotation_;
 }
 
 void GameObject::setRotation(const glm::quat& q) {
@@ -94,10 +82,6 @@ void GameObject::setRotation(const glm::quat& q) {
 glm::vec3 GameObject::eulerAngles() const { return math::eulerDegrees(rotation()); }
 void GameObject::setEulerAngles(const glm::vec3& degrees) { setRotation(math::fromEulerDegrees(degrees)); }
 
-glm::vec3 GameObject::lossyScale() const {
-    refreshWorld();
-    return worldScale_;
-}
 glm::vec3 GameObject::forward() const { return math::forward(rotation()); }
 glm::vec3 GameObject::right() const { return math::right(rotation()); }
 glm::vec3 GameObject::up() const { return math::up(rotation()); }
@@ -241,6 +225,8 @@ void GameObject::setWorldRecursive(World* world) {
         world_ = world;
         if (world_) world_->tagJoined(*this);
     }
+    worldEpoch_ = world_ ? &world_->transformEpoch_ : nullptr;
+    epochSeen_ = 0;
     for (auto& c : children_) c->setWorldRecursive(world);
 }
 

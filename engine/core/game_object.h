@@ -65,20 +65,34 @@ public:
         localRotation_ = rotation;
         transformChanged();
     }
+    // Starts fetching the memory setLocalPose writes, for a caller about to pose many objects.
+    void prefetchLocalPose() const {
+        __builtin_prefetch(&localPosition_, 1);
+        __builtin_prefetch(&worldEpoch_, 1);
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
 
     // Transform in the world, kept from one change of a local transform (here or above) to the next.
     glm::mat4 localMatrix() const;
-    const glm::mat4& localToWorld() const;
+    const glm::mat4& localToWorld() const {
+        refreshWorld();
+        return worldMatrix_;
+    }
     glm::mat4 worldToLocal() const;
-    glm::vec3 position() const;
+    glm::vec3 position() const { return glm::vec3(localToWorld()[3]); }
     void setPosition(const glm::vec3& p);
-    glm::quat rotation() const;
+    glm::quat rotation() const {
+        refreshWorld();
+        return worldRotation_;
+    }
     void setRotation(const glm::quat& q);
     glm::vec3 eulerAngles() const;
     void setEulerAngles(const glm::vec3& degrees);
-    glm::vec3 lossyScale() const;
+    glm::vec3 lossyScale() const {
+        refreshWorld();
+        return worldScale_;
+    }
     glm::vec3 forward() const;
     glm::vec3 right() const;
     glm::vec3 up() const;
@@ -169,9 +183,21 @@ private:
     // Only this object is marked: a descendant finds out when it is read, by the world it was worked
     // out from being older than its parent's (refreshWorld), so moving a figure's bones does not
     // visit every piece hung below them.
-    void transformChanged() { localChanged_ = true; }
+    //
+    // Every change also counts in the world's transform epoch: an object worked out in the current
+    // epoch is up to date without looking at its ancestors, so the reads of a frame's physics step,
+    // when nothing moves between them, each cost a comparison after the first.
+    void transformChanged() {
+        localChanged_ = true;
+        if (worldEpoch_) ++*worldEpoch_;
+    }
     // Brings the world transform up to date with this object's local one and every ancestor's.
-    void refreshWorld() const;
+    void refreshWorld() const {
+        if (worldEpoch_ && epochSeen_ == *worldEpoch_) return;
+        refreshFromParent();
+        if (worldEpoch_) epochSeen_ = *worldEpoch_;
+    }
+    void refreshFromParent() const;
     void markDeadRecursive();
 
     std::string name_;
@@ -186,6 +212,11 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable bool localChanged_ = true;  // since the world transform was last worked out
+    // The world's count of transform changes (null outside a world) and its value when this
+    // object's world transform was last known current (0: not in this world yet; worlds count from 1).
+    // Beside the local transform: a change writes both.
+    std::uint64_t* worldEpoch_ = nullptr;
+    mutable std::uint64_t epochSeen_ = 0;
     // Counts the times the world transform was worked out; a child keeps the count of its parent's it
     // was last worked out from.
     mutable std::uint64_t worldVersion_ = 0;

@@ -158,6 +158,7 @@ namespace {
 // Normalised lerp when the quaternions' cosine is above `nlerpAbove`, slerp otherwise.
 glm::quat blendRotations(const glm::quat& a, const glm::quat& b, float t, float nlerpAbove) {
     t = clamp01(t);
+    if (t >= 1.0f) return shorterArcEnd(a, b);
     glm::quat target = b;
     float cosTheta = glm::dot(a, b);
     // q and -q are the same rotation; picking the one in a's hemisphere takes the shorter arc.
@@ -165,7 +166,6 @@ glm::quat blendRotations(const glm::quat& a, const glm::quat& b, float t, float 
         target = -b;
         cosTheta = -cosTheta;
     }
-    if (t >= 1.0f) return glm::normalize(target);
     if (cosTheta > nlerpAbove) return glm::normalize(a * (1.0f - t) + target * t);
     const float theta = std::acos(cosTheta);
     const float sinTheta = std::sin(theta);

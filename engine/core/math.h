@@ -57,6 +57,11 @@ glm::quat slerp(const glm::quat& a, const glm::quat& b, float t);
 // slerp for the many small steps of animation: arcs under about 20 degrees take a normalised lerp,
 // which differs from slerp by under 0.01 degree there and needs no acos or sin.
 glm::quat slerpSmallArcs(const glm::quat& a, const glm::quat& b, float t);
+// Where both blends from `a` to `b` end (at t = 1): `b` normalised, or its opposite (the same
+// rotation) when that lies on a's side, so that the blend took the shorter arc.
+inline glm::quat shorterArcEnd(const glm::quat& a, const glm::quat& b) {
+    return glm::normalize(glm::dot(a, b) < 0.0f ? -b : b);
+}
 // Rotation whose forward (-Z) points along `forward`, with its up as close to `up` as possible.
 // Identity for a zero forward; when forward is parallel to up, right is kept toward world +X
 // (or +Z) so looking straight up or down still yields a well-formed rotation.

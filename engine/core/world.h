@@ -154,6 +154,9 @@ private:
     Clock& clock_;
     Engine* engine_ = nullptr;
     Cloner cloner_;
+    // Counts every change of a local transform of the world's objects (GameObject::refreshWorld);
+    // declared before the objects, which count into it until the last of them goes.
+    std::uint64_t transformEpoch_ = 1;
     std::vector<std::unique_ptr<GameObject>> roots_;
     // The objects of one tag as they joined, and the same in the order a walk of the world meets
     // them, worked out again only after one joins or leaves or an object moves in the hierarchy:

@@ -1,5 +1,8 @@
 #include <functional>
+#include <memory>
+#include <string>
 
+#include "engine/anim/animator_playback.h"
 #include "engine/core/log.h"
 #include "tests/anim/anim_test_support.h"
 
@@ -166,6 +169,60 @@ TEST_F(StateMachine, PlayJumpsStraightIntoAStateAndIgnoresOneItDoesNotHave) {
     animator.play("Sprint");
     EXPECT_EQ(animator.currentState().name, "Crouch");
     EXPECT_EQ(logLinesWith("no state 'Sprint'"), 1u);
+}
+
+// Most parameters do not change from one frame to the next, and a layer's choice goes by that:
+// still, every change of a parameter a condition reads shows on the next step, whichever other
+// parameter shares its place among the watched ones (past the 64th they all share one), and the
+// way out of a state waits out a cross-fade even when its condition changed during it.
+TEST(TransitionChoice, EveryChangeOfAParameterAConditionReadsShowsOnTheNextStep) {
+    auto controller = std::make_shared<AnimatorController>();
+    for (int i = 0; i < 70; ++i) controller->parameters.push_back({"p" + std::to_string(i), ParameterType::Float});
+    controller->parameters[64].defaultFloat = 1.0f;
+    controller->indexParameters();
+    AnimatorLayer layer;
+    layer.name = "Base";
+    for (const char* name : {"Idle", "Walk", "Duck"}) {
+        AnimatorState state;
+        state.name = name;
+        layer.states.push_back(state);
+    }
+    const auto when = [](std::size_t parameter, ConditionMode mode) {
+        return std::vector<TransitionCondition>{{parameter, mode, 0.5f}};
+    };
+    layer.transitions = {
+        {std::nullopt, 2, when(66, ConditionMode::Greater), 0.0f, std::nullopt},
+        {0, 1, when(3, ConditionMode::Greater), 0.1f, std::nullopt},
+        {1, 0, when(3, ConditionMode::Less), 0.0f, std::nullopt},
+        {2, 0, when(64, ConditionMode::Less), 0.0f, std::nullopt},
+    };
+    layer.watchTransitions();
+    controller->layers.push_back(layer);
+    AnimatorPlayback playback(controller);
+    std::vector<const AnimationEvent*> passed;
+
+    const struct Step {
+        const char* what;
+        std::size_t parameter;
+        float value;
+        float seconds;
+        const char* state;
+    } steps[] = {
+        {"a parameter no condition reads", 10, 1.0f, 1.0f / 60.0f, "Idle"},
+        {"into Walk, cross-fading", 3, 1.0f, 1.0f / 60.0f, "Walk"},
+        {"the way back set during the cross-fade waits", 3, 0.0f, 0.05f, "Walk"},
+        {"the cross-fade ends, nothing changed", 10, 1.0f, 0.05f, "Walk"},
+        {"the way back is taken, nothing changed since", 10, 1.0f, 1.0f / 60.0f, "Idle"},
+        {"a parameter sharing the last watched place", 65, 1.0f, 1.0f / 60.0f, "Idle"},
+        {"the 67th parameter fires from any state", 66, 1.0f, 1.0f / 60.0f, "Duck"},
+        {"not into the state it is in; Duck waits on the 65th", 66, 0.0f, 1.0f / 60.0f, "Duck"},
+        {"the 65th lets it out", 64, 0.0f, 1.0f / 60.0f, "Idle"},
+    };
+    for (const Step& step : steps) {
+        playback.values().setNumber(step.parameter, step.value);
+        playback.step(step.seconds, passed);
+        EXPECT_EQ(playback.layers()[0].stateInfo(playback.values()).name, step.state) << step.what;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "tests/core/core_fixture.h"
 
 namespace aegis::testing {
@@ -178,6 +179,60 @@ TEST_F(Hierarchy, AChangeAnywhereAboveShowsInTheWorldTransformAtOnce) {
     }
     expectNear(arm.lossyScale(), glm::vec3(2.0f), "scale through the chain");
     expectNear(hand.lossyScale(), glm::vec3(1.0f), "scale kept when it came back");
+}
+
+// World transforms are kept between reads and worked out again only where something changed.
+// Whatever mix of moves, turns, scalings, reparentings and pieces added comes between reads, an
+// object reads exactly what its chain of local transforms, worked out from the root, gives.
+TEST_F(Hierarchy, EveryReadGivesWhatTheChainOfLocalTransformsGives) {
+    std::vector<GameObject*> objects{&world.createObject("Root")};
+    Random random(11);
+    const auto pick = [&]() -> GameObject& { return *objects[random.range(0, static_cast<int>(objects.size()))]; };
+    const auto somewhere = [&] {
+        return glm::vec3(random.range(-3.0f, 3.0f), random.range(-3.0f, 3.0f), random.range(-3.0f, 3.0f));
+    };
+    const auto expectCurrent = [](const GameObject& object, int step) {
+        std::vector<const GameObject*> chain;
+        for (const GameObject* at = &object; at; at = at->parent()) chain.push_back(at);
+        glm::mat4 matrix = chain.back()->localMatrix();
+        glm::quat rotation = chain.back()->localRotation();
+        glm::vec3 scale = chain.back()->localScale();
+        for (auto below = chain.rbegin() + 1; below != chain.rend(); ++below) {
+            matrix = matrix * (*below)->localMatrix();
+            rotation = rotation * (*below)->localRotation();
+            scale = scale * (*below)->localScale();
+        }
+        EXPECT_TRUE(object.localToWorld() == matrix) << object.path() << " after step " << step;
+        EXPECT_TRUE(object.rotation() == rotation) << object.path() << " after step " << step;
+        EXPECT_TRUE(object.lossyScale() == scale) << object.path() << " after step " << step;
+    };
+    for (int step = 0; step < 500; ++step) {
+        GameObject& some = pick();
+        switch (random.range(0, 6)) {
+        case 0: some.setLocalPosition(somewhere()); break;
+        case 1: some.setLocalEulerAngles(somewhere() * 60.0f); break;
+        case 2: some.setLocalScale(glm::vec3(random.range(0.5f, 2.0f), random.range(0.5f, 2.0f), 1.0f)); break;
+        case 3: objects.push_back(&world.createObject("Piece", &some)); break;
+        case 4: {
+            GameObject& under = pick();
+            if (&under != &some && !under.isChildOf(some)) some.setParent(&under, random.range(0, 2) == 0);
+            break;
+        }
+        case 5: {
+            // A piece with a part, read before it joins the world.
+            auto piece = std::make_unique<GameObject>("Detached");
+            piece->setLocalPosition(somewhere());
+            GameObject& part = piece->addChild(std::make_unique<GameObject>("Part"));
+            part.setLocalEulerAngles(somewhere() * 30.0f);
+            (void)part.position();
+            objects.push_back(&part);
+            objects.push_back(&world.adopt(std::move(piece), &some, false));
+            break;
+        }
+        }
+        for (int read = 0; read < 3; ++read) expectCurrent(pick(), step);
+    }
+    for (const GameObject* object : objects) expectCurrent(*object, 500);
 }
 
 TEST_F(Hierarchy, ReparentingRunsActivationHooks) {
