@@ -23,6 +23,7 @@
 #include "engine/data/asset_registry.h"
 #include "engine/data/scene_loader.h"
 #include "engine/nav/navigation_service.h"
+#include "engine/physics/physics_world.h"
 #include "engine/store/settings_store.h"
 #include "game/enemies/terrorist/terrorist_controller.h"
 #include "game/mission/game_controller.h"
@@ -43,6 +44,7 @@ struct Figures {
     // the rest.
     double physicsMs = 0, logicMs = 0, navigationMs = 0, audioMs = 0, otherMs = 0;
     double navigationProcessorMs = 0;  // the crowd's processor time on the game's thread
+    double physicsProcessorMs = 0;     // the physics steps' processor time on the game's thread
     double sampling = 0;               // share of the crowd's agents sampling avoidance, median over the frames
     // Loading the mission again after the fight: every enemy and its bodies, agents and routines
     // torn down, the level built anew.
@@ -123,16 +125,20 @@ Figures fight(Kind kind, int enemies, int frames) {
     if (session.engine().clock().timeScale() == 0.0f) std::fprintf(stderr, "the game clock stands still\n");
 
     const NavigationService* nav = session.engine().service<NavigationService>();
-    std::vector<double> times, physics, logic, navigation, navigationProcessor, audio, other, sampling;
+    const PhysicsWorld* physicsWorld = session.engine().service<PhysicsWorld>();
+    std::vector<double> times, physics, physicsProcessor, logic, navigation, navigationProcessor, audio, other,
+        sampling;
     times.reserve(static_cast<std::size_t>(frames));
     session.engine().setFrameTiming(true);
     for (int f = 0; f < frames; ++f) {
         if (health) health->Health = UnbreakableHealth;
+        const double stepping = physicsWorld ? physicsWorld->stepProcessorSeconds() : 0.0;
         const auto start = Clock::now();
         session.runFrames(1);
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         const FrameTimes& phases = session.engine().lastFrameTimes();
         physics.push_back(phases.physics * 1000.0);
+        physicsProcessor.push_back(physicsWorld ? (physicsWorld->stepProcessorSeconds() - stepping) * 1000.0 : 0.0);
         logic.push_back((phases.fixedUpdates + phases.updates) * 1000.0);
         const double crowdMs = nav ? nav->lastStepSeconds() * 1000.0 : 0.0;
         navigation.push_back(crowdMs);
@@ -163,6 +169,7 @@ Figures fight(Kind kind, int enemies, int frames) {
             medianOf(audio),
             medianOf(other),
             medianOf(navigationProcessor),
+            medianOf(physicsProcessor),
             sampling.empty() ? 0.0 : medianOf(sampling),
             reloadMs};
 }
@@ -176,11 +183,17 @@ Figures medianOfRuns(Kind kind, int enemies, int frames, int runs) {
         for (const Figures& f : all) values.push_back(f.*field);
         return medianOf(std::move(values));
     };
-    return {median(&Figures::medianMs),     median(&Figures::p99Ms),
-            median(&Figures::physicsMs),    median(&Figures::logicMs),
-            median(&Figures::navigationMs), median(&Figures::audioMs),
-            median(&Figures::otherMs),      median(&Figures::navigationProcessorMs),
-            median(&Figures::sampling),     median(&Figures::reloadMs)};
+    return {median(&Figures::medianMs),
+            median(&Figures::p99Ms),
+            median(&Figures::physicsMs),
+            median(&Figures::logicMs),
+            median(&Figures::navigationMs),
+            median(&Figures::audioMs),
+            median(&Figures::otherMs),
+            median(&Figures::navigationProcessorMs),
+            median(&Figures::physicsProcessorMs),
+            median(&Figures::sampling),
+            median(&Figures::reloadMs)};
 }
 
 }  // namespace
@@ -202,11 +215,13 @@ int main(int argc, char** argv) {
         for (const int n : {50, 100, 200, 400}) {
             const Figures f = medianOfRuns(kind, n, frames, runs);
             std::printf(
-                "%4d %s: %7.3f / %7.3f ms, %6.1f us per enemy; physics %.3f, logic and animation %.3f, "
+                "%4d %s: %7.3f / %7.3f ms, %6.1f us per enemy; physics %.3f (processor %.3f), logic and animation "
+                "%.3f, "
                 "navigation %.3f (processor %.3f, %.0f %% of the agents sampling avoidance), "
                 "audio and interface %.3f, other %.3f ms; reload after it %.1f ms\n",
-                n, label, f.medianMs, f.p99Ms, (f.medianMs - empty.medianMs) * 1000.0 / n, f.physicsMs, f.logicMs,
-                f.navigationMs, f.navigationProcessorMs, f.sampling * 100.0, f.audioMs, f.otherMs, f.reloadMs);
+                n, label, f.medianMs, f.p99Ms, (f.medianMs - empty.medianMs) * 1000.0 / n, f.physicsMs,
+                f.physicsProcessorMs, f.logicMs, f.navigationMs, f.navigationProcessorMs, f.sampling * 100.0, f.audioMs,
+                f.otherMs, f.reloadMs);
         }
     }
     return 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/processor_time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/detail/simulation.h"
 #include "engine/physics/joint.h"
@@ -83,7 +84,11 @@ void PhysicsWorld::setGravity(const glm::vec3& gravity) {
     simulation_->world().setGravity(btVector3(gravity.x, gravity.y, gravity.z));
 }
 
-void PhysicsWorld::step(float seconds) { simulation_->step(seconds); }
+void PhysicsWorld::step(float seconds) {
+    const double start = threadProcessorSeconds();
+    simulation_->step(seconds);
+    stepProcessorSeconds_ += threadProcessorSeconds() - start;
+}
 
 void PhysicsWorld::addCollider(Collider& collider) { simulation_->addCollider(collider); }
 void PhysicsWorld::removeCollider(Collider& collider) { simulation_->removeCollider(collider); }

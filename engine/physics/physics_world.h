@@ -68,6 +68,9 @@ public:
 
     // One fixed step, as the engine runs it; tests and tools may call it directly.
     void step(float seconds);
+    // The processor time of the stepping thread all steps so far took, in seconds, which other
+    // programs on the machine do not inflate (benchmarks read it).
+    double stepProcessorSeconds() const { return stepProcessorSeconds_; }
 
     // What the simulation holds now: bodies (level geometry, triggers and the character included;
     // an animated figure counts once) and the joints built between them.
@@ -106,6 +109,7 @@ public:
 private:
     Engine& engine_;
     int stageHandler_ = 0;
+    double stepProcessorSeconds_ = 0.0;
     std::unique_ptr<physics_detail::Simulation> simulation_;
 };
 

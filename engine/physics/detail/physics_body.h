@@ -13,6 +13,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/detail/body_compound.h"
 #include "engine/physics/detail/bullet_math.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/detail/shape_factory.h"
@@ -62,7 +63,7 @@ struct Body {
     std::size_t index = 0;  // its slot in the simulation's list
 
     std::unique_ptr<btCollisionObject> object;             // a btRigidBody for a Rigidbody's body
-    std::unique_ptr<btCompoundShape> compound;             // a Rigidbody's shape
+    std::unique_ptr<BodyCompound> compound;                // a Rigidbody's shape
     std::vector<Collider*> members;                        // a Rigidbody's colliders, as they should be
     std::vector<CompoundPart> parts;                       // ... and as they were built, by child index
     BuiltShape shape;                                      // a one-collider body's shape

@@ -9,6 +9,9 @@ bool QueryFilter::acceptsBody(const Body& body) const {
     if (&body == ignore || !body.hasShape()) return false;
     if (body.trigger && triggers == QueryTriggers::Ignore) return false;
     if (!body.isCompound()) return accepts(body, body.collider);
+    // A query of every layer takes each part that is still there, and every hit is checked again
+    // part by part: the body is let through without reading its parts, which lie apart on the heap.
+    if (layerMask == AllLayers) return true;
     for (const CompoundPart& part : body.parts)
         if (accepts(body, part.collider)) return true;
     return false;

@@ -12,7 +12,8 @@ struct QueryFilter {
     QueryTriggers triggers = QueryTriggers::Ignore;
     const Body* ignore = nullptr;
 
-    // Whether any collider of the body could pass: cheap enough for every broadphase candidate.
+    // False when no collider of the body can pass; cheap enough for every broadphase candidate, so
+    // it may let a body through whose parts all fail `accepts`, which every hit is checked with.
     bool acceptsBody(const Body& body) const;
     bool accepts(const Body& body, const Collider* collider) const;
 };

@@ -95,7 +95,7 @@ void Simulation::addRigidbody(Rigidbody& rigidbody, const glm::vec3& velocity, c
     body.rigidbody = &rigidbody;
     body.layer = body.owner->layer();
     body.kinematic = rigidbody.isKinematic;
-    body.compound = std::make_unique<btCompoundShape>();
+    body.compound = std::make_unique<BodyCompound>();
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, body.compound.get());
     auto rigid = std::make_unique<btRigidBody>(info);
     rigid->setUserPointer(&body);

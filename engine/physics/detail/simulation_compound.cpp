@@ -44,7 +44,7 @@ void Simulation::rebuildCompound(Body& body) {
 
     // With a tree of its parts' bounds a ray or sweep tests only the parts it passes near, not
     // every limb of a figure; keeping the tree up as the bones move costs less than that.
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.members.size()));
+    auto compound = std::make_unique<BodyCompound>(static_cast<int>(body.members.size()));
     std::vector<CompoundPart> parts;
     std::vector<btTransform> placements;
     std::vector<btScalar> volumes;

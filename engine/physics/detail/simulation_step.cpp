@@ -106,9 +106,11 @@ void Simulation::pushTransforms() {
 
 // The limbs' objects lie apart on the heap and each is read once a step. Read while the body
 // before is worked on, their cache misses overlap instead of each stalling the step in turn: the
-// first line of each is loaded for real (hints alone measured no faster), the rest hinted.
+// first line of each is loaded for real (hints alone measured no faster), the rest hinted, as are
+// the compound's children and their leaves in its tree of parts.
 void Simulation::prefetchParts(const Body& body) {
     if (body.motion != Motion::Kinematic) return;
+    if (body.compound) body.compound->prefetch();
     bool any = false;
     for (const CompoundPart& part : body.parts) {
         if (!part.collider) continue;  // taken out: its object may be gone
@@ -138,10 +140,10 @@ bool Simulation::followBones(Body& body, const Pose& owner) {
         const Pose placed = poseWithin(owner, part.world);
         if (samePose(placed, part.placed)) continue;
         part.placed = placed;
-        body.compound->updateChildTransform(static_cast<int>(i), body.toPrincipal * toBullet(placed), false);
+        body.compound->moveChild(static_cast<int>(i), body.toPrincipal * toBullet(placed));
         moved = true;
     }
-    if (moved) body.compound->recalculateLocalAabb();
+    if (moved) body.compound->finishMoves();
     return false;
 }
 
