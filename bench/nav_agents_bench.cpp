@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <recastnavigation/DetourAlloc.h>
@@ -151,30 +152,38 @@ double timedFrame(Walk& walk) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Mean seconds a frame of two walks played side by side, each iteration a frame of `measured` (the
+// bench's time) and one of `reference`, after `warmUp` frames of both. New destinations are handed
+// out between frames, outside the measured time, in both.
+template <class Measured, class Reference>
+std::pair<double, double> sideBySide(benchmark::State& state, Measured& measured, Reference& reference, int warmUp) {
+    for (int i = 0; i < warmUp; ++i) {
+        measured.frame();
+        measured.retarget();
+        reference.frame();
+        reference.retarget();
+    }
+    double measuredSeconds = 0.0, referenceSeconds = 0.0;
+    for (auto _ : state) {
+        const double seconds = timedFrame(measured);
+        measuredSeconds += seconds;
+        referenceSeconds += timedFrame(reference);
+        state.SetIterationTime(seconds);
+        measured.retarget();
+        reference.retarget();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    return {measuredSeconds / frames, referenceSeconds / frames};
+}
+
 void BM_AgentsWalking(benchmark::State& state) {
     Log::setEcho(false);
     const int count = static_cast<int>(state.range(0));
     LayerWalk layer(count);
     DetourWalk bare(layer.mesh(), count);
-    for (int i = 0; i < warmUpFrames; ++i) {
-        layer.frame();
-        layer.retarget();
-        bare.frame();
-        bare.retarget();
-    }
-    double layerSeconds = 0.0, bareSeconds = 0.0;
-    for (auto _ : state) {
-        const double ours = timedFrame(layer);
-        layerSeconds += ours;
-        bareSeconds += timedFrame(bare);
-        state.SetIterationTime(ours);
-        // New destinations are handed out between frames, outside the measured time, in both.
-        layer.retarget();
-        bare.retarget();
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["layer_us"] = layerSeconds / frames * 1e6;
-    state.counters["detour_us"] = bareSeconds / frames * 1e6;
+    const auto [layerSeconds, bareSeconds] = sideBySide(state, layer, bare, warmUpFrames);
+    state.counters["layer_us"] = layerSeconds * 1e6;
+    state.counters["detour_us"] = bareSeconds * 1e6;
     state.counters["ratio"] = layerSeconds / bareSeconds;
 }
 BENCHMARK(BM_AgentsWalking)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -186,23 +195,9 @@ void BM_HalfHoldingStill(benchmark::State& state) {
     Log::setEcho(false);
     const int count = static_cast<int>(state.range(0));
     LayerWalk skipping(count, true, 2), sampling(count, false, 2);
-    for (int i = 0; i < 4 * warmUpFrames; ++i)
-        for (LayerWalk* layer : {&skipping, &sampling}) {
-            layer->frame();
-            layer->retarget();
-        }
-    double skippingSeconds = 0.0, samplingSeconds = 0.0;
-    for (auto _ : state) {
-        const double skipped = timedFrame(skipping);
-        skippingSeconds += skipped;
-        samplingSeconds += timedFrame(sampling);
-        state.SetIterationTime(skipped);
-        skipping.retarget();
-        sampling.retarget();
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["skipping_us"] = skippingSeconds / frames * 1e6;
-    state.counters["all_sampling_us"] = samplingSeconds / frames * 1e6;
+    const auto [skippingSeconds, samplingSeconds] = sideBySide(state, skipping, sampling, 4 * warmUpFrames);
+    state.counters["skipping_us"] = skippingSeconds * 1e6;
+    state.counters["all_sampling_us"] = samplingSeconds * 1e6;
     state.counters["sampled_share"] = skipping.sampledShare();
 }
 BENCHMARK(BM_HalfHoldingStill)->Arg(50)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
