@@ -179,6 +179,12 @@ std::pair<double, double> wakeTimes(const RoutineWait& wait) {
 }
 }  // namespace
 
+void World::RoutineWake::include(const RoutineWait& wait) {
+    const auto [gameAt, realAt] = wakeTimes(wait);
+    game = std::min(game, gameAt);
+    real = std::min(real, realAt);
+}
+
 void World::startRoutine(Component& owner, Routine routine) {
     // A routine may start in any part of the frame (input, fixed steps, stage handlers): its first
     // wait must count from now, not from the last phase that happened to refresh the clock.
@@ -203,14 +209,10 @@ void World::startRoutine(Component& owner, Routine routine) {
     slot.finished = slot.routine.done();
     if (!slot.finished) {
         slot.wait = slot.routine.currentWait();
-        const auto [game, real] = wakeTimes(slot.wait);
-        RoutineWake& wake = routineWakes_[owner.routineIndex_];
-        wake.game = std::min(wake.game, game);
-        wake.real = std::min(wake.real, real);
+        routineWakes_[owner.routineIndex_].include(slot.wait);
     }
     if (after.resuming) return;  // the routines of this owner that ran it tidy up after themselves
-    RoutineList ended = takeEnded(after.routines);
-    ended.clear();
+    releaseEnded(after.routines);
 }
 
 void World::stopRoutines(Component& owner) {
@@ -231,13 +233,13 @@ std::size_t World::runningRoutineCount(const Component& owner) const {
         [](const RoutineSlot& s) { return !s.cancelled && !s.finished; });
 }
 
-World::RoutineList World::takeEnded(RoutineList& routines) {
+void World::releaseEnded(RoutineList& routines) {
     const auto ended = [](const RoutineSlot& s) { return s.cancelled || s.finished; };
     RoutineList taken;
     for (std::size_t i = 0; i < routines.size(); ++i)
         if (ended(routines[i])) taken.push_back(std::move(routines[i]));
-    routines.eraseIf(ended);  // only emptied slots go: nothing is released here
-    return taken;
+    routines.eraseIf(ended);  // only emptied slots go: nothing is released yet
+    taken.clear();
 }
 
 namespace {
@@ -298,11 +300,6 @@ void World::runRoutines() {
         entry.resuming = true;
         bool anyEnded = false;
         RoutineWake wake{never, never};  // of the routines that go on, as they are met
-        const auto count = [&wake](const RoutineWait& wait) {
-            const auto [game, realWake] = wakeTimes(wait);
-            wake.game = std::min(wake.game, game);
-            wake.real = std::min(wake.real, realWake);
-        };
         for (std::size_t r = 0; r < routineOwners_[i].routines.size(); ++r) {
             const RoutineSlot& slot = routineOwners_[i].routines[r];
             if (slot.cancelled || slot.finished) {
@@ -320,16 +317,15 @@ void World::runRoutines() {
                     continue;
                 }
             }
-            count(wait);
+            wake.include(wait);
         }
         routineOwners_[i].resuming = false;
         if (anyEnded) {
             // Some were stopped after their wait was counted: the wake is worked out from those left.
-            RoutineList ended = takeEnded(routineOwners_[i].routines);
-            ended.clear();
+            releaseEnded(routineOwners_[i].routines);
             wake = {never, never};
             const RoutineList& left = routineOwners_[i].routines;
-            for (std::size_t r = 0; r < left.size(); ++r) count(left[r].wait);
+            for (std::size_t r = 0; r < left.size(); ++r) wake.include(left[r].wait);
         }
         RoutineOwner& visited = routineOwners_[i];
         if (visited.routines.empty()) {

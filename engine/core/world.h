@@ -199,11 +199,13 @@ private:
     struct RoutineWake {
         double game;
         double real;
+        // Brought forward to when a routine on `wait` may resume, if that is sooner.
+        void include(const RoutineWait& wait);
     };
     std::vector<RoutineWake> routineWakes_;
-    // Takes the cancelled and finished routines off a list, the others keeping their order, to be
-    // released by the caller once the list is no longer in use.
-    static RoutineList takeEnded(RoutineList& routines);
+    // Takes the cancelled and finished routines off a list, the others keeping their order, and
+    // then releases them: what their frames do as they go may start routines and move the list.
+    static void releaseEnded(RoutineList& routines);
 
     struct TimedCall {
         Component* owner = nullptr;  // cleared when the owner is finalized, before it is freed
